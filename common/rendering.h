@@ -1,0 +1,136 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/scene.h"
+#include "common/texture.h"
+
+namespace engine {
+struct Mesh;
+}
+
+// A value: changing one renderer's copy changes no other.
+struct Material {
+  enum class Blend { opaque, cutout, alpha, additive };
+
+  std::string name;
+  const Texture* texture = nullptr;
+  // Multiplies the texture. With an alpha of 0 nothing is drawn, whatever the blend.
+  Color color{1};
+  // How far it shows its own colour without any light: 1 for a screen or a bulb.
+  float glow = 0;
+  Blend blend = Blend::opaque;
+  bool two_sided = false;
+};
+
+class MeshRenderer : public Component {
+ public:
+  std::shared_ptr<const engine::Mesh> mesh;
+  // One for each slot of the mesh.
+  std::vector<Material> materials;
+  // For a skinned mesh, in the order of its bind matrices.
+  std::vector<Object*> bones;
+  // It never moves, so it may be merged with others and shade its surroundings.
+  bool fixed = false;
+};
+
+class Light : public Component {
+ public:
+  enum class Kind { point, spot, directional };
+
+  Kind kind = Kind::point;
+  Color color{1};
+  float intensity = 1;
+  float range = 8;
+  // The whole opening of a spot, which shines along its object's forward.
+  float angle = 60;
+  // In the world: nothing outside is lit.
+  std::optional<Bounds> room;
+};
+
+struct Ray {
+  Vec3 origin;
+  Vec3 direction;
+};
+
+// Live cameras draw in rising depth, so the deepest is the one seen. With none the picture is black.
+class Camera : public Component {
+ public:
+  // Vertical.
+  float field_of_view = 60;
+  float near_clip = 0.05f;
+  float far_clip = 200;
+  float depth = 0;
+  LayerMask culling_mask = all_layers;
+  bool orthographic = false;
+  // Half the height that an orthographic camera sees.
+  float orthographic_size = 5;
+  // Shown in place of the sky, when set.
+  std::optional<Color> background;
+  // Null: the scene's screen picture.
+  const RenderTarget* target = nullptr;
+  // Smooth noise that shakes the drawn view and leaves the object where it is.
+  float noise_amplitude = 0;
+  float noise_frequency = 0;
+
+  // `distance` is measured along the camera's forward.
+  Vec3 screen_to_world(Vec2 screen_point, float distance) const;
+  // Screen pixels in x and y, the distance ahead in z.
+  Vec3 world_to_screen(Vec3 point) const;
+  // Draws its view now. Empty where nothing draws.
+  Pixels render_to_pixels(int width, int height) const;
+};
+
+// A shader of assets/shaders/effects with its named parameters.
+struct EffectMaterial {
+  std::string shader;
+  std::map<std::string, float, std::less<>> floats;
+  std::map<std::string, int, std::less<>> integers;
+};
+
+// On a camera's object: is handed each image that the camera has drawn, in the order the effects were added.
+class ImageEffect : public Component {
+ public:
+  // The material to draw the image through, or null to leave it as it is.
+  virtual const EffectMaterial* on_render_image() = 0;
+};
+
+class LineRenderer : public Component {
+ public:
+  // In the world.
+  std::vector<Vec3> points;
+  Color color{0, 0, 0, 1};
+  float width = 0.02f;
+};
+
+// The low-resolution picture that fills the window under the interface.
+struct ScreenPicture {
+  const RenderTarget* target = nullptr;
+};
+
+// scene.system<Atmosphere>()
+class Atmosphere : public System {
+ public:
+  explicit Atmosphere(Scene&) { screen.target = &add_target(0, 360); }
+
+  Color ambient_light{0.5f, 0.5f, 0.5f, 1};
+  bool fog = false;
+  Color fog_color{0, 0, 0, 1};
+  float fog_density = 0.02f;
+  Color sky_top{0, 0, 0, 1};
+  Color sky_horizon{0, 0, 0, 1};
+  float sky_exposure = 1;
+  ScreenPicture screen;
+
+  // It lives as long as the scene.
+  const RenderTarget& add_target(int width, int height) {
+    return *targets_.emplace_back(std::make_unique<RenderTarget>(width, height));
+  }
+
+ private:
+  std::vector<std::unique_ptr<RenderTarget>> targets_;
+};

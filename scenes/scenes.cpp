@@ -1,0 +1,36 @@
+#include "scenes/scenes.h"
+
+#include <stdexcept>
+
+#include "common/scene.h"
+#include "common/scene_names.h"
+#include "scenes/house/house.h"
+
+namespace {
+
+struct Builder {
+  std::string_view scene;
+  void (*build)(Scene&);
+};
+
+constexpr Builder builders[] = {
+    {scene_name::house, build_house},
+    {scene_name::demo_house, build_house},
+    {scene_name::night, build_house},
+    {scene_name::dying_night, build_house},
+};
+
+}  // namespace
+
+void build_scene(Scene& scene) {
+  for (const Builder& builder : builders) {
+    if (builder.scene == scene.name()) return builder.build(scene);
+  }
+  throw std::runtime_error("There is no scene named " + scene.name() + ".");
+}
+
+std::vector<std::string_view> scene_names() {
+  std::vector<std::string_view> names;
+  for (const Builder& builder : builders) names.push_back(builder.scene);
+  return names;
+}
