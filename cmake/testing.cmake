@@ -1,0 +1,21 @@
+find_package(GTest REQUIRED)
+include(GoogleTest)
+enable_testing()
+
+# The game without a window and the pretend player, which the tools and the tests share.
+find_sources(harness_sources tools/harness)
+add_library(harness STATIC ${harness_sources})
+target_include_directories(harness PRIVATE ${PROJECT_SOURCE_DIR})
+target_link_libraries(harness PUBLIC scenes)
+use_precompiled_headers(harness)
+
+add_program(preview tools/preview engine)
+add_program(playthrough tools/playthrough harness)
+add_program(benchmark tools/benchmark harness)
+
+foreach(folder IN ITEMS engine story dialog world phone frontend scenes)
+  add_program(${folder}_tests tests/${folder} harness GTest::gtest_main)
+  if(TARGET ${folder}_tests)
+    gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
+  endif()
+endforeach()
