@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "common/texture.h"
 #include "engine/scene/game.h"
 
 namespace engine {
