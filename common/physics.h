@@ -4,10 +4,6 @@
 
 #include "common/object.h"
 
-namespace engine {
-class PhysicsWorld;
-}
-
 // A shape in its object's space, scaled with it. It exists for rays and bodies while it is live.
 //
 // Trigger events reach every component on both objects when a trigger and a mover overlap. A mover is a CharacterBody
@@ -58,10 +54,6 @@ class CharacterBody : public Collider {
 class Body : public Component {
  public:
   bool kinematic = true;
-
- protected:
-  void on_enable() override;
-  void on_disable() override;
 };
 
 struct RayHit {

@@ -1,0 +1,116 @@
+#include "engine/audio/speakers.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/al.h>
+#include <AL/alext.h>
+
+#include <algorithm>
+
+#include "common/log.h"
+#include "common/scene.h"
+#include "engine/data/wave.h"
+
+namespace engine {
+
+namespace {
+
+// OpenAL's space is right-handed.
+Vec3 mirrored(Vec3 v) { return {v.x, v.y, -v.z}; }
+
+void place_listener(const Scene& scene) {
+  const Object* ears = nullptr;
+  scene.each<AudioListener>([&](const AudioListener& listener) {
+    if (listener.live()) ears = &listener.object();
+  });
+  // While a cut-scene has put the listener away, one goes on hearing from where it was.
+  if (!ears) return;
+  const Vec3 position = mirrored(ears->position());
+  const Vec3 axes[] = {mirrored(ears->forward()), mirrored(ears->up())};
+  alListenerfv(AL_POSITION, &position.x);
+  alListenerfv(AL_ORIENTATION, &axes[0].x);
+}
+
+}  // namespace
+
+Speakers::Speakers(Output output) {
+  constexpr ALCint memory_format[] = {
+      ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT, ALC_FREQUENCY, memory_rate, 0};
+  device_ = output == Output::memory ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+  if (device_) context_ = alcCreateContext(device_, output == Output::memory ? memory_format : nullptr);
+  if (context_) {
+    alcMakeContextCurrent(context_);
+  } else {
+    log_line("There is no sound device: playing silently.");
+  }
+}
+
+Speakers::~Speakers() {
+  if (context_) {
+    clear();
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(context_);
+  }
+  if (device_) alcCloseDevice(device_);
+}
+
+void Speakers::clear() {
+  for (const auto& [id, playing] : std::exchange(playing_, {})) alDeleteSources(1, &playing.source);
+  for (const auto& [clip, buffer] : std::exchange(buffers_, {})) alDeleteBuffers(1, &buffer);
+}
+
+unsigned Speakers::buffer_of(const Clip& clip) {
+  unsigned& buffer = buffers_[&clip];
+  if (!buffer) {
+    alGenBuffers(1, &buffer);
+    if (clip.path.empty()) return buffer;  // UNFINISHED
+    const Wave wave = read_wave(clip.path);
+    alBufferData(buffer, wave.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, wave.samples.data(),
+                 ALsizei(wave.samples.size() * sizeof wave.samples[0]), wave.rate);
+  }
+  return buffer;
+}
+
+void Speakers::follow(const Scene& scene) {
+  if (!context_) return;
+  place_listener(scene);
+  scene.each<AudioSource>([&](const AudioSource& source) {
+    for (const AudioSource::Voice& voice : source.voices()) follow(source, voice);
+  });
+  for (auto each = playing_.begin(); each != playing_.end();) {
+    if (std::exchange(each->second.heard, false)) {
+      ++each;
+    } else {
+      alDeleteSources(1, &each->second.source);
+      each = playing_.erase(each);
+    }
+  }
+}
+
+void Speakers::follow(const AudioSource& source, const AudioSource::Voice& voice) {
+  Playing& playing = playing_[voice.id];
+  playing.heard = true;
+  if (!playing.source) {
+    alGenSources(1, &playing.source);
+    alSourcei(playing.source, AL_BUFFER, ALint(buffer_of(*voice.clip)));
+  }
+  const ALuint id = playing.source;
+  const Vec3 position = source.positioned ? mirrored(source.object().position()) : Vec3(0);
+  alSourcef(id, AL_GAIN, std::clamp(source.volume, 0.0f, 1.0f) * voice.loudness);
+  alSourcef(id, AL_PITCH, std::max(std::abs(source.pitch), 0.01f));
+  alSourcei(id, AL_LOOPING, source.loop && !voice.one_shot);
+  alSourcei(id, AL_SOURCE_RELATIVE, !source.positioned);
+  alSourcef(id, AL_REFERENCE_DISTANCE, source.full_volume_distance);
+  alSourcefv(id, AL_POSITION, &position.x);
+
+  ALint state = 0;
+  alGetSourcei(id, AL_SOURCE_STATE, &state);
+  const bool held = voice.paused || (source.scene().sound_paused && !source.ignores_pause);
+  if (held && state == AL_PLAYING) alSourcePause(id);
+  if (!held && (state == AL_INITIAL || state == AL_PAUSED)) alSourcePlay(id);
+}
+
+void Speakers::mix(std::span<std::int16_t> samples) {
+  alcRenderSamplesSOFT(device_, samples.data(), ALCsizei(samples.size() / 2));
+}
+
+}  // namespace engine
