@@ -8,7 +8,6 @@
 
 #include "common/audio.h"
 
-
 namespace engine {
 
 // Plays what a scene's sources say they are playing. With no sound device it does nothing.
