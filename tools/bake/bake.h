@@ -6,5 +6,3 @@
 
 // An SVG file to a PNG of the size it states.
 void bake_picture(const std::string& source, const std::string& result);
-// A recipe or a score to a WAV file.
-void bake_sound(const std::string& source, const std::string& result);
