@@ -4,7 +4,6 @@
 
 #include "common/scene.h"
 #include "common/scene_names.h"
-#include "scenes/house/house.h"
 
 namespace {
 
@@ -13,12 +12,7 @@ struct Builder {
   void (*build)(Scene&);
 };
 
-constexpr Builder builders[] = {
-    {scene_name::house, build_house},
-    {scene_name::demo_house, build_house},
-    {scene_name::night, build_house},
-    {scene_name::dying_night, build_house},
-};
+const std::vector<Builder> builders = {};
 
 }  // namespace
 
