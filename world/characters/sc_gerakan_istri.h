@@ -1,0 +1,85 @@
+#pragma once
+
+#include "world/characters/character.h"
+
+class AudioSource;
+class sc_gerakan_anak_SMP_celana_pendek;
+class sc_gerakan_mas_zazi;
+class sc_gerakan_pelanggan_2;
+struct Clip;
+
+// The wife, Didir: the fullest member of the character design, with her walks by id, her arrival handler, her
+// placements and set poses, the censor overlay over brutal shots, and the timed scenes in which she is the main actor.
+class sc_gerakan_istri : public Character {
+ public:
+  sc_gerakan_istri() : Character({.floor_weight = 0.001f, .anti_stuck_seconds = 12}) {}
+
+  Animator* anim_cc_istri = nullptr;
+  Animator* anim_cc_pintu_depan = nullptr;
+  Animator* anim_cc_pintu_kamar = nullptr;
+  Animator* anim_panel_hitam = nullptr;
+  AudioSource* audio_suara_pintu_depan = nullptr;
+  const Clip* suara_buka_pintu = nullptr;
+  Object* buku_lks_di_tangan = nullptr;
+  Object* lokasi_trigger_pukul_didir_ngajar = nullptr;
+  sc_gerakan_anak_SMP_celana_pendek* sc_Gerakan_Anak_SMP_Celana_Pendek = nullptr;
+  sc_gerakan_mas_zazi* sc_Gerakan_Mas_Zazi = nullptr;
+  sc_gerakan_pelanggan_2* sc_Gerakan_Pelanggan_2 = nullptr;
+  // Blood effects of the knife scene; each plays while its object is shown.
+  Object* darah_di_leher = nullptr;
+  Object* darah_muncrat_di_leher = nullptr;
+  // The market flag: once set, her walks end only by the timer or a walk stopper.
+  bool lg_kepasar = false;
+
+  Animator* animator() const override { return anim_cc_istri; }
+
+  // Walks 0 to 8 (waypoints 0, 1, 2, 3, 0, 4, 5, 0, 6); any other id only switches her agent on.
+  void bergerak_ke_target(int id);
+  void invoke_istri_berhenti_karena_takut_bug(float durasi) { restart_timer(durasi); }
+  void ganti_animasi(int aksi, int aksi2);
+  // 0 the neutral source 6, 1 the player (source 7 on desktop, 0 on handheld), any other n source n - 1.
+  void ganti_arah_kepala(int id);
+
+  void tempatkan_istri_di_awal(int id);
+  void tempatkan_istri_di_meja_rias();
+  void tempatkan_istri_di_meja_rias_ketemu_pelanggan();
+  void tempatkan_istri_di_scene_terpuruk();
+  void istri_duduk();
+  void istri_bangkit_terpuruk() { ganti_animasi(7, 1); }
+  void istri_material_transparan() { ganti_materialnya(9); }
+  void istri_duduk_di_kamar_zovuz();
+  void istri_lg_mau_ke_zazi_ngajar_zovuz();
+  void istri_peluk_zovuz_dan_zazi();
+  void istri_zazi_zovuz_tertawa_ending();
+  void ubah_tag_istri(int id);
+  void pintu_depan_berbunyi();
+  void istri_dan_anak_lihat_ke_player();
+  // Hides the seven cover images, shows or hides the censor panel, shows image `id` (1 to 7) and scales the panel by
+  // the stored brutal-shot censor.
+  void munculkan_atau_hilangkan_sensor(int id, bool aktif2);
+
+  Routine proses_istri_duduk_di_kamar_zovuz();
+  Routine proses_istri_tusuk();
+  Routine proses_pergi_ke_zovuz_yg_nangis();
+  Routine proses_pergi_ke_zovuz_yg_nangis_2();
+  Routine proses_zovuz_peluk_didir_1();
+  Routine proses_tusuk_pelanggan_2();
+  Routine proses_didir_ada_di_dapur_nyiapin_makanan();
+  Routine proses_didir_pergi_ke_zovuz_diajar_zazi();
+  Routine proses_keluar_kamar_ketemu_pak_zuro();
+
+ protected:
+  void on_first_frame() override;
+  void on_frame() override;
+  void arrived() override { istri_idle(); }
+  bool arrival_held() const override { return lg_kepasar; }
+
+ private:
+  void istri_idle();
+  void jalan_ke_target(int id);
+  void look_neutral() { PrioritizeIndex(6); }
+  void open_front_door(int aksi);
+  void wait_at_the_door();
+  Routine proses_jeda(int id);
+  Routine proses_pergi_ke_pasar();
+};
