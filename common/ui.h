@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/input.h"
@@ -48,10 +49,12 @@ class Image : public Component {
   bool blocks = false;
 };
 
-// Plain text in any script; nothing in it is markup.
+// Plain text in any script; nothing in it is markup. It wraps to its rectangle's width, or to none when that is 0, and
+// sets lines of Chinese and Thai where those languages break them.
 class Label : public Component {
  public:
   enum class Align { left, center, right };
+  enum class Vertical { top, middle, bottom };
 
   const std::string& text() const { return text_; }
   void set_text(std::string text);
@@ -64,10 +67,26 @@ class Label : public Component {
   float size = 26;
   bool bold = false;
   Align align = Align::center;
+  Vertical vertical = Vertical::middle;
 
  private:
   std::string text_;
+  int revealed_ = -1;
 };
+
+// How much room a text takes when a Label of that size and weight lays it out.
+struct TextMeasure {
+  // An empty text has none.
+  int rows = 0;
+  // In interface units.
+  Vec2 size{0};
+};
+
+// Wrapped to `width` interface units, or not at all when it is 0. Needs no window.
+TextMeasure measure_text(std::string_view text, float width, float size, bool bold = false);
+// The characters of `text` for which none of the game's fonts has a glyph, each once, in the order they first come.
+// Line breaks, tabs and the other characters that are never drawn count as present.
+std::string missing_glyphs(std::string_view text);
 
 // Hears the pointers that press its object, or something under it that has no handler of its own.
 class PointerHandler : public Component {
