@@ -18,8 +18,11 @@ std::string NumberFormat::fraction(float number) const {
 }
 
 bool Device::is_web_address(std::string_view address) {
-  return (address.starts_with("http://") || address.starts_with("https://")) &&
-         std::ranges::none_of(address, [](unsigned char c) { return c <= ' '; });
+  const std::size_t host = address.find("://") + 3;
+  const std::string_view scheme = address.substr(0, host - 3);
+  // The host may be empty in no address that a browser can open.
+  return (scheme == "http" || scheme == "https") && host < address.size() && address[host] != '/' &&
+         std::ranges::none_of(address, [](unsigned char c) { return c <= ' ' || c == 0x7f; });
 }
 
 void Device::open_link(std::string_view address) {

@@ -2,8 +2,10 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <charconv>
 #include <cstdlib>
 #include <optional>
@@ -97,11 +99,30 @@ bool write_and_sync(const std::filesystem::path& path, int flags, std::string_vi
   return close(file) == 0 && written;
 }
 
+// The game and its demo may run at once, so each process has a draft of its own.
+std::filesystem::path draft_of(const std::filesystem::path& path, pid_t process) {
+  return fmt::format("{}.{}.new", path.string(), process);
+}
+
+// The drafts of processes that are gone.
+void remove_stale_drafts(const std::filesystem::path& path) {
+  std::error_code error;
+  const std::string prefix = path.filename().string() + ".";
+  for (const auto& entry : std::filesystem::directory_iterator(path.parent_path(), error)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with(prefix) || !name.ends_with(".new")) continue;
+    const std::string_view digits = std::string_view(name).substr(prefix.size(), name.size() - prefix.size() - 4);
+    pid_t process = 0;
+    const auto [end, failure] = std::from_chars(digits.data(), digits.data() + digits.size(), process);
+    if (failure != std::errc() || end != digits.data() + digits.size() || process <= 0) continue;
+    if (process == getpid() || (kill(process, 0) != 0 && errno == ESRCH)) std::filesystem::remove(entry.path(), error);
+  }
+}
+
 bool replace(const std::filesystem::path& path, std::string_view text) {
   std::error_code error;
   std::filesystem::create_directories(path.parent_path(), error);
-  // The game and its demo may run at once, so each process has a draft of its own.
-  const std::filesystem::path draft = fmt::format("{}.{}.new", path.string(), getpid());
+  const std::filesystem::path draft = draft_of(path, getpid());
   if (!write_and_sync(draft, O_WRONLY | O_CREAT | O_TRUNC, text) || rename(draft.c_str(), path.c_str()) != 0) {
     std::filesystem::remove(draft, error);
     return false;
@@ -122,6 +143,7 @@ std::filesystem::path SaveFile::usual_path(const std::string& application_id) {
 
 void SaveFile::load(Store& store) const {
   std::error_code error;
+  remove_stale_drafts(path_);
   if (!std::filesystem::exists(path_, error)) return;
   if (const std::optional<Store::Entries> entries = parse(read_file(path_).value_or(""))) {
     for (const auto& [key, value] : *entries) store.set(key, value);
@@ -138,11 +160,15 @@ void SaveFile::load(Store& store) const {
 }
 
 void SaveFile::save_changes(Store& store) {
-  if (!store.take_changed()) return;
+  const bool changed = store.take_changed();
+  // What could not be written is tried again now and then, so that it reaches the disk once the disk has room.
+  if (!changed && !(failing_ && --calls_until_retry_ <= 0)) return;
   const bool failed = !replace(path_, print(store.entries()));
-  if (failed && !failing_)
+  if (failed && !failing_) {
     log_line(fmt::format("The save {} cannot be written; playing on without it.", path_.string()));
+  }
   failing_ = failed;
+  calls_until_retry_ = retry_calls;
 }
 
 }  // namespace engine
