@@ -107,6 +107,60 @@ class LineRenderer : public Component {
   float width = 0.02f;
 };
 
+// Small billboards that leave its object along its forward. They move in the frame's motion step, with or without a
+// window, so that what they hit reaches the story: a particle that meets a collider ends there, and on_particle_hit
+// reaches every component of both objects.
+class ParticleSystem : public Component {
+ public:
+  struct Particle {
+    Vec3 position;
+    Vec3 velocity;
+    float age;
+    float lifetime;
+  };
+
+  bool emitting = true;
+  // Each second while emitting.
+  float rate = 10;
+  // Seconds; each particle lives between `lifetime_spread` times it and it.
+  float lifetime = 1;
+  float lifetime_spread = 1;
+  // Metres a second, at birth.
+  float speed = 2;
+  // The whole opening of the cone they leave in, in degrees.
+  float spread = 30;
+  // Metres a second each second, downwards.
+  float gravity = 0;
+  // Across, in metres.
+  float size = 0.05f;
+  Color start_color{1};
+  Color end_color{1, 1, 1, 0};
+  // Alpha or additive. Without a texture a particle is a soft dot.
+  Material::Blend blend = Material::Blend::additive;
+  const Texture* texture = nullptr;
+  bool collides = false;
+  // Triggers are never hit.
+  LayerMask collision_layers = ~mask_of(layer::ignore_rays);
+  std::size_t most_particles = 1000;
+
+  // At once, whether emitting or not.
+  void emit(int count);
+  void clear() { particles_.clear(); }
+  const std::vector<Particle>& particles() const { return particles_; }
+  // Their colour at this point of their life.
+  Color color_of(const Particle& particle) const;
+
+ protected:
+  void on_motion() override;
+
+ private:
+  float next_random();
+
+  std::vector<Particle> particles_;
+  float owed_ = 0;
+  std::uint64_t random_state_ = 0;
+};
+
 // The low-resolution picture that fills the window under the interface.
 struct ScreenPicture {
   const RenderTarget* target = nullptr;

@@ -4,11 +4,13 @@
 
 #include "common/texture.h"
 
+class Camera;
 class Scene;
 
 namespace engine {
 
-// Draws scenes with the current OpenGL context.
+// Draws scenes with the current OpenGL context: the cameras into the scene's low screen picture and their render
+// targets, that picture widened to the window, and the interface over it at the window's own size.
 class Renderer {
  public:
   Renderer();
@@ -18,6 +20,8 @@ class Renderer {
   void draw(Scene& scene);
   // What was drawn last.
   Pixels read_pixels() const;
+  // One camera's view through its image effects, at that size, as it would be drawn now.
+  Pixels render_camera(const Camera& camera, int width, int height);
 
  private:
   struct State;

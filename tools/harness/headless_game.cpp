@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "common/ui.h"
 #include "engine/data/files.h"
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
@@ -41,8 +40,6 @@ void HeadlessGame::tap(Key key) {
     run_frames();
   }
 }
-
-void HeadlessGame::click(const Object& object) { click(object.get<Rect>()->center_on_screen()); }
 
 void HeadlessGame::click(Vec2 screen_point) {
   for (const auto kind : {PointerEvent::Kind::press, PointerEvent::Kind::release}) {

@@ -1,0 +1,202 @@
+#include <algorithm>
+#include <array>
+
+#include "engine/render/state.h"
+
+namespace engine {
+
+namespace {
+
+constexpr std::size_t most_lights = 16;
+
+// The six planes of what a view sees, each facing inwards.
+std::array<Vec4, 6> frustum_of(const Mat4& m) {
+  const auto row = [&](int i) { return Vec4(m[0][i], m[1][i], m[2][i], m[3][i]); };
+  return {row(3) + row(0), row(3) - row(0), row(3) + row(1), row(3) - row(1), row(3) + row(2), row(3) - row(2)};
+}
+
+bool in_frustum(const std::array<Vec4, 6>& planes, const Bounds& bounds) {
+  return std::ranges::all_of(planes, [&](const Vec4& plane) {
+    const Vec3 farthest(plane.x >= 0 ? bounds.max.x : bounds.min.x, plane.y >= 0 ? bounds.max.y : bounds.min.y,
+                        plane.z >= 0 ? bounds.max.z : bounds.min.z);
+    return glm::dot(Vec3(plane), farthest) + plane.w >= 0;
+  });
+}
+
+bool overlaps(const Bounds& a, const Vec3& min, const Vec3& max) {
+  return glm::all(glm::lessThanEqual(a.min, max)) && glm::all(glm::greaterThanEqual(a.max, min));
+}
+
+float distance_to(const Bounds& bounds, Vec3 point) {
+  return glm::length(point - glm::clamp(point, bounds.min, bounds.max));
+}
+
+bool is_transparent(const Material& material) {
+  return material.blend == Material::Blend::alpha || material.blend == Material::Blend::additive;
+}
+
+void set_blend(Material::Blend blend) {
+  if (blend == Material::Blend::alpha) {
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  } else if (blend == Material::Blend::additive) {
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+  } else {
+    glDisable(GL_BLEND);
+  }
+}
+
+Vec3 center_of(const Bounds& bounds) { return (bounds.min + bounds.max) * 0.5f; }
+
+}  // namespace
+
+void Renderer::State::draw_camera(const Camera& camera, gl::Surface& into) {
+  const View view = view_of(camera, Vec2(into.width(), into.height()));
+  into.bind();
+  glDepthMask(GL_TRUE);
+  glClearDepthf(1);
+  const Atmosphere& air = *atmosphere;
+  const Color clear = camera.background.value_or(air.fog ? air.fog_color : air.sky_horizon);
+  glClearColor(clear.r, clear.g, clear.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (!camera.background && !air.fog) {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    sky_program->use();
+    sky_program->set("inverse_view_projection", glm::inverse(view.view_projection()));
+    sky_program->set("sky_top", Vec3(air.sky_top));
+    sky_program->set("sky_horizon", Vec3(air.sky_horizon));
+    sky_program->set("exposure", air.sky_exposure);
+    glBindVertexArray(screen_vao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+  }
+  draw_items(view, camera.culling_mask, false);
+  draw_streams(view, camera.culling_mask);
+  draw_items(view, camera.culling_mask, true);
+  apply_effects(camera, into);
+}
+
+void Renderer::State::draw_items(const View& view, LayerMask mask, bool transparent) {
+  const auto frustum = frustum_of(view.view_projection());
+  std::vector<const DrawItem*> chosen;
+  for (const DrawItem& item : items) {
+    if (is_transparent(item.material) == transparent && (mask & mask_of(item.layer)) &&
+        in_frustum(frustum, item.bounds))
+      chosen.push_back(&item);
+  }
+  if (chosen.empty()) return;
+  if (transparent) {
+    std::ranges::stable_sort(chosen, std::greater{},
+                             [&](const DrawItem* item) { return glm::length(center_of(item->bounds) - view.eye); });
+  }
+
+  const gl::Program& program = *mesh_program;
+  program.use();
+  program.set("view_projection", view.view_projection());
+  program.set("eye", view.eye);
+  program.set("ambient", Vec3(atmosphere->ambient_light));
+  program.set("fog", int(atmosphere->fog));
+  program.set("fog_color", Vec3(atmosphere->fog_color));
+  program.set("fog_density", atmosphere->fog_density);
+  program.set("albedo", 0);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(transparent ? GL_FALSE : GL_TRUE);
+  glFrontFace(GL_CW);
+  glCullFace(GL_BACK);
+
+  std::vector<const LightData*> near;
+  std::array<Vec4, most_lights> positions;
+  std::array<Vec4, most_lights> directions;
+  std::array<Vec4, most_lights> colors;
+  std::array<Vec3, most_lights> room_mins;
+  std::array<Vec3, most_lights> room_maxes;
+  for (const DrawItem* item : chosen) {
+    const Material& material = item->material;
+    set_blend(material.blend);
+    material.two_sided ? glDisable(GL_CULL_FACE) : glEnable(GL_CULL_FACE);
+    program.set("model", item->model);
+    program.set("skinned", int(!item->bones.empty()));
+    if (!item->bones.empty())
+      glUniformMatrix4fv(program.uniform("bone_matrices"), GLsizei(item->bones.size()), GL_FALSE,
+                         &item->bones[0][0][0]);
+    const GLuint picture = texture(material.texture);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, picture);
+    program.set("textured", int(picture != 0));
+    program.set("material_color", material.color);
+    program.set("glow", material.glow);
+    program.set("cutout", int(material.blend == Material::Blend::cutout));
+
+    // The nearest lights whose room and reach touch the item.
+    near.clear();
+    for (const LightData& light : lights) {
+      if (overlaps(item->bounds, light.room_min, light.room_max) &&
+          distance_to(item->bounds, Vec3(light.position)) <= light.reach)
+        near.push_back(&light);
+    }
+    std::ranges::sort(near, {},
+                      [&](const LightData* light) { return distance_to(item->bounds, Vec3(light->position)); });
+    const std::size_t count = std::min(near.size(), most_lights);
+    for (std::size_t i = 0; i < count; ++i) {
+      positions[i] = near[i]->position;
+      directions[i] = near[i]->direction;
+      colors[i] = near[i]->color;
+      room_mins[i] = near[i]->room_min;
+      room_maxes[i] = near[i]->room_max;
+    }
+    program.set("light_count", int(count));
+    if (count > 0) {
+      glUniform4fv(program.uniform("light_position"), GLsizei(count), &positions[0].x);
+      glUniform4fv(program.uniform("light_direction"), GLsizei(count), &directions[0].x);
+      glUniform4fv(program.uniform("light_color"), GLsizei(count), &colors[0].x);
+      glUniform3fv(program.uniform("light_room_min"), GLsizei(count), &room_mins[0].x);
+      glUniform3fv(program.uniform("light_room_max"), GLsizei(count), &room_maxes[0].x);
+    }
+    const auto [first, length] = item->mesh->slots[item->slot];
+    glBindVertexArray(item->mesh->vao);
+    glDrawElements(GL_TRIANGLES, length, GL_UNSIGNED_INT, reinterpret_cast<void*>(std::size_t(first) * 4));
+  }
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+}
+
+void Renderer::State::apply_effects(const Camera& camera, gl::Surface& into) {
+  const gl::Surface* source = &into;
+  int next = 0;
+  for (Component* component : camera.object().components()) {
+    auto* effect = dynamic_cast<ImageEffect*>(component);
+    if (!effect || !effect->live()) continue;
+    const EffectMaterial* material = effect->on_render_image();
+    if (!material) continue;
+    const gl::Program& program = this->effect(material->shader);
+    gl::Surface& destination = scratch(next, into.width(), into.height());
+    next ^= 1;
+    destination.bind();
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    program.use();
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, source->texture());
+    program.set("_MainTex", 0);
+    program.set("_ScreenSize", Vec2(into.width(), into.height()));
+    for (const auto& [name, value] : material->floats) program.set(name, value);
+    for (const auto& [name, value] : material->integers) program.set(name, value);
+    glBindVertexArray(screen_vao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    source = &destination;
+  }
+  if (source == &into) return;
+  into.bind();
+  glDisable(GL_DEPTH_TEST);
+  copy_program->use();
+  glBindTexture(GL_TEXTURE_2D, source->texture());
+  copy_program->set("_MainTex", 0);
+  glBindVertexArray(screen_vao);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+}  // namespace engine

@@ -1,0 +1,198 @@
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <tuple>
+
+#include "common/log.h"
+#include "engine/render/state.h"
+
+namespace engine {
+
+namespace {
+
+constexpr std::size_t most_bones = 48;
+constexpr int vertex_floats = 15;
+
+Bounds transformed(const Bounds& local, const Mat4& matrix) {
+  Bounds world{Vec3(1e30f), Vec3(-1e30f)};
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 point(corner & 1 ? local.max.x : local.min.x, corner & 2 ? local.max.y : local.min.y,
+                     corner & 4 ? local.max.z : local.min.z);
+    const Vec3 moved(matrix * Vec4(point, 1));
+    world.min = glm::min(world.min, moved);
+    world.max = glm::max(world.max, moved);
+  }
+  return world;
+}
+
+Bounds joined(const Bounds& a, const Bounds& b) { return {glm::min(a.min, b.min), glm::max(a.max, b.max)}; }
+
+void mix_into(std::size_t& hash, std::size_t value) {
+  hash ^= value + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2);
+}
+
+void mix_into(std::size_t& hash, float value) { mix_into(hash, std::hash<float>()(value)); }
+
+// What makes two material slots drawable as one.
+auto key_of(const Material& material, int layer) {
+  return std::tuple(material.texture ? material.texture->id() : 0, material.color.r, material.color.g, material.color.b,
+                    material.color.a, material.glow, int(material.blend), material.two_sided, layer);
+}
+
+// Where a skinned mesh is: around its bones.
+Bounds bounds_of_bones(const std::vector<Object*>& bones) {
+  Bounds bounds{Vec3(1e30f), Vec3(-1e30f)};
+  for (const Object* bone : bones) {
+    bounds.min = glm::min(bounds.min, bone->position());
+    bounds.max = glm::max(bounds.max, bone->position());
+  }
+  constexpr float flesh = 0.3f;
+  return {bounds.min - flesh, bounds.max + flesh};
+}
+
+}  // namespace
+
+GpuMesh::~GpuMesh() {
+  glDeleteBuffers(1, &vertices);
+  glDeleteBuffers(1, &indices);
+  glDeleteVertexArrays(1, &vao);
+}
+
+void upload(GpuMesh& gpu, const std::vector<Vertex>& vertices, const std::vector<std::vector<std::uint32_t>>& slots) {
+  std::vector<float> packed;
+  packed.reserve(vertices.size() * vertex_floats);
+  for (const Vertex& v : vertices) {
+    packed.insert(packed.end(),
+                  {v.position.x, v.position.y, v.position.z, v.normal.x, v.normal.y, v.normal.z, v.uv.x, v.uv.y,
+                   v.color.r, v.color.g, v.color.b, v.color.a, float(v.bones[0]), float(v.bones[1]), v.weight});
+  }
+  std::vector<std::uint32_t> indices;
+  for (const auto& slot : slots) {
+    gpu.slots.emplace_back(GLsizei(indices.size()), GLsizei(slot.size()));
+    indices.insert(indices.end(), slot.begin(), slot.end());
+  }
+  glGenVertexArrays(1, &gpu.vao);
+  glBindVertexArray(gpu.vao);
+  glGenBuffers(1, &gpu.vertices);
+  glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(packed.size() * sizeof(float)), packed.data(), GL_STATIC_DRAW);
+  glGenBuffers(1, &gpu.indices);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(std::uint32_t)), indices.data(),
+               GL_STATIC_DRAW);
+  constexpr GLsizei stride = vertex_floats * sizeof(float);
+  constexpr std::array<std::pair<int, int>, 6> attributes{{{3, 0}, {3, 3}, {2, 6}, {4, 8}, {2, 12}, {1, 14}}};
+  for (std::size_t i = 0; i < attributes.size(); ++i) {
+    glEnableVertexAttribArray(GLuint(i));
+    glVertexAttribPointer(GLuint(i), attributes[i].first, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(std::size_t(attributes[i].second) * sizeof(float)));
+  }
+  glBindVertexArray(0);
+}
+
+void Renderer::State::gather(Scene& drawn) {
+  atmosphere = &drawn.system<Atmosphere>();
+  items.clear();
+  lights.clear();
+  drawn.each<Light>([&](const Light& light) {
+    if (!light.live() || light.intensity <= 0) return;
+    const Object& object = light.object();
+    const float kind = float(int(light.kind));
+    const Bounds room = light.room.value_or(Bounds{Vec3(-1e30f), Vec3(1e30f)});
+    const float reach = light.kind == Light::Kind::directional ? 1e30f : light.range;
+    lights.push_back({Vec4(object.position(), kind), Vec4(object.forward(), std::cos(glm::radians(light.angle / 2))),
+                      Vec4(Vec3(light.color) * light.intensity, std::max(light.range, 1e-3f)), room.min, room.max,
+                      reach});
+  });
+
+  const auto gpu_mesh = [&](const std::shared_ptr<const Mesh>& mesh) -> const GpuMesh* {
+    KeptMesh& kept = meshes[mesh.get()];
+    if (!kept.gpu) {
+      kept.mesh = mesh;
+      kept.gpu = std::make_unique<GpuMesh>();
+      upload(*kept.gpu, mesh->vertices, mesh->slots);
+    }
+    kept.used = frame;
+    return kept.gpu.get();
+  };
+
+  std::size_t signature = 0;
+  std::vector<const MeshRenderer*> fixed_renderers;
+  drawn.each<MeshRenderer>([&](const MeshRenderer& renderer) {
+    if (!renderer.live() || !renderer.mesh) return;
+    const Object& object = renderer.object();
+    if (renderer.fixed && renderer.bones.empty()) {
+      fixed_renderers.push_back(&renderer);
+      mix_into(signature, std::size_t(&renderer));
+      mix_into(signature, std::size_t(object.pose_version()));
+      mix_into(signature, std::size_t(object.layer));
+      mix_into(signature, std::size_t(renderer.mesh.get()));
+      for (const Material& material : renderer.materials) {
+        mix_into(signature, std::size_t(material.texture ? material.texture->id() : 0));
+        for (const float part : {material.color.r, material.color.g, material.color.b, material.color.a, material.glow,
+                                 float(material.blend), float(material.two_sided)})
+          mix_into(signature, part);
+      }
+      return;
+    }
+    const Mesh& mesh = *renderer.mesh;
+    const GpuMesh* gpu = gpu_mesh(renderer.mesh);
+    DrawItem item{gpu, 0, object.matrix(), {}, {}, transformed(mesh.bounds, object.matrix()), object.layer};
+    if (!renderer.bones.empty() && renderer.bones.size() == mesh.bind_matrices.size()) {
+      const std::size_t count = std::min(renderer.bones.size(), most_bones);
+      for (std::size_t i = 0; i < count; ++i) item.bones.push_back(renderer.bones[i]->matrix() * mesh.bind_matrices[i]);
+      item.bounds = bounds_of_bones(renderer.bones);
+    }
+    for (std::size_t slot = 0; slot < gpu->slots.size() && slot < renderer.materials.size(); ++slot) {
+      if (renderer.materials[slot].color.a <= 0) continue;
+      item.slot = slot;
+      item.material = renderer.materials[slot];
+      items.push_back(item);
+    }
+  });
+
+  if (signature != fixed.signature || (fixed_renderers.empty() && !fixed.items.empty())) {
+    fixed.signature = signature;
+    fixed.meshes.clear();
+    fixed.items.clear();
+    struct Merged {
+      Material material;
+      int layer;
+      std::vector<Vertex> vertices;
+      std::vector<std::uint32_t> indices;
+      Bounds bounds{Vec3(1e30f), Vec3(-1e30f)};
+    };
+    std::map<decltype(key_of(Material{}, 0)), Merged> merged;
+    for (const MeshRenderer* renderer : fixed_renderers) {
+      const Mesh& mesh = *renderer->mesh;
+      const Mat4& matrix = renderer->object().matrix();
+      const glm::mat3 normal_matrix = glm::transpose(glm::inverse(glm::mat3(matrix)));
+      for (std::size_t slot = 0; slot < mesh.slots.size() && slot < renderer->materials.size(); ++slot) {
+        const Material& material = renderer->materials[slot];
+        if (material.color.a <= 0) continue;
+        const int layer = renderer->object().layer;
+        Merged& into = merged.try_emplace(key_of(material, layer), Merged{material, layer}).first->second;
+        std::vector<std::uint32_t> renumbered(mesh.vertices.size(), ~0u);
+        for (const std::uint32_t index : mesh.slots[slot]) {
+          if (renumbered[index] == ~0u) {
+            renumbered[index] = std::uint32_t(into.vertices.size());
+            Vertex vertex = mesh.vertices[index];
+            vertex.position = Vec3(matrix * Vec4(vertex.position, 1));
+            vertex.normal = glm::normalize(normal_matrix * vertex.normal);
+            into.vertices.push_back(vertex);
+          }
+          into.indices.push_back(renumbered[index]);
+        }
+        into.bounds = joined(into.bounds, transformed(mesh.bounds, matrix));
+      }
+    }
+    for (auto& [key, batch] : merged) {
+      auto& gpu = fixed.meshes.emplace_back(std::make_unique<GpuMesh>());
+      upload(*gpu, batch.vertices, {batch.indices});
+      fixed.items.push_back({gpu.get(), 0, Mat4(1), {}, batch.material, batch.bounds, batch.layer});
+    }
+  }
+  items.insert(items.end(), fixed.items.begin(), fixed.items.end());
+}
+
+}  // namespace engine

@@ -1,0 +1,198 @@
+#include "engine/render/renderer.h"
+
+#include <algorithm>
+
+#include "common/assets.h"
+#include "common/device.h"
+#include "engine/render/drawing.h"
+#include "engine/render/state.h"
+
+namespace engine {
+
+namespace {
+
+// What has not been drawn for this many frames is let go.
+constexpr std::uint64_t forgetting_frames = 300;
+
+}  // namespace
+
+Renderer::State::State() {
+  glGenVertexArrays(1, &screen_vao);
+  glGenVertexArrays(1, &stream_vao);
+  glGenBuffers(1, &stream_buffer);
+  glBindVertexArray(stream_vao);
+  glBindBuffer(GL_ARRAY_BUFFER, stream_buffer);
+  // Position, uv and colour, as the unlit shader reads them.
+  constexpr GLsizei stride = 9 * sizeof(float);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(5 * sizeof(float)));
+
+  glGenVertexArrays(1, &quad_vao);
+  glGenBuffers(1, &quad_buffer);
+  glBindVertexArray(quad_vao);
+  glBindBuffer(GL_ARRAY_BUFFER, quad_buffer);
+  constexpr GLsizei quad_stride = 8 * sizeof(float);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, quad_stride, nullptr);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, quad_stride, reinterpret_cast<void*>(2 * sizeof(float)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, quad_stride, reinterpret_cast<void*>(4 * sizeof(float)));
+  glBindVertexArray(0);
+}
+
+Renderer::State::~State() {
+  for (const auto& [id, kept] : textures) glDeleteTextures(1, &kept.name);
+  glDeleteBuffers(1, &stream_buffer);
+  glDeleteBuffers(1, &quad_buffer);
+  for (const GLuint vao : {screen_vao, stream_vao, quad_vao}) glDeleteVertexArrays(1, &vao);
+}
+
+void Renderer::State::load_shaders(Assets& data) {
+  if (assets == &data) return;
+  assets = &data;
+  const auto load = [&](const std::string& vertex, const std::string& fragment) {
+    return std::make_unique<gl::Program>(data.read("shaders/" + vertex), data.read("shaders/" + fragment),
+                                         "shaders/" + fragment);
+  };
+  screen_vertex_shader = data.read("shaders/screen.vert");
+  mesh_program = load("mesh.vert", "mesh.frag");
+  sky_program = load("screen.vert", "sky.frag");
+  copy_program = load("screen.vert", "copy.frag");
+  upscale_program = load("screen.vert", "upscale.frag");
+  unlit_program = load("unlit.vert", "unlit.frag");
+  interface_program = load("interface.vert", "interface.frag");
+  effects.clear();
+}
+
+const gl::Program& Renderer::State::effect(const std::string& name) {
+  auto found = effects.find(name);
+  if (found == effects.end()) {
+    const std::string path = "shaders/effects/" + name + ".frag";
+    found = effects.emplace(name, std::make_unique<gl::Program>(screen_vertex_shader, assets->read(path), path)).first;
+  }
+  return *found->second;
+}
+
+GLuint Renderer::State::texture(const Texture* wanted) {
+  if (!wanted) return 0;
+  if (const auto* target = dynamic_cast<const RenderTarget*>(wanted)) return surface_for(*target).texture();
+  const auto* picture = dynamic_cast<const Picture*>(wanted);
+  if (!picture) return 0;
+  auto found = textures.find(wanted->id());
+  if (found == textures.end()) {
+    found = textures.emplace(wanted->id(), KeptTexture{gl::make_texture(picture->pixels()), frame}).first;
+  }
+  found->second.used = frame;
+  return found->second.name;
+}
+
+gl::Surface& Renderer::State::surface_for(const RenderTarget& target) {
+  const Vec2 size = target_size(target, window_size);
+  KeptSurface& kept = surfaces[target.id()];
+  if (!kept.surface || kept.surface->width() != int(size.x) || kept.surface->height() != int(size.y)) {
+    kept.surface = std::make_unique<gl::Surface>(int(size.x), int(size.y));
+    kept.surface->bind();
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+  kept.used = frame;
+  return *kept.surface;
+}
+
+gl::Surface& Renderer::State::scratch(int index, int width, int height) {
+  std::unique_ptr<gl::Surface>& kept = scratches[index];
+  if (!kept || kept->width() != width || kept->height() != height) kept = std::make_unique<gl::Surface>(width, height);
+  return *kept;
+}
+
+void Renderer::State::forget_unused() {
+  const auto stale = [this](std::uint64_t used) { return used + forgetting_frames < frame; };
+  std::erase_if(meshes, [&](const auto& entry) { return stale(entry.second.used); });
+  std::erase_if(surfaces, [&](const auto& entry) { return stale(entry.second.used); });
+  std::erase_if(textures, [&](const auto& entry) {
+    if (!stale(entry.second.used)) return false;
+    glDeleteTextures(1, &entry.second.name);
+    return true;
+  });
+}
+
+void Renderer::State::upscale(const gl::Surface& picture, Vec2 window) {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, GLsizei(window.x), GLsizei(window.y));
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  upscale_program->use();
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, picture.texture());
+  upscale_program->set("picture", 0);
+  upscale_program->set("picture_size", Vec2(picture.width(), picture.height()));
+  glBindVertexArray(screen_vao);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+Renderer::Renderer() : state_(std::make_unique<State>()) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::draw(Scene& scene) {
+  State& state = *state_;
+  scene.prepare_to_draw();
+  Drawing::of(scene)->renderer = this;
+  state.load_shaders(scene.assets());
+  state.scene = &scene;
+  state.window_size = glm::max(scene.device().screen_size, Vec2(1));
+  ++state.frame;
+  state.gather(scene);
+
+  // Each target shows its deepest live camera: every camera clears what it draws into. Targets that other pictures
+  // show come first.
+  std::vector<const Camera*> cameras;
+  scene.each<Camera>([&](const Camera& camera) {
+    if (camera.live()) cameras.push_back(&camera);
+  });
+  std::ranges::stable_sort(cameras, {}, &Camera::depth);
+  const RenderTarget* screen = state.atmosphere->screen.target;
+  const auto target_of = [&](const Camera* camera) { return camera->target ? camera->target : screen; };
+  std::vector<const Camera*> deepest;
+  for (auto camera = cameras.rbegin(); camera != cameras.rend(); ++camera) {
+    if (std::ranges::none_of(deepest, [&](const Camera* other) { return target_of(other) == target_of(*camera); }))
+      deepest.push_back(*camera);
+  }
+  std::ranges::stable_partition(deepest, [&](const Camera* camera) { return target_of(camera) != screen; });
+  gl::Surface& picture = state.surface_for(*screen);
+  if (std::ranges::none_of(deepest, [&](const Camera* camera) { return target_of(camera) == screen; })) {
+    picture.bind();
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+  for (const Camera* camera : deepest) state.draw_camera(*camera, state.surface_for(*target_of(camera)));
+
+  state.upscale(picture, state.window_size);
+  // The interface's quads come from the interface module once it draws them.
+  state.draw_interface({}, state.window_size);
+  state.forget_unused();
+}
+
+Pixels Renderer::read_pixels() const {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  return gl::read_framebuffer(int(state_->window_size.x), int(state_->window_size.y));
+}
+
+Pixels Renderer::render_camera(const Camera& camera, int width, int height) {
+  State& state = *state_;
+  if (width <= 0 || height <= 0) return {};
+  state.load_shaders(camera.scene().assets());
+  // The story may ask in the middle of a frame, after things have moved.
+  state.scene = &camera.scene();
+  state.gather(camera.scene());
+  gl::Surface surface(width, height);
+  state.draw_camera(camera, surface);
+  return surface.read();
+}
+
+}  // namespace engine

@@ -1,0 +1,128 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "common/rendering.h"
+#include "engine/model/mesh.h"
+#include "engine/render/gl.h"
+#include "engine/render/renderer.h"
+#include "engine/render/view.h"
+#include "engine/ui/draw_list.h"
+
+namespace engine {
+
+// A mesh's vertices and triangles on the graphics card.
+struct GpuMesh {
+  GpuMesh() = default;
+  GpuMesh(const GpuMesh&) = delete;
+  ~GpuMesh();
+
+  GLuint vao = 0;
+  GLuint vertices = 0;
+  GLuint indices = 0;
+  // First index and count of each material slot.
+  std::vector<std::pair<GLsizei, GLsizei>> slots;
+};
+
+void upload(GpuMesh& gpu, const std::vector<Vertex>& vertices, const std::vector<std::vector<std::uint32_t>>& slots);
+
+// A light as the mesh shader takes it.
+struct LightData {
+  Vec4 position;
+  Vec4 direction;
+  Vec4 color;
+  Vec3 room_min;
+  Vec3 room_max;
+  // How far it reaches, for choosing what it lights; directional lights reach everywhere.
+  float reach;
+};
+
+// One material slot of one mesh in the world.
+struct DrawItem {
+  const GpuMesh* mesh;
+  std::size_t slot;
+  Mat4 model;
+  // Empty unless skinned: the bones' world matrices times their bind matrices.
+  std::vector<Mat4> bones;
+  Material material;
+  Bounds bounds;
+  int layer;
+};
+
+// Fixed meshes merged by material and layer, kept while the fixed renderers stay as they are.
+struct FixedMeshes {
+  std::size_t signature = 0;
+  std::vector<std::unique_ptr<GpuMesh>> meshes;
+  std::vector<DrawItem> items;
+};
+
+struct Renderer::State {
+  State();
+  ~State();
+
+  // Loads the shaders from the scene's data the first time, or when the data is another.
+  void load_shaders(Assets& assets);
+  const gl::Program& effect(const std::string& name);
+  GLuint texture(const Texture* texture);
+  gl::Surface& surface_for(const RenderTarget& target);
+  gl::Surface& scratch(int index, int width, int height);
+
+  // What the frame draws, gathered once for all its cameras.
+  void gather(Scene& scene);
+  void draw_camera(const Camera& camera, gl::Surface& into);
+  void draw_world(const View& view, LayerMask mask);
+  void draw_items(const View& view, LayerMask mask, bool transparent);
+  void draw_streams(const View& view, LayerMask mask);
+  void apply_effects(const Camera& camera, gl::Surface& into);
+  void upscale(const gl::Surface& picture, Vec2 window);
+  void draw_interface(const std::vector<Quad>& quads, Vec2 window);
+  void forget_unused();
+
+  Assets* assets = nullptr;
+  Scene* scene = nullptr;
+  std::uint64_t frame = 0;
+  Vec2 window_size{1};
+
+  std::unique_ptr<gl::Program> mesh_program;
+  std::unique_ptr<gl::Program> sky_program;
+  std::unique_ptr<gl::Program> copy_program;
+  std::unique_ptr<gl::Program> upscale_program;
+  std::unique_ptr<gl::Program> unlit_program;
+  std::unique_ptr<gl::Program> interface_program;
+  std::string screen_vertex_shader;
+  std::map<std::string, std::unique_ptr<gl::Program>, std::less<>> effects;
+
+  GLuint screen_vao = 0;
+  GLuint stream_vao = 0;
+  GLuint stream_buffer = 0;
+  GLuint quad_vao = 0;
+  GLuint quad_buffer = 0;
+
+  struct KeptMesh {
+    std::shared_ptr<const Mesh> mesh;
+    std::unique_ptr<GpuMesh> gpu;
+    std::uint64_t used;
+  };
+  std::unordered_map<const Mesh*, KeptMesh> meshes;
+  struct KeptTexture {
+    GLuint name;
+    std::uint64_t used;
+  };
+  std::unordered_map<std::uint64_t, KeptTexture> textures;
+  struct KeptSurface {
+    std::unique_ptr<gl::Surface> surface;
+    std::uint64_t used;
+  };
+  std::unordered_map<std::uint64_t, KeptSurface> surfaces;
+  std::unique_ptr<gl::Surface> scratches[2];
+
+  FixedMeshes fixed;
+  std::vector<DrawItem> items;
+  std::vector<LightData> lights;
+  const Atmosphere* atmosphere = nullptr;
+};
+
+}  // namespace engine

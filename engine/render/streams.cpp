@@ -1,0 +1,140 @@
+#include <algorithm>
+
+#include "engine/render/state.h"
+#include "engine/ui/draw_list.h"
+
+namespace engine {
+
+namespace {
+
+// Position, uv and colour: the unlit shader's corner.
+void corner(std::vector<float>& into, Vec3 position, Vec2 uv, Color color) {
+  into.insert(into.end(), {position.x, position.y, position.z, uv.x, uv.y, color.r, color.g, color.b, color.a});
+}
+
+void quad(std::vector<float>& into, const std::array<Vec3, 4>& corners, Color color) {
+  constexpr std::array<Vec2, 4> uvs{Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)};
+  for (const int i : {0, 1, 2, 0, 2, 3}) corner(into, corners[i], uvs[i], color);
+}
+
+}  // namespace
+
+void Renderer::State::draw_streams(const View& view, LayerMask mask) {
+  const gl::Program& program = *unlit_program;
+  program.use();
+  program.set("view_projection", view.view_projection());
+  program.set("eye", view.eye);
+  program.set("fog", int(atmosphere->fog));
+  program.set("fog_color", Vec3(atmosphere->fog_color));
+  program.set("fog_density", atmosphere->fog_density);
+  program.set("albedo", 0);
+  glEnable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glBindVertexArray(stream_vao);
+  glBindBuffer(GL_ARRAY_BUFFER, stream_buffer);
+  std::vector<float> corners;
+  const auto flush = [&] {
+    if (corners.empty()) return;
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(corners.size() * sizeof(float)), corners.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, GLsizei(corners.size() / 9));
+    corners.clear();
+  };
+
+  // Lines: ribbons turned towards the eye.
+  program.set("textured", 0);
+  program.set("round_points", 0);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  scene->each<LineRenderer>([&](const LineRenderer& line) {
+    if (!line.live() || !(mask & mask_of(line.object().layer))) return;
+    for (std::size_t i = 1; i < line.points.size(); ++i) {
+      const Vec3 a = line.points[i - 1];
+      const Vec3 b = line.points[i];
+      const Vec3 side = direction_of(glm::cross(b - a, view.eye - (a + b) * 0.5f)) * (line.width / 2);
+      quad(corners, {a - side, b - side, b + side, a + side}, line.color);
+    }
+  });
+  flush();
+
+  // Particles: squares facing the picture, the farthest first.
+  const Mat4 eye_space = glm::inverse(view.view);
+  const Vec3 right(eye_space[0]);
+  const Vec3 up(eye_space[1]);
+  glDepthMask(GL_FALSE);
+  scene->each<ParticleSystem>([&](const ParticleSystem& system) {
+    if (!system.live() || system.particles().empty() || !(mask & mask_of(system.object().layer))) return;
+    std::vector<const ParticleSystem::Particle*> order;
+    for (const auto& particle : system.particles()) order.push_back(&particle);
+    std::ranges::sort(order, std::greater{}, [&](const auto* p) { return glm::length(p->position - view.eye); });
+    const GLuint picture = texture(system.texture);
+    glBindTexture(GL_TEXTURE_2D, picture);
+    program.set("textured", int(picture != 0));
+    program.set("round_points", int(picture == 0));
+    glBlendFuncSeparate(GL_SRC_ALPHA, system.blend == Material::Blend::additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA,
+                        GL_ZERO, GL_ONE);
+    const Vec3 across = right * (system.size / 2);
+    const Vec3 high = up * (system.size / 2);
+    for (const auto* particle : order) {
+      const Vec3 p = particle->position;
+      quad(corners, {p - across + high, p + across + high, p + across - high, p - across - high},
+           system.color_of(*particle));
+    }
+    flush();
+  });
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+}
+
+void Renderer::State::draw_interface(const std::vector<Quad>& quads, Vec2 window) {
+  if (quads.empty()) return;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, GLsizei(window.x), GLsizei(window.y));
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glEnable(GL_SCISSOR_TEST);
+  const gl::Program& program = *interface_program;
+  program.use();
+  program.set("screen_size", window);
+  program.set("picture", 0);
+  glBindVertexArray(quad_vao);
+  glBindBuffer(GL_ARRAY_BUFFER, quad_buffer);
+  std::vector<float> corners;
+  // Quads that share a picture, a filter and a clip go to the card together.
+  for (std::size_t first = 0; first < quads.size();) {
+    const Quad& lead = quads[first];
+    std::size_t end = first;
+    for (; end < quads.size() && quads[end].texture == lead.texture && quads[end].smooth == lead.smooth &&
+           quads[end].clip == lead.clip;
+         ++end) {
+      const Quad& q = quads[end];
+      const std::array<Vec2, 4> uvs{q.uv_top_left, Vec2(q.uv_bottom_right.x, q.uv_top_left.y), q.uv_bottom_right,
+                                    Vec2(q.uv_top_left.x, q.uv_bottom_right.y)};
+      for (const int i : {0, 1, 2, 0, 2, 3}) {
+        corners.insert(corners.end(), {q.corners[i].x, q.corners[i].y, uvs[i].x, uvs[i].y, q.color.r, q.color.g,
+                                       q.color.b, q.color.a});
+      }
+    }
+    const GLuint picture = texture(lead.texture);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, picture);
+    if (picture) {
+      const GLint filter = lead.smooth ? GL_LINEAR : GL_NEAREST;
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    }
+    program.set("textured", int(picture != 0));
+    const Vec4 clip = glm::clamp(lead.clip, Vec4(0), Vec4(window, window));
+    glScissor(GLint(clip.x), GLint(clip.y), GLsizei(std::max(0.0f, clip.z - clip.x)),
+              GLsizei(std::max(0.0f, clip.w - clip.y)));
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(corners.size() * sizeof(float)), corners.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, GLsizei(corners.size() / 8));
+    corners.clear();
+    first = end;
+  }
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_BLEND);
+}
+
+}  // namespace engine

@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include "tests/engine/drawing_scene.h"
+
+using namespace drawing;
+
+namespace {
+
+constexpr Vec2 middle{0.5f, 0.5f};
+constexpr Vec2 corner{0.02f, 0.02f};
+
+// Colours off by no more than the screen's dithering.
+void expect_near(Color seen, Color wanted, float tolerance = 0.06f) {
+  for (int i = 0; i < 3; ++i) EXPECT_NEAR(seen[i], wanted[i], tolerance) << "channel " << i;
+}
+
+float brightness(Color color) { return (color.r + color.g + color.b) / 3; }
+
+}  // namespace
+
+TEST(Drawing, ABoxIsLitWhereTheCameraLooks) {
+  struct Case {
+    const char* what;
+    Color ambient;
+    std::optional<Light::Kind> light;
+    float lowest;
+    float highest;
+  };
+  for (const Case& c : {
+           Case{"ambient only", Color(0.2f, 0.2f, 0.2f, 1), {}, 0.15f, 0.25f},
+           Case{"a point light by the eye", Color(0.1f, 0.1f, 0.1f, 1), Light::Kind::point, 0.6f, 1},
+           Case{"a spot along the view", Color(0.1f, 0.1f, 0.1f, 1), Light::Kind::spot, 0.6f, 1},
+           Case{"a directional light", Color(0.1f, 0.1f, 0.1f, 1), Light::Kind::directional, 0.6f, 1},
+       }) {
+    SCOPED_TRACE(c.what);
+    Stage stage([&](Scene& scene) {
+      scene.system<Atmosphere>().ambient_light = c.ambient;
+      add_camera(scene, "eye");
+      add_box(scene, {0, 0, 3}, rgb(0xffffff));
+      if (c.light) add_light(scene, {0, 0, 0.5f}, *c.light);
+    });
+    const Pixels picture = stage.draw();
+    ASSERT_EQ(picture.width, 640);
+    ASSERT_EQ(picture.height, 360);
+    EXPECT_GE(brightness(pixel_at(picture, middle)), c.lowest);
+    EXPECT_LE(brightness(pixel_at(picture, middle)), c.highest);
+    expect_near(pixel_at(picture, corner), rgb(0x000000));
+  }
+}
+
+TEST(Drawing, ALampLightsOnlyItsOwnRoom) {
+  for (const bool inside : {true, false}) {
+    Stage stage([&](Scene& scene) {
+      scene.system<Atmosphere>().ambient_light = rgb(0x000000);
+      add_camera(scene, "eye");
+      add_box(scene, {0, 0, 3}, rgb(0xffffff));
+      Light& lamp = add_light(scene, {0, 0, 1});
+      lamp.room = inside ? Bounds{Vec3(-5), Vec3(5)} : Bounds{Vec3(-5, -5, -5), Vec3(5, 5, 2)};
+    });
+    EXPECT_EQ(brightness(pixel_at(stage.draw(), middle)) > 0.3f, inside) << (inside ? "inside" : "outside");
+  }
+}
+
+TEST(Drawing, TheDeepestLiveCameraIsSeen) {
+  struct Case {
+    float red_depth;
+    bool blue_live;
+    Color seen;
+  };
+  for (const Case& c : {Case{0, true, rgb(0x0000ff)}, Case{2, true, rgb(0xff0000)}, Case{0, false, rgb(0xff0000)}}) {
+    Stage stage([&](Scene& scene) {
+      Camera& red = add_camera(scene, "red");
+      red.background = rgb(0xff0000);
+      red.depth = c.red_depth;
+      Camera& blue = add_camera(scene, "blue");
+      blue.background = rgb(0x0000ff);
+      blue.depth = 1;
+      blue.object().set_active(c.blue_live);
+    });
+    expect_near(pixel_at(stage.draw(), middle), c.seen);
+  }
+}
+
+TEST(Drawing, WithNoCameraThePictureIsBlack) {
+  Stage stage([](Scene& scene) { add_box(scene, {0, 0, 3}, rgb(0xffffff)); });
+  expect_near(pixel_at(stage.draw(), middle), rgb(0x000000));
+}
+
+TEST(Drawing, ACameraSeesOnlyTheLayersOfItsMask) {
+  constexpr int hidden_layer = 5;
+  for (const LayerMask mask : {all_layers, ~mask_of(hidden_layer)}) {
+    Stage stage([&](Scene& scene) {
+      scene.system<Atmosphere>().ambient_light = rgb(0xffffff);
+      add_camera(scene, "eye").culling_mask = mask;
+      add_box(scene, {0, 0, 3}, rgb(0x00ff00), hidden_layer);
+    });
+    expect_near(pixel_at(stage.draw(), middle), mask == all_layers ? rgb(0x00ff00) : rgb(0x000000));
+  }
+}
+
+TEST(Drawing, FogHidesWhatIsFarAndTheSkyShowsBehind) {
+  struct Case {
+    bool fog;
+    float distance;
+    Color seen;
+  };
+  for (const Case& c :
+       {Case{false, 30, rgb(0xffffff)}, Case{true, 30, rgb(0x406080)}, Case{true, 1.5f, rgb(0xffffff)}}) {
+    Stage stage([&](Scene& scene) {
+      Atmosphere& air = scene.system<Atmosphere>();
+      air.ambient_light = rgb(0xffffff);
+      air.fog = c.fog;
+      air.fog_color = rgb(0x406080);
+      air.fog_density = 0.1f;
+      add_camera(scene, "eye").background.reset();
+      add_box(scene, {0, 0, c.distance}, rgb(0xffffff)).set_local_scale(c.distance / 3);
+    });
+    expect_near(pixel_at(stage.draw(), middle), c.seen, 0.1f);
+  }
+}
+
+TEST(Drawing, TheSkyRunsFromTheHorizonToTheTop) {
+  Stage stage([](Scene& scene) {
+    Atmosphere& air = scene.system<Atmosphere>();
+    air.sky_top = rgb(0x0000ff);
+    air.sky_horizon = rgb(0xff0000);
+    air.sky_exposure = 0.5f;
+    add_camera(scene, "eye").background.reset();
+    scene.find("eye")->set_rotation(from_euler({-30, 0, 0}));
+  });
+  const Pixels picture = stage.draw();
+  const Color top = pixel_at(picture, {0.5f, 0.01f});
+  const Color low = pixel_at(picture, {0.5f, 0.99f});
+  EXPECT_GT(top.b, top.r);
+  EXPECT_GT(low.r, low.b);
+  EXPECT_LT(std::max({top.r, top.g, top.b, low.r, low.g, low.b}), 0.55f) << "exposure halves the sky";
+}
+
+TEST(Drawing, ARenderTargetShowsItsCameraOnAMaterialAndReadsBack) {
+  Stage stage([](Scene& scene) {
+    Atmosphere& air = scene.system<Atmosphere>();
+    air.ambient_light = rgb(0xffffff);
+    const RenderTarget& target = air.add_target(64, 64);
+    Camera& mirror = add_camera(scene, "mirror", {0, 100, 0});
+    mirror.target = &target;
+    mirror.background = rgb(0xff8000);
+    add_camera(scene, "eye");
+    Object& screen = add_box(scene, {0, 0, 2}, rgb(0xffffff));
+    screen.get<MeshRenderer>()->materials[0].texture = &target;
+  });
+  expect_near(pixel_at(stage.draw(), middle), rgb(0xff8000));
+  const Pixels read_back = stage.game.scene().object("mirror").get<Camera>()->render_to_pixels(32, 16);
+  ASSERT_EQ(read_back.width, 32);
+  ASSERT_EQ(read_back.height, 16);
+  expect_near(pixel_at(read_back, middle), rgb(0xff8000), 0.01f);
+}
+
+TEST(Drawing, WithoutAWindowACameraDrawsNothing) {
+  HeadlessGame game([](Scene& scene) { add_camera(scene, "eye"); });
+  game.load("drawing");
+  EXPECT_TRUE(game.scene().object("eye").get<Camera>()->render_to_pixels(16, 16).bytes.empty());
+}
+
+TEST(Drawing, ScreenAndWorldPointsTurnIntoEachOther) {
+  for (const bool orthographic : {false, true}) {
+    HeadlessGame game([&](Scene& scene) {
+      Camera& camera = add_camera(scene, "eye", {1, 2, 3});
+      camera.orthographic = orthographic;
+      camera.object().set_rotation(from_euler({10, 30, 0}));
+    });
+    game.device.screen_size = {640, 360};
+    game.load("drawing");
+    const Camera& camera = *game.scene().object("eye").get<Camera>();
+    const Vec3 centre = camera.screen_to_world({320, 180}, 4);
+    EXPECT_NEAR(glm::distance(centre, camera.object().position() + camera.object().forward() * 4.0f), 0, 1e-4f);
+    for (const Vec2 point : {Vec2(0, 0), Vec2(640, 360), Vec2(100, 300)}) {
+      const Vec3 back = camera.world_to_screen(camera.screen_to_world(point, 7));
+      EXPECT_NEAR(back.x, point.x, 1e-2f);
+      EXPECT_NEAR(back.y, point.y, 1e-2f);
+      EXPECT_NEAR(back.z, 7, 1e-3f);
+    }
+    // Up on the screen is up in the world.
+    EXPECT_GT(camera.screen_to_world({320, 300}, 4).y, centre.y);
+  }
+}
