@@ -1,0 +1,359 @@
+// A model file holds one object, and everything under it, as indented lines:
+//
+//   object chair tag=benda                        # hidden, fixed; at= turn= scale= tag= layer=
+//     box size=0.44,0.03,0.42 at=0,0.45,0 round=0.015 material=plastic_red
+//     cylinder radius=0.015 height=0.45 at=0.19,0.22,0.18 material=plastic_red
+//     collider box center=0,0.45,0 size=0.45,0.9,0.45
+//     object backrest at=0,0.7,-0.2 turn=-10,0,0
+//       extrude -0.2,-0.15 0.2,-0.15 0.18,0.15 -0.18,0.15 depth=0.02 material=plastic_red
+//     include props/cushion at=0,0.47,0 name=cushion
+//       material cloth_blue cloth_green           # each override swaps one material for another
+//
+// The shapes of one object (box, cylinder, cone, sphere, capsule, lathe, extrude, plane) are merged into one mesh
+// with a slot for each material and picture. Each shape takes at= turn= scale= (its place in the object), color= (which
+// multiplies its material's), material=, picture= (a name under the pictures folder) and tile= (metres that the
+// picture covers before it repeats; without it the picture is spread once over each face).
+
+#include <fmt/format.h>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "common/model.h"
+#include "common/physics.h"
+#include "engine/model/model_files.h"
+#include "engine/model/shapes.h"
+
+namespace engine {
+
+namespace {
+
+constexpr std::string_view placing_keys = " at turn scale color material picture tile";
+
+// Material swaps of the includes that lead to a model, the innermost first.
+using Swaps = std::vector<std::pair<std::string, std::string>>;
+
+std::string swapped(std::string name, const Swaps& swaps) {
+  for (const auto& [from, to] : swaps) {
+    if (name == from) name = to;
+  }
+  return name;
+}
+
+bool is_shape(std::string_view keyword) {
+  for (const std::string_view shape : {"box", "cylinder", "cone", "sphere", "capsule", "lathe", "extrude", "plane"}) {
+    if (keyword == shape) return true;
+  }
+  return false;
+}
+
+void allow_words(const Line& line, std::initializer_list<std::string_view> allowed, std::size_t from = 0) {
+  for (std::size_t i = from; i < line.words.size(); ++i) {
+    if (std::ranges::find(allowed, line.words[i]) == allowed.end()) {
+      line.fail(fmt::format("\"{}\" means nothing to {}", line.words[i], line.keyword));
+    }
+  }
+}
+
+std::vector<Vec2> points_of(const Line& line, std::size_t least) {
+  std::vector<Vec2> points;
+  for (const std::string& word : line.words) points.push_back(line.to_vec2(word));
+  if (points.size() < least) line.fail(fmt::format("{} needs at least {} points", line.keyword, least));
+  return points;
+}
+
+float positive(const Line& line, std::string_view key, float fallback) {
+  const float value = line.real(key, fallback);
+  if (!(value > 0)) line.fail(fmt::format("{} must be more than 0", key));
+  return value;
+}
+
+Shape shape_of(const Line& line) {
+  const std::string& kind = line.keyword;
+  const int sides = line.integer("sides", kind == "sphere" || kind == "capsule" ? 12 : 16);
+  if (sides < 3 || sides > 128) line.fail("sides must be from 3 to 128");
+  if (kind == "box") {
+    line.allow_keys(fmt::format("size bevel round{}", placing_keys));
+    const Vec3 size = line.vec3("size", Vec3(1));
+    if (line.has("bevel") && line.has("round")) line.fail("a box is bevelled or rounded, not both");
+    if (line.has("bevel")) return make_box(size, positive(line, "bevel", 0), 1);
+    if (line.has("round")) return make_box(size, positive(line, "round", 0), 3);
+    return make_box(size);
+  }
+  if (kind == "cylinder" || kind == "cone") {
+    line.allow_keys(fmt::format("radius height sides{}{}", kind == "cylinder" ? " top" : "", placing_keys));
+    const float radius = positive(line, "radius", 0.5f);
+    const float top = kind == "cone" ? 0 : line.real("top", radius);
+    if (top < 0) line.fail("top must not be less than 0");
+    return make_cylinder(radius, top, positive(line, "height", 1), sides);
+  }
+  if (kind == "sphere") {
+    line.allow_keys(fmt::format("radius sides rings{}", placing_keys));
+    const int rings = line.integer("rings", 8);
+    if (rings < 2 || rings > 64) line.fail("rings must be from 2 to 64");
+    return make_sphere(positive(line, "radius", 0.5f), sides, rings);
+  }
+  if (kind == "capsule") {
+    line.allow_keys(fmt::format("radius height sides{}", placing_keys));
+    const float radius = positive(line, "radius", 0.5f);
+    const float height = positive(line, "height", 2);
+    if (height < radius * 2) line.fail("a capsule's height is at least twice its radius");
+    return make_capsule(radius, height, sides);
+  }
+  if (kind == "lathe") {
+    line.allow_keys(fmt::format("sides{}", placing_keys));
+    const std::vector<Vec2> profile = points_of(line, 2);
+    if (std::ranges::any_of(profile, [](Vec2 point) { return point.x < 0; })) {
+      line.fail("a lathe's profile lies on the positive side of its axis");
+    }
+    return make_lathe(profile, sides);
+  }
+  if (kind == "extrude") {
+    line.allow_keys(fmt::format("depth{}", placing_keys));
+    Shape shape = make_extrusion(points_of(line, 3), positive(line, "depth", 0.1f));
+    if (shape.corners.empty()) line.fail("the outline crosses itself or encloses nothing");
+    return shape;
+  }
+  line.allow_keys(fmt::format("size{}", placing_keys));
+  return make_plane(line.vec2("size", Vec2(1)));
+}
+
+Mat4 placement_of(const Line& line) {
+  const Mat4 place = glm::translate(Mat4(1), line.vec3("at", Vec3(0)));
+  return place * glm::mat4_cast(from_euler(line.vec3("turn", Vec3(0)))) *
+         glm::scale(Mat4(1), line.vec3("scale", Vec3(1)));
+}
+
+class Spawner {
+ public:
+  explicit Spawner(Scene& scene) : scene_(scene), assets_(scene.assets()) {}
+
+  Object& spawn_model(std::string_view name, Object* parent, const Swaps& swaps, const Line* from) {
+    if (std::ranges::find(open_, name) != open_.end()) {
+      from->fail(fmt::format("{} includes itself", name));
+    }
+    ModelFile& file = load(name, from);
+    open_.emplace_back(name);
+    Object& top = object(file, file.lines.front(), parent, swaps);
+    open_.pop_back();
+    return top;
+  }
+
+ private:
+  ModelFile& load(std::string_view name, const Line* from) {
+    const std::string path = fmt::format("models/{}.model", name);
+    return assets_.shared<ModelFile>(path, [&] {
+      if (!assets_.has(path)) {
+        const std::string problem = fmt::format("there is no model {} in the data folder", name);
+        if (from) from->fail(problem);
+        throw DataError(fmt::format("{}: {}", path, problem));
+      }
+      ModelFile file{.path = path, .lines = parse_sheet(assets_.read(path), path)};
+      if (file.lines.empty()) throw DataError(fmt::format("{}: the file holds no object", path));
+      if (file.lines.size() > 1) file.lines[1].fail("a model file holds one object, with all else under it");
+      if (file.lines.front().keyword != "object") file.lines.front().fail("a model file begins with an object");
+      return file;
+    });
+  }
+
+  static void place(const Line& line, Object& object) {
+    if (line.has("at")) object.set_local_position(line.vec3("at"));
+    if (line.has("turn")) object.set_local_rotation(from_euler(line.vec3("turn")));
+    if (line.has("scale")) object.set_local_scale(line.vec3("scale"));
+    if (line.has("tag")) object.tag = line.text("tag");
+    if (line.has("layer")) {
+      object.layer = line.integer("layer");
+      if (object.layer < 0 || object.layer > 31) line.fail("a layer is from 0 to 31");
+    }
+  }
+
+  Object& object(ModelFile& file, const Line& line, Object* parent, const Swaps& swaps) {
+    line.allow_keys("at turn scale tag layer");
+    allow_words(line, {"hidden", "fixed"}, 1);
+    Object& made = scene_.add(line.word(0), parent);
+    place(line, made);
+    const bool fixed = line.has_word("fixed");
+    fill(file, line, made, swaps, fixed);
+    if (line.has_word("hidden")) made.hide();
+    return made;
+  }
+
+  // What the lines under `line` put on and under `object`.
+  void fill(ModelFile& file, const Line& line, Object& object, const Swaps& swaps, bool fixed) {
+    bool has_shapes = false;
+    for (const Line& child : line.children) {
+      const std::string& keyword = child.keyword;
+      if (is_shape(keyword)) {
+        has_shapes = true;
+      } else if (keyword == "material" && line.keyword == "include") {
+        continue;
+      } else if (keyword == "object") {
+        this->object(file, child, &object, swaps);
+      } else if (keyword == "include") {
+        include(child, object, swaps);
+      } else if (keyword == "collider") {
+        collider(child, object, fixed);
+      } else if (keyword == "body") {
+        allow_words(child, {"falls"});
+        child.allow_keys("");
+        object.add<Body>().kinematic = !child.has_word("falls");
+      } else if (keyword == "light") {
+        light(child, object);
+      } else if (keyword == "camera") {
+        camera(child, object);
+      } else {
+        child.fail(fmt::format("\"{}\" is nothing that an object holds", keyword));
+      }
+    }
+    if (has_shapes) add_mesh(file, line, object, swaps, fixed);
+  }
+
+  void include(const Line& line, Object& parent, const Swaps& outer) {
+    line.allow_keys("name at turn scale tag layer");
+    allow_words(line, {"hidden"}, 1);
+    Swaps swaps;
+    for (const Line& child : line.children) {
+      if (child.keyword != "material") continue;
+      child.allow_keys("");
+      if (child.words.size() != 2) child.fail("material takes the name it replaces and the name it puts in its place");
+      require_material(child, child.words[1]);
+      swaps.emplace_back(child.words[0], child.words[1]);
+    }
+    swaps.insert(swaps.end(), outer.begin(), outer.end());
+    Object& top = spawn_model(line.word(0), &parent, swaps, &line);
+    if (line.has("name")) top.name = line.text("name");
+    place(line, top);
+    for (const Line& child : line.children) {
+      if (is_shape(child.keyword)) child.fail("shapes go in an object of their own, not in an include");
+    }
+    // The lines are kept by the including file, whose meshes are keyed by line.
+    fill(including_file(line), line, top, outer, false);
+    if (line.has_word("hidden")) top.hide();
+  }
+
+  ModelFile& including_file(const Line& line) {
+    return assets_.shared<ModelFile>(line.file, [] { return ModelFile{}; });
+  }
+
+  void require_material(const Line& line, const std::string& name) {
+    if (!assets_.shared<MaterialLibrary>().find(name)) {
+      line.fail(fmt::format("there is no material {} in the materials folder", name));
+    }
+  }
+
+  void add_mesh(ModelFile& file, const Line& line, Object& object, const Swaps& swaps, bool fixed) {
+    auto found = file.meshes.find(&line);
+    if (found == file.meshes.end()) found = file.meshes.emplace(&line, make_mesh(line)).first;
+    const ModelFile::ObjectMesh& made = found->second;
+    auto& renderer = object.add<MeshRenderer>();
+    renderer.mesh = made.mesh;
+    renderer.fixed = fixed;
+    for (const ModelFile::Slot& slot : made.slots) {
+      Material material;
+      material.name = "plain";
+      if (!slot.material.empty()) {
+        const std::string name = swapped(slot.material, swaps);
+        const Material* named = assets_.shared<MaterialLibrary>().find(name);
+        if (!named) slot.line->fail(fmt::format("there is no material {} in the materials folder", name));
+        material = *named;
+      }
+      if (!slot.picture.empty()) material.texture = picture_of(assets_, *slot.line, slot.picture);
+      renderer.materials.push_back(material);
+    }
+  }
+
+  ModelFile::ObjectMesh make_mesh(const Line& line) {
+    ModelFile::ObjectMesh made;
+    MeshBuilder builder;
+    for (const Line& child : line.children) {
+      if (!is_shape(child.keyword)) continue;
+      const std::string material = child.text("material", "");
+      const std::string picture = child.text("picture", "");
+      if (!material.empty()) require_material(child, material);
+      if (!picture.empty()) picture_of(assets_, child, picture);
+      auto slot = std::ranges::find_if(made.slots, [&](const ModelFile::Slot& each) {
+        return each.material == material && each.picture == picture;
+      });
+      if (slot == made.slots.end()) slot = made.slots.insert(slot, {material, picture, &child});
+      const float tile = child.real("tile", 0);
+      if (tile < 0) child.fail("tile must not be less than 0");
+      builder.add(shape_of(child), {.transform = placement_of(child),
+                                    .color = child.color("color", Color(1)),
+                                    .tile = tile,
+                                    .slot = int(slot - made.slots.begin())});
+    }
+    made.mesh = std::make_shared<const Mesh>(builder.finish(int(made.slots.size())));
+    return made;
+  }
+
+  static void collider(const Line& line, Object& object, bool fixed) {
+    const std::string& shape = line.word(0);
+    allow_words(line, {"trigger", "fixed"}, 1);
+    Collider& collider = object.add<Collider>();
+    collider.center = line.vec3("center", Vec3(0));
+    if (shape == "box") {
+      line.allow_keys("center size");
+      collider.shape = Collider::Shape::box;
+      collider.size = line.vec3("size", Vec3(1));
+      if (glm::any(glm::lessThan(collider.size, Vec3(0)))) line.fail("a box's size must not be less than 0");
+    } else if (shape == "sphere") {
+      line.allow_keys("center radius");
+      collider.shape = Collider::Shape::sphere;
+      collider.radius = positive(line, "radius", 0.5f);
+    } else if (shape == "capsule") {
+      line.allow_keys("center radius height");
+      collider.shape = Collider::Shape::capsule;
+      collider.radius = positive(line, "radius", 0.5f);
+      collider.height = positive(line, "height", 2);
+    } else {
+      line.fail(fmt::format("\"{}\" is no collider; there are box, sphere and capsule", shape));
+    }
+    collider.trigger = line.has_word("trigger");
+    collider.fixed = !collider.trigger && (fixed || line.has_word("fixed"));
+  }
+
+  static void light(const Line& line, Object& object) {
+    line.allow_keys("color intensity range angle");
+    const std::string& kind = line.word(0);
+    allow_words(line, {}, 1);
+    Light& light = object.add<Light>();
+    if (kind == "point") {
+      light.kind = Light::Kind::point;
+    } else if (kind == "spot") {
+      light.kind = Light::Kind::spot;
+    } else if (kind == "directional") {
+      light.kind = Light::Kind::directional;
+    } else {
+      line.fail(fmt::format("\"{}\" is no light; there are point, spot and directional", kind));
+    }
+    light.color = line.color("color", light.color);
+    light.intensity = line.real("intensity", light.intensity);
+    light.range = positive(line, "range", light.range);
+    light.angle = positive(line, "angle", light.angle);
+  }
+
+  static void camera(const Line& line, Object& object) {
+    line.allow_keys("fov near far depth size background");
+    allow_words(line, {"orthographic"});
+    Camera& camera = object.add<Camera>();
+    camera.field_of_view = positive(line, "fov", camera.field_of_view);
+    camera.near_clip = positive(line, "near", camera.near_clip);
+    camera.far_clip = positive(line, "far", camera.far_clip);
+    if (camera.far_clip <= camera.near_clip) line.fail("far must be beyond near");
+    camera.depth = line.real("depth", camera.depth);
+    camera.orthographic = line.has_word("orthographic");
+    camera.orthographic_size = positive(line, "size", camera.orthographic_size);
+    if (line.has("background")) camera.background = line.color("background");
+  }
+
+  Scene& scene_;
+  Assets& assets_;
+  std::vector<std::string> open_;
+};
+
+}  // namespace
+
+}  // namespace engine
+
+Object& spawn(Scene& scene, std::string_view model, Object* parent) {
+  return engine::Spawner(scene).spawn_model(model, parent, {}, nullptr);
+}

@@ -1,0 +1,273 @@
+#include <filesystem>
+
+#include "common/model.h"
+#include "common/physics.h"
+#include "engine/data/files.h"
+#include "engine/model/shapes.h"
+#include "tests/engine/data_fixture.h"
+
+namespace {
+
+using engine::Mesh;
+using engine::Shape;
+
+constexpr char materials[] = R"(material plastic_red color=#c03028
+material wood picture=wood color=#ffffff two_sided
+material glass color=#ffffff80 blend=alpha glow=0.25
+)";
+
+class ModelTest : public DataTest {
+ protected:
+  ModelTest() {
+    write("materials/props.material", materials);
+    write_picture("wood");
+    write_picture("faces/calm");
+  }
+
+  // Spawns the model into a scene of its own, as a builder would.
+  Object& spawned(const std::string& name) {
+    Object* made = nullptr;
+    load([&](Scene& scene) { made = &spawn(scene, name); });
+    return *made;
+  }
+};
+
+// Every triangle of a closed shape faces away from its middle, and none is lost to a bad winding.
+void expect_closed_and_outward(const Shape& shape, Vec3 middle, const std::string& what) {
+  engine::MeshBuilder builder;
+  builder.add(shape, {});
+  const Mesh mesh = builder.finish(1);
+  ASSERT_FALSE(mesh.slots[0].empty()) << what;
+  for (std::size_t i = 0; i < mesh.slots[0].size(); i += 3) {
+    const Vec3 a = mesh.vertices[mesh.slots[0][i]].position;
+    const Vec3 b = mesh.vertices[mesh.slots[0][i + 1]].position;
+    const Vec3 c = mesh.vertices[mesh.slots[0][i + 2]].position;
+    const Vec3 facing = glm::cross(b - a, c - a);
+    EXPECT_GT(glm::dot(facing, (a + b + c) / 3.0f - middle), 0) << what << " triangle " << i / 3;
+  }
+  // Closed: the areas seen along each axis cancel out.
+  Vec3 sum(0);
+  for (std::size_t i = 0; i < mesh.slots[0].size(); i += 3) {
+    const Vec3 a = mesh.vertices[mesh.slots[0][i]].position;
+    sum +=
+        glm::cross(mesh.vertices[mesh.slots[0][i + 1]].position - a, mesh.vertices[mesh.slots[0][i + 2]].position - a);
+  }
+  EXPECT_LT(glm::length(sum), 1e-3f) << what;
+}
+
+}  // namespace
+
+TEST(Shapes, AreClosedFaceOutwardAndHaveTheirSize) {
+  struct Case {
+    const char* what;
+    Shape shape;
+    Vec3 middle;
+    Bounds expected;
+  };
+  const Case cases[] = {
+      {"box", engine::make_box({1, 2, 3}), Vec3(0), {{-0.5f, -1, -1.5f}, {0.5f, 1, 1.5f}}},
+      {"bevelled box", engine::make_box({1, 2, 3}, 0.1f, 1), Vec3(0), {{-0.5f, -1, -1.5f}, {0.5f, 1, 1.5f}}},
+      {"rounded box", engine::make_box({0.4f, 0.4f, 0.4f}, 0.5f, 3), Vec3(0), {Vec3(-0.2f), Vec3(0.2f)}},
+      {"cylinder", engine::make_cylinder(0.5f, 0.5f, 2, 16), Vec3(0), {{-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}}},
+      {"cone", engine::make_cylinder(0.5f, 0, 1, 16), Vec3(0, -0.25f, 0), {{-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}}},
+      {"sphere", engine::make_sphere(1, 12, 8), Vec3(0), {Vec3(-1), Vec3(1)}},
+      {"capsule", engine::make_capsule(0.3f, 1.8f, 12), Vec3(0), {{-0.3f, -0.9f, -0.3f}, {0.3f, 0.9f, 0.3f}}},
+      // A glass given from the rim down, the other way round from the cylinder's.
+      {"lathe",
+       engine::make_lathe({{0, 1}, {0.4f, 1}, {0.3f, 0}, {0, 0}}, 12),
+       Vec3(0, 0.5f, 0),
+       {{-0.4f, 0, -0.4f}, {0.4f, 1, 0.4f}}},
+      // An L, which is concave, given clockwise.
+      {"extrusion",
+       engine::make_extrusion({{0, 0}, {0, 2}, {1, 2}, {1, 1}, {2, 1}, {2, 0}}, 0.2f),
+       Vec3(0.5f, 0.5f, 0),
+       {{0, 0, -0.1f}, {2, 2, 0.1f}}},
+  };
+  for (const Case& test : cases) {
+    expect_closed_and_outward(test.shape, test.middle, test.what);
+    engine::MeshBuilder builder;
+    builder.add(test.shape, {});
+    const Bounds bounds = builder.finish(1).bounds;
+    for (int axis = 0; axis < 3; ++axis) {
+      EXPECT_NEAR(bounds.min[axis], test.expected.min[axis], 1e-4f) << test.what;
+      EXPECT_NEAR(bounds.max[axis], test.expected.max[axis], 1e-4f) << test.what;
+    }
+  }
+}
+
+TEST(Shapes, AConcaveOutlineIsFilledWithoutSpillingAndACrossedOneIsRefused) {
+  const std::vector<Vec2> l_shape{{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};
+  const std::vector<std::uint32_t> triangles = engine::triangulate(l_shape);
+  ASSERT_EQ(triangles.size(), 12u);
+  float area = 0;
+  for (std::size_t i = 0; i < triangles.size(); i += 3) {
+    const Vec2 a = l_shape[triangles[i]];
+    const Vec2 b = l_shape[triangles[i + 1]];
+    const Vec2 c = l_shape[triangles[i + 2]];
+    const float twice = (b - a).x * (c - a).y - (b - a).y * (c - a).x;
+    EXPECT_GT(twice, 0);
+    area += twice / 2;
+  }
+  EXPECT_FLOAT_EQ(area, 3);
+  EXPECT_TRUE(engine::triangulate({{0, 0}, {1, 1}, {1, 0}, {0, 1}}).empty());
+}
+
+TEST_F(ModelTest, AnObjectTreeComesWithItsPlacesComponentsAndOneMeshPerObject) {
+  write("models/props/chair.model", R"(object chair tag=benda at=1,0,2 turn=0,90,0
+  box size=0.4,0.04,0.4 at=0,0.45,0 round=0.01 material=plastic_red
+  cylinder radius=0.02 height=0.45 at=0.18,0.225,0.18 material=plastic_red
+  cylinder radius=0.02 height=0.45 at=-0.18,0.225,0.18 material=plastic_red color=#808080
+  box size=0.4,0.3,0.02 at=0,0.7,-0.19 material=wood tile=0.5
+  plane size=0.3 at=0,0.48,0 picture=faces/calm
+  collider box center=0,0.45,0 size=0.45,0.9,0.45 fixed
+  object lamp hidden at=0,1,0 layer=2
+    light spot color=#ffe0c0 intensity=2 range=4 angle=50
+    collider sphere radius=0.1 trigger
+  object eye at=0,1.2,0.3 scale=2
+    camera fov=40 depth=3 background=#102030
+)");
+  Object& chair = spawned("props/chair");
+  EXPECT_EQ(chair.name, "chair");
+  EXPECT_EQ(chair.tag, "benda");
+  EXPECT_NEAR(glm::distance(chair.to_world(Vec3(0, 0, 1)), Vec3(2, 0, 2)), 0, 1e-5f);
+
+  const MeshRenderer* renderer = chair.get<MeshRenderer>();
+  ASSERT_NE(renderer, nullptr);
+  ASSERT_EQ(renderer->mesh->slots.size(), 3u);
+  ASSERT_EQ(renderer->materials.size(), 3u);
+  EXPECT_EQ(renderer->materials[0].name, "plastic_red");
+  EXPECT_EQ(renderer->materials[0].color, rgb(0xc03028));
+  EXPECT_EQ(renderer->materials[1].name, "wood");
+  EXPECT_TRUE(renderer->materials[1].two_sided);
+  EXPECT_NE(renderer->materials[1].texture, nullptr);
+  EXPECT_EQ(renderer->materials[2].texture, scene().assets().picture("faces/calm"));
+  EXPECT_NEAR(renderer->mesh->bounds.max.y, 0.85f, 1e-5f);
+  const auto grey = std::ranges::count_if(renderer->mesh->vertices,
+                                          [](const engine::Vertex& vertex) { return vertex.color == rgb(0x808080); });
+  EXPECT_GT(grey, 0);
+  // A tiled picture repeats every half metre: the back's width of 0.4 m spans 0.8 of it.
+  float low = 1e9f;
+  float high = -1e9f;
+  for (std::size_t i = 0; i < renderer->mesh->slots[1].size(); ++i) {
+    const float u = renderer->mesh->vertices[renderer->mesh->slots[1][i]].uv.x;
+    low = std::min(low, u);
+    high = std::max(high, u);
+  }
+  EXPECT_NEAR(high - low, 0.8f, 1e-4f);
+
+  const Collider* seat = chair.get<Collider>();
+  ASSERT_NE(seat, nullptr);
+  EXPECT_TRUE(seat->fixed);
+  EXPECT_EQ(seat->size, Vec3(0.45f, 0.9f, 0.45f));
+
+  Object& lamp = chair.child("lamp");
+  EXPECT_FALSE(lamp.active());
+  EXPECT_EQ(lamp.layer, 2);
+  ASSERT_NE(lamp.get<Light>(), nullptr);
+  EXPECT_EQ(lamp.get<Light>()->kind, Light::Kind::spot);
+  EXPECT_FLOAT_EQ(lamp.get<Light>()->angle, 50);
+  EXPECT_TRUE(lamp.get<Collider>()->trigger);
+  EXPECT_EQ(lamp.get<Collider>()->shape, Collider::Shape::sphere);
+
+  const Camera* camera = chair.child("eye").get<Camera>();
+  ASSERT_NE(camera, nullptr);
+  EXPECT_FLOAT_EQ(camera->field_of_view, 40);
+  EXPECT_EQ(camera->background, rgb(0x102030));
+  EXPECT_EQ(chair.child("eye").local_scale(), Vec3(2));
+}
+
+TEST_F(ModelTest, AnIncludeIsPlacedRenamedAndGivenOtherMaterials) {
+  write("models/props/chair.model", R"(object chair
+  box size=0.4 material=plastic_red
+  object back at=0,0.5,0
+    box size=0.4,0.4,0.02 material=wood
+)");
+  write("models/rooms/table.model", R"(object table
+  include props/chair name=chair_left at=-1,0,0
+    material plastic_red glass
+    object cushion at=0,0.3,0
+      box size=0.3,0.05,0.3 material=plastic_red
+  include props/chair name=chair_right at=1,0,0 turn=0,180,0 hidden
+)");
+  write("models/rooms/kitchen.model", R"(object kitchen
+  include rooms/table at=0,0,3
+    material wood glass
+)");
+  Object& kitchen = spawned("rooms/kitchen");
+  Object& left = kitchen.child("chair_left");
+  EXPECT_EQ(left.local_position(), Vec3(-1, 0, 0));
+  EXPECT_NEAR(left.position().z, 3, 1e-6f);
+  EXPECT_EQ(left.get<MeshRenderer>()->materials[0].name, "glass");
+  // The outer swap reaches into the inner include, and the cushion, a line of the including file, keeps its own.
+  EXPECT_EQ(left.child("back").get<MeshRenderer>()->materials[0].name, "glass");
+  EXPECT_EQ(left.child("cushion").get<MeshRenderer>()->materials[0].name, "plastic_red");
+  Object& right = kitchen.child("chair_right");
+  EXPECT_FALSE(right.active());
+  EXPECT_EQ(right.get<MeshRenderer>()->materials[0].name, "plastic_red");
+  EXPECT_EQ(right.child("back").get<MeshRenderer>()->materials[0].name, "glass");
+  // Both chairs share the one mesh that the file made.
+  EXPECT_EQ(left.get<MeshRenderer>()->mesh, right.get<MeshRenderer>()->mesh);
+}
+
+TEST_F(ModelTest, AFaultNamesItsFileAndLine) {
+  struct Case {
+    const char* model;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"object a\n  box size=1 colour=#ffffff\n", "models/broken.model:2: box takes no colour"},
+      {"object a\n  box size=1,2 \n", "models/broken.model:2: \"1,2\" is not 3 numbers"},
+      {"object a\n\n  sphere radius=0\n", "models/broken.model:3: radius must be more than 0"},
+      {"object a\n  teapot\n", "models/broken.model:2: \"teapot\" is nothing"},
+      {"object a\n  box material=velvet\n", "models/broken.model:2: there is no material velvet"},
+      {"object a\n  box picture=missing\n", "models/broken.model:2: there is no picture missing"},
+      {"object a\n  include props/none\n", "models/broken.model:2: there is no model props/none"},
+      {"object a\n  include broken\n", "models/broken.model:2: broken includes itself"},
+      {"object a\n  extrude 0,0 1,1 1,0 0,1\n", "models/broken.model:2: the outline crosses itself"},
+      {"object a\n  collider cube\n", "models/broken.model:2: \"cube\" is no collider"},
+      {"object a\nobject b\n", "models/broken.model:2: a model file holds one object"},
+      {"object a\n  include other\n    material glass velvet\n", "models/broken.model:3: there is no material velvet"},
+      {"object a\n  object b spinning\n", "models/broken.model:2: \"spinning\" means nothing to object"},
+  };
+  write("models/other.model", "object other\n  box material=glass\n");
+  for (const Case& test : cases) {
+    write("models/broken.model", test.model);
+    const std::string message = data_error([&] { spawned("broken"); });
+    EXPECT_NE(message.find(test.expected), std::string::npos) << test.model << " gave: " << message;
+  }
+}
+
+TEST_F(ModelTest, AMaterialNamedTwiceNamesBothPlaces) {
+  write("materials/walls.material", "\nmaterial wood color=#884422\n");
+  write("models/a.model", "object a\n  box material=wood\n");
+  const std::string message = data_error([&] { spawned("a"); });
+  EXPECT_NE(message.find("materials/walls.material:2: wood is already a material at materials/props.material:2"),
+            std::string::npos)
+      << message;
+}
+
+TEST_F(ModelTest, AMaterialIsFoundByName) {
+  load([](Scene&) {});
+  const Material glass = find_material(assets(), "glass");
+  EXPECT_EQ(glass.blend, Material::Blend::alpha);
+  EXPECT_FLOAT_EQ(glass.glow, 0.25f);
+  EXPECT_FLOAT_EQ(glass.color.a, 128.0f / 255);
+  EXPECT_FALSE(data_error([&] { find_material(assets(), "velvet"); }).empty());
+}
+
+// The game's own models, so that a faulty one fails the tests of the build that brought it.
+TEST(GameModels, EverySpawnsWithoutFault) {
+  Assets assets(engine::find_data_folder());
+  engine::Game game(
+      assets, [](Scene&) {}, 1);
+  game.load("models");
+  const std::filesystem::path folder = std::filesystem::path(assets.folder()) / "models";
+  int count = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    if (entry.path().extension() != ".model") continue;
+    std::string name = std::filesystem::relative(entry.path(), folder).replace_extension().generic_string();
+    EXPECT_NO_THROW(spawn(game.scene(), name)) << name;
+    ++count;
+  }
+  EXPECT_GT(count, 0);
+}
