@@ -2,7 +2,11 @@
 
 // The interface is the objects under a Canvas. Its units are those of a 1280 x 720 screen, scaled to fit the window, y
 // up. Later siblings lie over earlier ones. An object's local position shifts its rectangle; its local scale and its
-// roll act about the pivot, on all under it. What is scaled to 0 is neither drawn nor hit.
+// roll act about the pivot, on all under it. What is scaled to 0, or faded to an opacity of 0, is neither drawn nor
+// hit; nor is an inactive object. An object without a Rect has its parent's rectangle.
+//
+// Each pointer (the mouse, each finger) belongs to the handler it pressed until it is lifted, so several fingers can
+// drag several things at once. A locked cursor reaches no part of the interface.
 
 #include <functional>
 #include <string>
@@ -13,10 +17,19 @@
 #include "common/object.h"
 #include "common/texture.h"
 
+namespace engine {
+class Interface;
+}  // namespace engine
+
 class Canvas : public Component {
  public:
-  // Higher lies on top.
+  // Higher lies on top; of two alike, the later one.
   int order = 0;
+
+  void copy_to(Object& target) const override { target.add<Canvas>(*this); }
+
+ protected:
+  void on_attach() override;
 };
 
 class Rect : public Component {
@@ -38,6 +51,8 @@ class Rect : public Component {
   // From screen pixels to its own units, measured from the pivot.
   Vec2 to_local(Vec2 screen_point) const;
   Vec2 center_on_screen() const;
+
+  void copy_to(Object& target) const override { target.add<Rect>(*this); }
 };
 
 class Image : public Component {
@@ -47,6 +62,8 @@ class Image : public Component {
   Color color{1};
   // Takes the pointer, and so keeps it from what lies below.
   bool blocks = false;
+
+  void copy_to(Object& target) const override { target.add<Image>(*this); }
 };
 
 // Plain text in any script; nothing in it is markup. It wraps to its rectangle's width, or to none when that is 0, and
@@ -69,6 +86,8 @@ class Label : public Component {
   Align align = Align::center;
   Vertical vertical = Vertical::middle;
 
+  void copy_to(Object& target) const override { target.add<Label>(*this); }
+
  private:
   std::string text_;
   int revealed_ = -1;
@@ -88,12 +107,21 @@ TextMeasure measure_text(std::string_view text, float width, float size, bool bo
 // Line breaks, tabs and the other characters that are never drawn count as present.
 std::string missing_glyphs(std::string_view text);
 
-// Hears the pointers that press its object, or something under it that has no handler of its own.
+// Hears the pointers that press its object, or something under it that has no handler of its own. An object with a
+// live handler takes the pointer as a blocking image does.
 class PointerHandler : public Component {
  public:
+  ~PointerHandler() override;
+
   virtual void on_press(int /*pointer*/, Vec2 /*screen_point*/) {}
   virtual void on_drag(int /*pointer*/, Vec2 /*screen_point*/) {}
   virtual void on_release(int /*pointer*/, Vec2 /*screen_point*/) {}
+  // The pointer went away without being lifted: the window lost the focus, the cursor was locked, or a scroll view
+  // took over the drag.
+  virtual void on_cancel(int pointer, Vec2 screen_point) { on_release(pointer, screen_point); }
+
+ protected:
+  void on_attach() override;
 };
 
 class Button : public PointerHandler {
@@ -102,43 +130,148 @@ class Button : public PointerHandler {
   std::function<void()> on_click;
   std::function<void()> on_down;
   std::function<void()> on_up;
+  // When false it hears nothing, but still keeps the pointer from what lies below.
   bool interactable = true;
+
+  void on_press(int pointer, Vec2 screen_point) override;
+  void on_release(int pointer, Vec2 screen_point) override;
+  void on_cancel(int pointer, Vec2 screen_point) override;
+  bool held() const { return !pointers_.empty(); }
+
+  void copy_to(Object& target) const override;
+
+ private:
+  std::vector<int> pointers_;
 };
 
+// Takes the value from where the pointer presses and drags it across its own rectangle, left to right.
 class Slider : public PointerHandler {
  public:
   float min = 0;
   float max = 1;
   std::function<void(float)> on_change;
+  bool interactable = true;
+  // Both optional, under the slider: the fill's right edge and the handle follow the value.
+  Object* fill = nullptr;
+  Object* handle = nullptr;
 
-  float value() const;
+  float value() const { return value_; }
   // Holds it to the range and calls on_change when it changed.
   void set_value(float value);
+
+  void on_press(int pointer, Vec2 screen_point) override;
+  void on_drag(int pointer, Vec2 screen_point) override;
+
+ protected:
+  void on_create() override;
+
+ private:
+  void show_value();
+
+  float value_ = 0;
 };
 
+// Shows the chosen option on its caption; a click opens the list of options over everything else, and a click on one
+// of them chooses it. A click beside the list closes it.
 class Dropdown : public PointerHandler {
  public:
   std::vector<std::string> options;
   std::function<void(int)> on_change;
+  bool interactable = true;
+  // The first Label under it when null.
+  Label* caption = nullptr;
+  Color list_color = rgb(0x1d1d21, 0.97f);
+  Color chosen_color = rgb(0x3d3d46);
 
-  int value() const;
+  int value() const { return value_; }
+  // Calls on_change when it changed.
   void set_value(int index);
+  bool is_open() const { return list_ != nullptr; }
+  void close();
+
+  void on_press(int pointer, Vec2 screen_point) override;
+  void on_release(int pointer, Vec2 screen_point) override;
+
+ protected:
+  void on_create() override;
+  void on_disable() override;
+
+ private:
+  Label* shown_caption() const;
+  void open();
+
+  int value_ = 0;
+  Object* list_ = nullptr;
+  bool pressed_ = false;
 };
 
+// One line of text typed in any script. A press gives it the focus, and with it the keyboard: the device is asked for
+// text, which on a handheld shows the system's own keyboard. A press anywhere else takes the focus away.
 class TextField : public PointerHandler {
  public:
+  // Shows a dot for each character, and nothing else of the text, anywhere.
   bool masked = false;
   std::function<void(const std::string&)> on_change;
+  // In code points; 0 has no limit.
+  int max_length = 0;
+  // Shows the text; the first Label under it when null.
+  Label* label = nullptr;
 
-  const std::string& text() const;
+  const std::string& text() const { return text_; }
+  // Puts the caret at its end, and calls on_change when it changed.
   void set_text(std::string text);
+  bool focused() const;
+  void focus();
+  // The caret stands before this code point.
+  int caret() const { return caret_; }
+  // Where the text shows: `label`, or the first Label under it.
+  Label* label_shown() const;
+
+  void on_press(int pointer, Vec2 screen_point) override;
+
+ protected:
+  void on_create() override;
+  void on_disable() override;
+
+ private:
+  friend class engine::Interface;
+
+  void show_text();
+  void type(std::string_view typed);
+  void press(Key key);
+  void edit(std::string text, int caret);
+
+  std::string text_;
+  int caret_ = 0;
 };
 
+// Shows its content through its own rectangle, which clips it. The content hangs from the view's top edge and moves
+// up and down, by drags and by the mouse wheel, no further than its height and that of what lies under it allow.
 class ScrollView : public PointerHandler {
  public:
   Object* content = nullptr;
+  // In interface units.
+  float wheel_step = 60;
 
   void scroll_to_bottom();
+  void scroll_to_top();
+  // How far the content has moved up, in units.
+  float offset() const { return offset_; }
+  float furthest_offset() const;
+  void scroll_by(float units);
+
+  void on_press(int pointer, Vec2 screen_point) override;
+  void on_drag(int pointer, Vec2 screen_point) override;
+
+ protected:
+  void on_create() override;
+
+ private:
+  void place_content();
+
+  float offset_ = 0;
+  float drag_start_offset_ = 0;
+  float drag_start_y_ = 0;
 };
 
 // The topmost object that takes the pointer at that point, or null.

@@ -17,7 +17,7 @@ struct TextStyle {
   // In interface units; 0 does not wrap.
   float width = 0;
 
-  bool operator==(const TextStyle&) const = default;
+  auto operator<=>(const TextStyle&) const = default;
 };
 
 // Glyphs of a text at some pixels per unit, white on nothing.

@@ -1,0 +1,91 @@
+#include "engine/ui/draw_list.h"
+
+#include <cmath>
+
+#include "engine/ui/interface.h"
+
+namespace engine {
+
+namespace {
+
+// Text is drawn at steps of an eighth of an octave in scale, so that a label being scaled does not need a new picture
+// for every frame of it.
+float text_pixels_per_unit(const Placement& placement) {
+  const float scale = std::sqrt(std::abs(glm::determinant(glm::mat2(placement.to_screen))));
+  return std::exp2(std::round(std::log2(std::clamp(scale, 0.125f, 8.0f)) * 8) / 8);
+}
+
+Quad quad_over(const Placement& placement, Vec2 low, Vec2 high, Color color) {
+  Quad quad;
+  quad.corners = {placement.on_screen({low.x, high.y}), placement.on_screen(high), placement.on_screen({high.x, low.y}),
+                  placement.on_screen(low)};
+  quad.color = Color(Vec3(color), color.a * placement.opacity);
+  quad.clip = placement.clip;
+  return quad;
+}
+
+class Painter {
+ public:
+  Painter(Interface& interface, std::uint64_t frame) : interface_(interface), frame_(frame) {}
+
+  void paint(Object& object, const Placement& placement) {
+    if (const Image* image = object.get<Image>(); image && image->enabled()) {
+      Quad& quad = quads.emplace_back(quad_over(placement, placement.min, placement.max, image->color));
+      quad.texture = image->texture;
+    }
+    if (const Label* label = object.get<Label>(); label && label->enabled()) paint(*label, placement);
+  }
+
+  std::vector<Quad> quads;
+
+ private:
+  void paint(const Label& label, const Placement& placement) {
+    const TextStyle style{label.size, label.bold, label.align, std::max(placement.max.x - placement.min.x, 0.0f)};
+    const TextLayout& layout = interface_.texts().layout(label.text(), style);
+    const Vec2 box = layout.size();
+    static constexpr float alignment[] = {0, 0.5f, 1};
+    static constexpr float vertical[] = {0, 0.5f, 1};
+    // Where the layout's top left stands in the label's own units.
+    const Vec2 origin(glm::mix(placement.min.x, placement.max.x, alignment[int(label.align)]) - layout.left() -
+                          box.x * alignment[int(label.align)],
+                      glm::mix(placement.max.y, placement.min.y, vertical[int(label.vertical)]) +
+                          box.y * vertical[int(label.vertical)]);
+    const auto at = [&](Vec2 in_layout) { return Vec2(origin.x + in_layout.x, origin.y - in_layout.y); };
+
+    const std::string shown = label.shown_text();
+    if (!shown.empty()) {
+      const int code_points = shown.size() == label.text().size() ? -1 : count_code_points(shown);
+      const TextCache::Drawn& drawn =
+          interface_.texts().drawn(label.text(), style, code_points, text_pixels_per_unit(placement));
+      const Vec2 top_left = at(drawn.top_left);
+      const Vec2 bottom_right = at(drawn.top_left + drawn.size);
+      Quad& quad = quads.emplace_back(
+          quad_over(placement, {top_left.x, bottom_right.y}, {bottom_right.x, top_left.y}, label.color));
+      quad.texture = drawn.picture.get();
+    }
+
+    const TextField* field = interface_.focus();
+    const bool blink_on = (frame_ - interface_.last_edit_frame) / 32 % 2 == 0;
+    if (field && field->label_shown() == &label && blink_on) {
+      const Vec3 caret = layout.caret(field->caret());
+      const float half_width = std::max(label.size * 0.04f, 0.75f);
+      quads.push_back(
+          quad_over(placement, at({caret.x - half_width, caret.z}), at({caret.x + half_width, caret.y}), label.color));
+    }
+  }
+
+  Interface& interface_;
+  std::uint64_t frame_;
+};
+
+}  // namespace
+
+std::vector<Quad> interface_quads(Scene& scene) {
+  Interface& interface = scene.system<Interface>();
+  interface.texts().begin_draw();
+  Painter painter(interface, scene.frame());
+  interface.visit([&](Object& object, const Placement& placement) { painter.paint(object, placement); });
+  return std::move(painter.quads);
+}
+
+}  // namespace engine

@@ -1,0 +1,283 @@
+#include "engine/ui/interface.h"
+
+#include <algorithm>
+
+#include "common/device.h"
+#include "common/input.h"
+
+namespace engine {
+
+namespace {
+
+constexpr Vec2 reference_size{1280, 720};
+// How far a finger moves on a button inside a scroll view before the view takes the drag, in units.
+constexpr float drag_threshold = 12;
+
+glm::mat3 moved_by(Vec2 offset) {
+  glm::mat3 matrix(1);
+  matrix[2] = glm::vec3(offset, 1);
+  return matrix;
+}
+
+// The object's own roll and scale, seen from the front.
+glm::mat3 turned_and_scaled(const Object& object) {
+  const glm::mat3 rotation = glm::mat3_cast(object.local_rotation());
+  glm::mat3 matrix(1);
+  matrix[0] = glm::vec3(Vec2(rotation[0]) * object.local_scale().x, 0);
+  matrix[1] = glm::vec3(Vec2(rotation[1]) * object.local_scale().y, 0);
+  return matrix;
+}
+
+Placement of_canvas(const Object& canvas) {
+  const Vec2 screen = canvas.scene().device().screen_size;
+  const float scale = interface_scale(screen);
+  Placement placement;
+  placement.to_screen = glm::mat3(glm::vec3(scale, 0, 0), glm::vec3(0, scale, 0), glm::vec3(0, 0, 1));
+  placement.max = screen / scale;
+  placement.visible = canvas.shown();
+  if (const Rect* rect = canvas.get<Rect>()) placement.opacity = rect->opacity;
+  return placement;
+}
+
+bool clips(const Object& object) {
+  return object.get<ScrollView>() || (object.get<Rect>() && object.get<Rect>()->clips);
+}
+
+Placement of_child(const Placement& parent, const Object& parent_object, const Object& child) {
+  Placement placement;
+  Vec2 origin = Vec2(child.local_position());
+  if (const Rect* rect = child.get<Rect>()) {
+    const Vec2 span = parent.max - parent.min;
+    const Vec2 anchor_min = parent.min + rect->anchor_min * span;
+    const Vec2 anchor_max = parent.min + rect->anchor_max * span;
+    const Vec2 size = anchor_max - anchor_min + rect->size;
+    origin += glm::mix(anchor_min, anchor_max, rect->pivot) + rect->position;
+    placement.min = -rect->pivot * size;
+    placement.max = (1.0f - rect->pivot) * size;
+    placement.opacity = parent.opacity * rect->opacity;
+  } else {
+    placement.min = parent.min;
+    placement.max = parent.max;
+    placement.opacity = parent.opacity;
+  }
+  placement.to_screen = parent.to_screen * moved_by(origin) * turned_and_scaled(child);
+  placement.visible = parent.visible && child.shown() && child.local_scale().x != 0 && child.local_scale().y != 0;
+  placement.clip = parent.clip;
+  if (clips(parent_object)) {
+    const Vec4 bounds = parent.screen_bounds();
+    placement.clip = Vec4(glm::max(Vec2(parent.clip), Vec2(bounds)),
+                          glm::min(Vec2(parent.clip.z, parent.clip.w), Vec2(bounds.z, bounds.w)));
+  }
+  return placement;
+}
+
+const Object* canvas_of(const Object& object) {
+  for (const Object* at = &object; at; at = at->parent()) {
+    if (at->get<Canvas>()) return at;
+  }
+  return nullptr;
+}
+
+void visit_below(Object& object, const Placement& placement,
+                 const std::function<void(Object&, const Placement&)>& visit) {
+  if (!placement.visible || placement.opacity <= 0) return;
+  visit(object, placement);
+  for (std::size_t i = 0; i < object.children().size(); ++i) {
+    Object& child = *object.children()[i];
+    if (!child.shown()) continue;
+    visit_below(child, of_child(placement, object, child), visit);
+  }
+}
+
+bool takes_pointer(const Object& object) {
+  if (const Image* image = object.get<Image>(); image && image->blocks && image->enabled()) return true;
+  const PointerHandler* handler = object.get<PointerHandler>();
+  return handler && handler->live();
+}
+
+}  // namespace
+
+Vec2 Placement::to_local(Vec2 screen) const {
+  const float determinant = glm::determinant(to_screen);
+  if (determinant == 0) return Vec2(0);
+  return Vec2(glm::inverse(to_screen) * glm::vec3(screen, 1));
+}
+
+Vec4 Placement::screen_bounds() const {
+  Vec2 low(1e9f);
+  Vec2 high(-1e9f);
+  for (const Vec2 corner : {min, max, Vec2(min.x, max.y), Vec2(max.x, min.y)}) {
+    low = glm::min(low, on_screen(corner));
+    high = glm::max(high, on_screen(corner));
+  }
+  return {low, high};
+}
+
+bool Placement::covers(Vec2 screen) const {
+  if (screen.x < clip.x || screen.y < clip.y || screen.x > clip.z || screen.y > clip.w) return false;
+  const Vec2 local = to_local(screen);
+  const Vec2 low = glm::min(min, max);
+  const Vec2 high = glm::max(min, max);
+  return glm::determinant(to_screen) != 0 && local.x >= low.x && local.y >= low.y && local.x <= high.x &&
+         local.y <= high.y;
+}
+
+float interface_scale(Vec2 screen_size) {
+  const Vec2 ratio = screen_size / reference_size;
+  return std::max(std::min(ratio.x, ratio.y), 1e-3f);
+}
+
+Placement place(const Object& object) {
+  const Object* canvas = canvas_of(object);
+  if (!canvas) {
+    const Object* top = &object;
+    while (top->parent()) top = top->parent();
+    canvas = top;
+  }
+  std::vector<const Object*> chain;
+  for (const Object* at = &object; at != canvas; at = at->parent()) chain.push_back(at);
+  Placement placement = of_canvas(*canvas);
+  placement.visible &= canvas->get<Canvas>() != nullptr;
+  const Object* parent = canvas;
+  for (auto at = chain.rbegin(); at != chain.rend(); ++at) {
+    placement = of_child(placement, *parent, **at);
+    parent = *at;
+  }
+  return placement;
+}
+
+PointerHandler* handler_of(Object* object) {
+  for (Object* at = object; at; at = at->parent()) {
+    if (PointerHandler* handler = at->get<PointerHandler>(); handler && handler->live()) return handler;
+    if (at->get<Canvas>()) break;
+  }
+  return nullptr;
+}
+
+void Interface::visit(const std::function<void(Object&, const Placement&)>& visit) const {
+  std::vector<Canvas*> canvases;
+  scene_.each<Canvas>([&](Canvas& canvas) {
+    // A canvas inside another is only a part of it.
+    const Object* parent = canvas.object().parent();
+    if (canvas.object().shown() && !(parent && canvas_of(*parent))) canvases.push_back(&canvas);
+  });
+  std::ranges::stable_sort(canvases, {}, &Canvas::order);
+  for (Canvas* canvas : canvases) visit_below(canvas->object(), of_canvas(canvas->object()), visit);
+}
+
+Object* Interface::hit(Vec2 screen_point) const {
+  Object* topmost = nullptr;
+  visit([&](Object& object, const Placement& placement) {
+    if (takes_pointer(object) && placement.covers(screen_point)) topmost = &object;
+  });
+  return topmost;
+}
+
+void Interface::set_focus(TextField* field) {
+  focus_ = field;
+  scene_.device().wants_text = field != nullptr;
+  last_edit_frame = scene_.frame();
+}
+
+void Interface::forget(PointerHandler& handler) {
+  std::erase_if(holds_, [&](const auto& hold) { return hold.second.handler == &handler; });
+  if (focus_ == &handler) set_focus(nullptr);
+}
+
+void Interface::on_input() {
+  if (focus_ && !focus_->live()) set_focus(nullptr);
+  const Device& device = scene_.device();
+  for (const InputEvent& event : scene_.input().events()) {
+    if (const auto* pointer = std::get_if<PointerEvent>(&event)) {
+      const bool mouse = pointer->pointer == mouse_pointer;
+      if (mouse) mouse_position_ = pointer->position;
+      if (mouse && device.cursor_locked) {
+        if (holds_.contains(mouse_pointer)) lift(mouse_pointer, pointer->position, true);
+        continue;
+      }
+      switch (pointer->kind) {
+        case PointerEvent::Kind::press: press(pointer->pointer, pointer->position); break;
+        case PointerEvent::Kind::move: drag(pointer->pointer, pointer->position); break;
+        case PointerEvent::Kind::release: lift(pointer->pointer, pointer->position, false); break;
+        case PointerEvent::Kind::cancel: lift(pointer->pointer, pointer->position, true); break;
+      }
+    } else if (const auto* wheel_event = std::get_if<WheelEvent>(&event)) {
+      if (!device.cursor_locked) wheel(wheel_event->notches);
+    } else if (const auto* key = std::get_if<KeyEvent>(&event)) {
+      if (focus_ && key->down) focus_->press(key->key);
+    } else if (const auto* text = std::get_if<TextEvent>(&event)) {
+      if (focus_) focus_->type(text->text);
+    }
+  }
+  scene_.each<ScrollView>([](ScrollView& view) { view.scroll_by(0); });
+}
+
+void Interface::press(int pointer, Vec2 point) {
+  // A finger that is pressed again without having been lifted starts over.
+  if (holds_.contains(pointer)) lift(pointer, point, true);
+  PointerHandler* handler = handler_of(hit(point));
+  if (focus_ && handler != focus_) set_focus(nullptr);
+  if (!handler) return;
+  holds_[pointer] = Hold{handler, point};
+  handler->on_press(pointer, point);
+}
+
+void Interface::drag(int pointer, Vec2 point) {
+  const auto hold = holds_.find(pointer);
+  if (hold == holds_.end()) return;
+  PointerHandler* handler = hold->second.handler;
+  if (!handler->live()) {
+    holds_.erase(hold);
+    return;
+  }
+  // A button in a scrolled list gives the drag to the list, so that the list can be moved by a finger anywhere on it.
+  if (dynamic_cast<Button*>(handler)) {
+    ScrollView* view = nullptr;
+    for (Object* at = handler->object().parent(); at && !view; at = at->parent()) view = at->get<ScrollView>();
+    const float travel = glm::distance(point, hold->second.pressed_at) / interface_scale(scene_.device().screen_size);
+    if (view && view->live() && travel > drag_threshold) {
+      const Vec2 pressed_at = hold->second.pressed_at;
+      handler->on_cancel(pointer, point);
+      holds_[pointer] = Hold{view, pressed_at};
+      view->on_press(pointer, pressed_at);
+      handler = view;
+    }
+  }
+  handler->on_drag(pointer, point);
+}
+
+void Interface::lift(int pointer, Vec2 point, bool cancelled) {
+  const auto hold = holds_.find(pointer);
+  if (hold == holds_.end()) return;
+  PointerHandler* handler = hold->second.handler;
+  holds_.erase(hold);
+  if (!handler->live()) return;
+  cancelled ? handler->on_cancel(pointer, point) : handler->on_release(pointer, point);
+}
+
+void Interface::wheel(float notches) {
+  for (Object* at = hit(mouse_position_); at; at = at->parent()) {
+    if (ScrollView* view = at->get<ScrollView>(); view && view->live())
+      return view->scroll_by(-notches * view->wheel_step);
+  }
+}
+
+}  // namespace engine
+
+void Canvas::on_attach() { scene().system<engine::Interface>(); }
+void PointerHandler::on_attach() { scene().system<engine::Interface>(); }
+PointerHandler::~PointerHandler() { scene().system<engine::Interface>().forget(*this); }
+
+Object* hit_test(Scene& scene, Vec2 screen_point) { return scene.system<engine::Interface>().hit(screen_point); }
+
+Vec2 Rect::laid_out_size() const {
+  const engine::Placement placement = engine::place(object());
+  return placement.max - placement.min;
+}
+
+Vec2 Rect::to_local(Vec2 screen_point) const { return engine::place(object()).to_local(screen_point); }
+
+Vec2 Rect::center_on_screen() const {
+  const engine::Placement placement = engine::place(object());
+  return placement.on_screen((placement.min + placement.max) / 2.0f);
+}
