@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -11,13 +13,40 @@
 class Animator : public Component {
  public:
   explicit Animator(std::string_view name);
+  Animator(const Animator& other);
+  ~Animator() override;
 
-  int aksi() const;
-  int aksi2() const;
-  void set_aksi(int value);
-  void set_aksi2(int value);
+  int aksi() const { return aksi_; }
+  int aksi2() const { return aksi2_; }
+  void set_aksi(int value) { aksi_ = value; }
+  void set_aksi2(int value) { aksi2_ = value; }
   // Whether the file has a state for these values.
   bool has_state(int aksi, int aksi2 = 0) const;
+  // Called at each of the file's events of that name, in the frame whose time passes it.
+  void on_event(std::string_view event, std::function<void()> handler);
+
+  // The rest is the engine's. Fails with the file's line where an object that it names is missing under this one.
+  void check() const;
+  // Brings the transforms that only drawing shows up to date with the frame.
+  void pose();
+  void copy_to(Object& target) const override { target.add<Animator>(*this); }
+
+ protected:
+  void on_attach() override;
+  void on_create() override;
+  void on_enable() override;
+  void on_animate() override;
+  void before_draw() override { pose(); }
+
+ private:
+  struct Playing;
+
+  void bind();
+
+  std::string name_;
+  int aksi_ = 0;
+  int aksi2_ = 0;
+  std::unique_ptr<Playing> playing_;
 };
 
 // Turns a person's head towards the weighted mean of its sources, over the animated pose.
@@ -31,6 +60,23 @@ class HeadAim : public Component {
 
   std::vector<Source> sources;
   float weight = 1;
+  // How far the head may turn from the pose, left or right and up or down.
+  float yaw_limit = 70;
+  float pitch_limit = 35;
+  // Degrees a second at which the head follows a new aim.
+  float turn_speed = 240;
+
+ protected:
+  void before_draw() override;
+
+ private:
+  Object* head_ = nullptr;
+  double posed_at_ = -1;
+  // The rotation it last gave the head, and the pose's rotation under it.
+  Quat given_ = no_rotation;
+  Quat pose_ = no_rotation;
+  // Its turn from the pose, eased towards the aim.
+  Quat turn_ = no_rotation;
 };
 
 // Scales an object over game time, easing out, and then calls `done`.

@@ -8,6 +8,10 @@
 //       extrude -0.2,-0.15 0.2,-0.15 0.18,0.15 -0.18,0.15 depth=0.02 material=plastic_red
 //     include props/cushion at=0,0.47,0 name=cushion
 //       material cloth_blue cloth_green           # each override swaps one material for another
+//     animator props/chair                        # plays animations/props/chair.anim
+//     light point color=#ffe8c0 intensity=1.5 range=5  # or spot with angle=, or directional
+//     camera fov=50 near=0.05 far=100 depth=1     # orthographic, with size=; background=#rrggbb
+//     body falls                                  # a body of its own, which falls unless it is held
 //
 // The shapes of one object (box, cylinder, cone, sphere, capsule, lathe, extrude, plane) are merged into one mesh
 // with a slot for each material and picture. Each shape takes at= turn= scale= (its place in the object), color= (which
@@ -18,6 +22,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "common/animation.h"
 #include "common/model.h"
 #include "common/physics.h"
 #include "engine/model/model_files.h"
@@ -200,6 +205,14 @@ class Spawner {
         light(child, object);
       } else if (keyword == "camera") {
         camera(child, object);
+      } else if (keyword == "animator") {
+        child.allow_keys("");
+        allow_words(child, {}, 1);
+        const std::string& name = child.word(0);
+        if (!assets_.has(fmt::format("animations/{}.anim", name))) {
+          child.fail(fmt::format("there is no animation {} in the data folder", name));
+        }
+        object.add<Animator>(name);
       } else {
         child.fail(fmt::format("\"{}\" is nothing that an object holds", keyword));
       }
@@ -355,5 +368,14 @@ class Spawner {
 }  // namespace engine
 
 Object& spawn(Scene& scene, std::string_view model, Object* parent) {
-  return engine::Spawner(scene).spawn_model(model, parent, {}, nullptr);
+  Object& top = engine::Spawner(scene).spawn_model(model, parent, {}, nullptr);
+  // Once all is there, so that a track may name any object of the model.
+  const auto check = [](const auto& self, Object& object) -> void {
+    for (Component* component : object.components()) {
+      if (auto* animator = dynamic_cast<Animator*>(component)) animator->check();
+    }
+    for (Object* child : object.children()) self(self, *child);
+  };
+  check(check, top);
+  return top;
 }
