@@ -62,8 +62,11 @@ void ParticleSystem::on_motion() {
     const Vec3 step = particle.velocity * seconds;
     const float length = glm::length(step);
     if (collides && length > 0) {
-      if (const auto hit =
-              cast_ray(scene(), particle.position, step / length, length, collision_layers, Triggers::ignore)) {
+      // From a little behind: a ray that starts on a surface's skin passes through it.
+      constexpr float back = 0.02f;
+      const Vec3 direction = step / length;
+      if (const auto hit = cast_ray(scene(), particle.position - direction * back, direction, length + back,
+                                    collision_layers, Triggers::ignore)) {
         hits.push_back({&hit->object()});
         return true;
       }

@@ -16,7 +16,7 @@ constexpr std::uint64_t forgetting_frames = 300;
 
 }  // namespace
 
-Renderer::State::State() {
+Renderer::State::State(Output output) : output(output) {
   glGenVertexArrays(1, &screen_vao);
   glGenVertexArrays(1, &stream_vao);
   glGenBuffers(1, &stream_buffer);
@@ -121,9 +121,19 @@ void Renderer::State::forget_unused() {
   });
 }
 
+void Renderer::State::bind_output(Vec2 window) {
+  if (output == Output::window) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, GLsizei(window.x), GLsizei(window.y));
+    return;
+  }
+  if (!offscreen || offscreen->width() != int(window.x) || offscreen->height() != int(window.y))
+    offscreen = std::make_unique<gl::Surface>(int(window.x), int(window.y));
+  offscreen->bind();
+}
+
 void Renderer::State::upscale(const gl::Surface& picture, Vec2 window) {
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glViewport(0, 0, GLsizei(window.x), GLsizei(window.y));
+  bind_output(window);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);
   upscale_program->use();
@@ -135,7 +145,7 @@ void Renderer::State::upscale(const gl::Surface& picture, Vec2 window) {
   glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
-Renderer::Renderer() : state_(std::make_unique<State>()) {}
+Renderer::Renderer(Output output) : state_(std::make_unique<State>(output)) {}
 
 Renderer::~Renderer() = default;
 
@@ -179,6 +189,7 @@ void Renderer::draw(Scene& scene) {
 }
 
 Pixels Renderer::read_pixels() const {
+  if (state_->offscreen) return state_->offscreen->read();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   return gl::read_framebuffer(int(state_->window_size.x), int(state_->window_size.y));
 }

@@ -13,7 +13,10 @@ namespace engine {
 // targets, that picture widened to the window, and the interface over it at the window's own size.
 class Renderer {
  public:
-  Renderer();
+  // Into the window's own picture, or into a picture of the renderer's own that only read_pixels shows.
+  enum class Output { window, offscreen };
+
+  explicit Renderer(Output output = Output::window);
   ~Renderer();
 
   // Calls Scene::prepare_to_draw, then draws the cameras and the interface at the device's screen size.

@@ -60,7 +60,7 @@ struct FixedMeshes {
 };
 
 struct Renderer::State {
-  State();
+  explicit State(Output output);
   ~State();
 
   // Loads the shaders from the scene's data the first time, or when the data is another.
@@ -77,6 +77,8 @@ struct Renderer::State {
   void draw_items(const View& view, LayerMask mask, bool transparent);
   void draw_streams(const View& view, LayerMask mask);
   void apply_effects(const Camera& camera, gl::Surface& into);
+  // Makes the window's picture, or the offscreen one in its place, the place drawn into.
+  void bind_output(Vec2 window);
   void upscale(const gl::Surface& picture, Vec2 window);
   void draw_interface(const std::vector<Quad>& quads, Vec2 window);
   void forget_unused();
@@ -85,6 +87,8 @@ struct Renderer::State {
   Scene* scene = nullptr;
   std::uint64_t frame = 0;
   Vec2 window_size{1};
+  Output output;
+  std::unique_ptr<gl::Surface> offscreen;
 
   std::unique_ptr<gl::Program> mesh_program;
   std::unique_ptr<gl::Program> sky_program;

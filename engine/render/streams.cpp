@@ -87,8 +87,7 @@ void Renderer::State::draw_streams(const View& view, LayerMask mask) {
 
 void Renderer::State::draw_interface(const std::vector<Quad>& quads, Vec2 window) {
   if (quads.empty()) return;
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glViewport(0, 0, GLsizei(window.x), GLsizei(window.y));
+  bind_output(window);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);

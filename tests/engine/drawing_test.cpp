@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/engine/drawing_scene.h"
+#include "tools/harness/drawing_stage.h"
 
 using namespace drawing;
 

@@ -48,13 +48,17 @@ void HeadlessGame::click(Vec2 screen_point) {
   }
 }
 
+namespace {
+
+// One hidden context for every game of the process: games draw into pictures of their own, at any size.
+void make_drawing_context() { static const engine::Window context("", 64, 64, engine::Window::Kind::offscreen); }
+
+}  // namespace
+
 Pixels HeadlessGame::draw() {
-  if (!window_ || window_->size() != device.screen_size) {
-    renderer_.reset();
-    window_.reset();
-    window_ = std::make_unique<engine::Window>("", int(device.screen_size.x), int(device.screen_size.y),
-                                               engine::Window::Kind::offscreen);
-    renderer_ = std::make_unique<engine::Renderer>();
+  if (!renderer_) {
+    make_drawing_context();
+    renderer_ = std::make_unique<engine::Renderer>(engine::Renderer::Output::offscreen);
   }
   renderer_->draw(scene());
   return renderer_->read_pixels();

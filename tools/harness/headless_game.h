@@ -9,7 +9,6 @@
 
 namespace engine {
 class Renderer;
-class Window;
 }  // namespace engine
 
 enum class DeviceKind { desktop, handheld };
@@ -43,6 +42,5 @@ class HeadlessGame : public engine::Game {
   void save_shot(const std::string& png_path);
 
  private:
-  std::unique_ptr<engine::Window> window_;
   std::unique_ptr<engine::Renderer> renderer_;
 };

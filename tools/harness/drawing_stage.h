@@ -6,7 +6,8 @@
 #include "engine/model/mesh.h"
 #include "tools/harness/headless_game.h"
 
-// A small scene for drawing tests: a camera at the origin looking along +z, and helpers to place boxes in front of it.
+// A small scene for drawing tests and tools: a camera at the origin looking along +z, and helpers to place boxes in
+// front of it.
 namespace drawing {
 
 // A cube of side 1 about its object, one material slot, faces outwards.

@@ -1,4 +1,4 @@
-#include "tests/engine/drawing_scene.h"
+#include "tools/harness/drawing_stage.h"
 
 #include <array>
 
