@@ -66,9 +66,10 @@ class sc_isi_dialog_terjemahan_lain : public Component {
   std::string FormatToRupiah(int amount) const;
 
   // The Indonesian line `line` (from 0) of dialog `dialog`, or of repeat dialog `dialog` when `repeat`; null where
-  // the dialog script has no such line. A line written in two variants has variant 0 and 1, in the order in which the
-  // dialog script tells them. Its amount places take the dialog script's rupiah texts. In languages 1 to 6 a line
-  // whose text_id is outside 1 to 643 has no translation and shows this text.
+  // the dialog script has no such line. A line written in two variants has variant 0 and 1, in the order of the file,
+  // which lists the variant whose condition the dialog script tests first before the other. Its amount places take the
+  // dialog script's rupiah texts. In languages 1 to 6 a line whose text_id is outside 1 to 643 has no translation and
+  // shows this text.
   const IndonesianLine* indonesian_line(int dialog, int line, bool repeat = false, int variant = 0) const;
 
  protected:

@@ -278,7 +278,6 @@ IndonesianLines parse_indonesian_lines(std::string_view text, std::string_view f
   IndonesianLines result;
   // Per dialog: the line indexes it has, and the row of its first line.
   std::map<std::pair<bool, int>, std::pair<std::set<int>, int>> dialogs;
-  const IndonesianLines::Key* last = nullptr;
   for (const Row& row : read_rows(text, file, "dialog\tline\ttext_id\ttext", 4)) {
     std::string_view dialog = row.cells[0];
     IndonesianLines::Key key;
@@ -289,15 +288,16 @@ IndonesianLines parse_indonesian_lines(std::string_view text, std::string_view f
     IndonesianLine line;
     if (!row.cells[2].empty()) line.text_id = to_number(row.cells[2], "text_id", file, row.number);
     line.text = parse_template(row.cells[3], file, row.number);
-    const auto [at, is_new] = result.lines.try_emplace(key);
-    if (!is_new && !(last && *last == key)) {
-      refuse(file, row.number,
-             fmt::format("the line {}{} {} is repeated away from its first variant", key.repeat ? "r" : "", key.dialog,
-                         key.line));
+    std::vector<IndonesianLine>& variants = result.lines[key];
+    for (const IndonesianLine& other : variants) {
+      if (other.text_id == line.text_id) {
+        refuse(file, row.number,
+               fmt::format("the line {}{} {} with text id {} is repeated", key.repeat ? "r" : "", key.dialog, key.line,
+                           line.text_id));
+      }
     }
-    check_amounts(line.text, indonesian_amount_places(key, int(at->second.size())), file, row.number);
-    at->second.push_back(std::move(line));
-    last = &at->first;
+    check_amounts(line.text, indonesian_amount_places(key, int(variants.size())), file, row.number);
+    variants.push_back(std::move(line));
     dialogs.try_emplace({key.repeat, key.dialog}, std::set<int>{}, row.number).first->second.first.insert(key.line);
   }
   for (const auto& [dialog, seen] : dialogs) {

@@ -41,7 +41,9 @@ struct LanguageTexts {
 // dialogue_lines_<language>.tsv, languages 1 to 6: by line text id; element 0 unused.
 using DialogueLines = std::vector<TextTemplate>;
 
-// indonesian_lines.tsv: the variants of each line, keyed by repeat, dialog id and line index.
+// indonesian_lines.tsv: the variants of each line, keyed by repeat, dialog id and line index. A dialog written in two
+// variants lists each variant's lines in a block of its own; the variants of a line keep the order of the file and
+// differ in their text id.
 struct IndonesianLines {
   struct Key {
     bool repeat = false;
