@@ -12,7 +12,7 @@ namespace engine {
 namespace {
 
 // What has not been drawn for this many frames is let go.
-constexpr std::uint64_t forgetting_frames = 300;
+constexpr std::uint64_t forgetting_frames = 120;
 
 }  // namespace
 
@@ -183,8 +183,7 @@ void Renderer::draw(Scene& scene) {
   for (const Camera* camera : deepest) state.draw_camera(*camera, state.surface_for(*target_of(camera)));
 
   state.upscale(picture, state.window_size);
-  // The interface's quads come from the interface module once it draws them.
-  state.draw_interface({}, state.window_size);
+  state.draw_interface(interface_quads(scene), state.window_size);
   state.forget_unused();
 }
 

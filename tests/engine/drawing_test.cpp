@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "common/ui.h"
 #include "tools/harness/drawing_stage.h"
 
 using namespace drawing;
@@ -182,4 +183,30 @@ TEST(Drawing, ScreenAndWorldPointsTurnIntoEachOther) {
     // Up on the screen is up in the world.
     EXPECT_GT(camera.screen_to_world({320, 300}, 4).y, centre.y);
   }
+}
+
+TEST(Drawing, TheInterfaceLiesSharpOverTheWidenedPicture) {
+  Stage stage([](Scene& scene) {
+    scene.system<Atmosphere>().ambient_light = rgb(0xffffff);
+    add_camera(scene, "eye");
+    add_box(scene, {0, 0, 3}, rgb(0x00ff00));
+    Object& canvas = scene.add("canvas");
+    canvas.add<Canvas>();
+    Object& bar = canvas.add_child("bar");
+    Rect& rect = bar.add<Rect>();
+    rect.anchor_min = {0, 0};
+    rect.anchor_max = {1, 0};
+    rect.pivot = {0.5f, 0};
+    rect.size = {0, 3};
+    bar.add<Image>().color = rgb(0xff0000, 0.5f);
+  });
+  stage.game.device.screen_size = {1280, 720};
+  const Pixels picture = stage.draw();
+  ASSERT_EQ(picture.width, 1280);
+  expect_near(pixel_at(picture, middle), rgb(0x00ff00));
+  // Half red over black along the bottom, three window pixels high, though the picture's own pixels are two.
+  const auto row = [&](int from_bottom) { return pixel_at(picture, {0.5f, 1 - (from_bottom + 0.5f) / 720}); };
+  expect_near(row(0), rgb(0x800000));
+  expect_near(row(2), rgb(0x800000));
+  expect_near(row(3), rgb(0x000000));
 }
