@@ -65,6 +65,7 @@ class Character : public Component {
   void restart_timer(double seconds);
   // The shared per-frame walk: follow, face and arrive.
   void step_walk();
+  bool arrival_due() const;
   // Faces `target_noleh` while `noleh` is set.
   void step_body_turn();
   void set_aksi(int aksi);

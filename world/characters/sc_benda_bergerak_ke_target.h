@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/component.h"
+#include "common/object.h"
 
 class Animator;
 class sc_ganti_material;
@@ -13,7 +13,7 @@ class sc_benda_bergerak_ke_target : public Component {
  public:
   Object* target = nullptr;
   float speed = 1;
-  // The shards, which play while their object is shown.
+  // The shards: an object with a particle system.
   Object* efek_pecahan_gelas = nullptr;
   bool gerak = false;
   sc_gerakan_preman* sc_Gerakan_Preman = nullptr;

@@ -25,7 +25,7 @@ class sc_gerakan_istri : public Character {
   sc_gerakan_anak_SMP_celana_pendek* sc_Gerakan_Anak_SMP_Celana_Pendek = nullptr;
   sc_gerakan_mas_zazi* sc_Gerakan_Mas_Zazi = nullptr;
   sc_gerakan_pelanggan_2* sc_Gerakan_Pelanggan_2 = nullptr;
-  // Blood effects of the knife scene; each plays while its object is shown.
+  // Blood effects of the knife scene: objects with particle systems.
   Object* darah_di_leher = nullptr;
   Object* darah_muncrat_di_leher = nullptr;
   // The market flag: once set, her walks end only by the timer or a walk stopper.

@@ -48,7 +48,7 @@ class sc_gerakan_pelanggan_2 : public Character {
   sc_gerakan_pelanggan_2() : Character({.floor_weight = 0, .anti_stuck_seconds = 0}) {}
 
   Animator* anim_cc_pelanggan_2 = nullptr;
-  // Blood on the chest and spurting from it; each plays while its object is shown.
+  // Blood on the chest and spurting from it: objects with particle systems.
   Object* darah_di_dada = nullptr;
   Object* darah_muncrat_di_dada = nullptr;
 

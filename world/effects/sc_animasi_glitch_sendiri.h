@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "common/component.h"
+#include "common/object.h"
 
 class AudioSource;
 class Image;

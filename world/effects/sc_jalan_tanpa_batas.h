@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/component.h"
+#include "common/object.h"
 
 // An endless road: two pieces scroll toward the viewer, and each is put back ahead of the other after it has passed.
 class sc_jalan_tanpa_batas : public Component {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "common/component.h"
 #include "common/math.h"
+#include "common/object.h"
 
 class Label;
 

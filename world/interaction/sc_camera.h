@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "common/component.h"
+#include "common/object.h"
 
 class sc_script_utama;
 
@@ -68,6 +68,3 @@ class sc_player_melihat_target : public Component {
  protected:
   void on_frame() override;
 };
-
-// Turns `object` toward `point` along the ground: a spherical step from its rotation with factor `t`.
-void turn_toward(Object& object, Vec3 point, float t);

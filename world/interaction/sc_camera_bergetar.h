@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/component.h"
 #include "common/math.h"
+#include "common/object.h"
 
 class Camera;
 class sc_script_utama;

@@ -55,7 +55,7 @@ class sc_raycast : public Component {
   sc_gerakan_istri* sc_Gerakan_Istri = nullptr;
   sc_camera* sc_Camera = nullptr;
   CharacterControl* characterControl = nullptr;
-  // The pee stream's emitter, which plays while its object is shown.
+  // The pee stream: an object with a particle system.
   Object* air_kencing = nullptr;
 
   // The name of the object under the ray, "" when there is none.
@@ -126,6 +126,8 @@ class sc_raycast : public Component {
   void on_frame() override;
 
  private:
+  friend struct InteractionPass;
+
   void show_prompt();
   void interaksi_tanpa_e(const std::string& namanya);
   void aksi_berdasarkan_jumlah_id_interaksi();

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "common/component.h"
 #include "common/math.h"
+#include "common/object.h"
 
 class AudioSource;
 class CharacterBody;

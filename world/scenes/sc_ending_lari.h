@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/component.h"
+#include "common/object.h"
 
 class Animator;
 class AudioSource;

@@ -1,0 +1,76 @@
+#include "world/characters/sc_benda_bergerak_ke_target.h"
+
+#include "common/animation.h"
+#include "story/sc_script_utama.h"
+#include "story/sc_skenario_game.h"
+#include "world/characters/sc_gerakan_preman.h"
+#include "world/effects/sc_ganti_material.h"
+#include "world/stage.h"
+
+namespace {
+
+constexpr float hit_distance = 0.25f;
+constexpr float fridge_distance = 1.5f;
+constexpr int glass_breaks = 45;
+constexpr int order_to_run = 72;
+constexpr int free_with_raised_eye = 99;
+
+}  // namespace
+
+void sc_benda_bergerak_ke_target::MulaiLempar() {
+  if (parentnya) object().set_parent(parentnya);
+  gerak = true;
+}
+
+void sc_benda_bergerak_ke_target::target_lihat_gerak_ke_player(Object* targetnya) {
+  target = targetnya;
+  menuju_player = true;
+}
+
+void sc_benda_bergerak_ke_target::step_toward(Vec3 goal) {
+  object().set_position(move_towards(object().position(), goal, speed * frame_time()));
+}
+
+void sc_benda_bergerak_ke_target::on_frame() {
+  if (!target) return;
+  if (gerak) {
+    step_toward(target->position());
+    object().rotate({rotateSpeed * frame_time(), 0, 0});
+    if (glm::distance(object().position(), target->position()) < hit_distance) start(proses_kena_lempar_gelas());
+  }
+  if (dokter_gerak) {
+    step_toward(target->position());
+    if (glm::distance(object().position(), target->position()) < fridge_distance) start(proses_sampe_di_depan_kulkas());
+  }
+  if (menuju_player) {
+    const Vec3 goal = target->position();
+    step_toward({goal.x, object().position().y, goal.z});
+  }
+}
+
+Routine sc_benda_bergerak_ke_target::proses_kena_lempar_gelas() {
+  sc_script_utama& hub = *sc_Script_Utama;
+  sc_skenario_game& registry = *hub.sc_Skenario_Game;
+  gerak = false;
+  if (sc_Ganti_Material) sc_Ganti_Material->ganti_matnya(1);
+  stage::play_particles(efek_pecahan_gelas);
+  if (registry.go_preman) {
+    if (auto* thug = registry.go_preman->get<sc_gerakan_preman>()) thug->ganti_arah_kepala(0);
+  }
+  stage::sound(hub, glass_breaks);
+  if (sc_Gerakan_Preman) sc_Gerakan_Preman->ganti_animasi(4);
+  co_await wait(0.5);
+  stage::task(hub, order_to_run);
+  co_await wait(0.65);
+  if (sc_Gerakan_Preman) sc_Gerakan_Preman->ganti_animasi(5);
+  co_await wait(0.25);
+  stage::movement(hub, free_with_raised_eye);
+  // The way out, which the scene's clear-out hid, opens now that he can run.
+  stage::show(registry.Cube_deteksi_kabur);
+}
+
+Routine sc_benda_bergerak_ke_target::proses_sampe_di_depan_kulkas() {
+  dokter_gerak = false;
+  co_await wait(0.15);
+  if (anim_cc_dokter) anim_cc_dokter->set_aksi(3);
+}

@@ -1,0 +1,107 @@
+#include "world/characters/sc_gerakan_anak_SMP_celana_pendek.h"
+
+#include "common/physics.h"
+#include "dialog/sc_isi_dialog.h"
+#include "story/sc_script_utama.h"
+#include "story/sc_skenario_game.h"
+#include "world/characters/sc_gerakan_mas_zazi.h"
+
+bool sc_gerakan_anak_SMP_celana_pendek::is_copy() const { return object().name.find("ngagetin") != std::string::npos; }
+
+void sc_gerakan_anak_SMP_celana_pendek::on_first_frame() {
+  if (!is_copy()) DisableAllTargets();
+}
+
+void sc_gerakan_anak_SMP_celana_pendek::on_frame() { step_walk(); }
+
+void sc_gerakan_anak_SMP_celana_pendek::bergerak_ke_target(int id, int id2) {
+  if (id < 0 || std::size_t(id) >= targetnya.size()) return;
+  ganti_arah_kepala(0);
+  set_aksi(id2);
+  walk_to(targetnya[std::size_t(id)]);
+}
+
+void sc_gerakan_anak_SMP_celana_pendek::anak_idle() {
+  if (!target || target->name != "target_istri (1)") return;
+  ganti_arah_kepala(1);
+  set_aksi(1);
+  sc_Script_Utama->sc_Isi_Dialog->id_dialog = 29;
+  object().tag = "benda";
+}
+
+void sc_gerakan_anak_SMP_celana_pendek::ganti_arah_kepala(int id) {
+  if (is_copy()) return;
+  if (id == 0) return DisableAllTargets();
+  PrioritizeIndex(id - 1);
+}
+
+namespace {
+
+Object* spot(const std::vector<Object*>& spots, std::size_t index) {
+  return index < spots.size() ? spots[index] : nullptr;
+}
+
+void take_pose_of(Object& who, const Object* spot) {
+  if (!spot) return;
+  who.set_position(spot->position());
+  who.set_rotation(spot->rotation());
+}
+
+}  // namespace
+
+void sc_gerakan_anak_SMP_celana_pendek::tempatkan_anak_di_awal() {
+  object().tag = "Untagged";
+  lg_kesekolah = false;
+  if (Object* start = spot(lokasi2xnya, 0)) object().set_position(start->position());
+}
+
+void sc_gerakan_anak_SMP_celana_pendek::tempatkan_memergoki_mas_zazi() {
+  agent_on(false);
+  lg_kesekolah = false;
+  take_pose_of(object(), spot(lokasi2xnya, 1));
+  ganti_arah_kepala(1);
+  for (Component* component : object().components()) {
+    if (auto* collider = dynamic_cast<Collider*>(component); collider && collider->shape == Collider::Shape::capsule) {
+      collider->set_enabled(true);
+    }
+  }
+  object().tag = "benda";
+}
+
+void sc_gerakan_anak_SMP_celana_pendek::zovuz_duduk_di_kamar_zovuz() {
+  take_pose_of(object(), spot(lokasi2xnya, 2));
+  ganti_arah_kepala(3);
+  set_aksi(4);
+  ganti_materialnya(1);
+}
+
+void sc_gerakan_anak_SMP_celana_pendek::zovuz_lihat_didir_habis_dipukul() {
+  ganti_arah_kepala(1);
+  set_aksi(1);
+  ganti_materialnya(2);
+}
+
+void sc_gerakan_anak_SMP_celana_pendek::zovuz_jongkok_nangis_di_kamar() {
+  agent_on(false);
+  take_pose_of(object(), spot(lokasi2xnya, 3));
+  ganti_arah_kepala(0);
+  set_aksi(5);
+  ganti_materialnya(3);
+}
+
+void sc_gerakan_anak_SMP_celana_pendek::pindahkan_zovuz_peluk_didir_1() {
+  take_pose_of(object(), spot(lokasi2xnya, 4));
+  set_aksi(3);
+  ganti_materialnya(3);
+  sc_skenario_game& registry = *sc_Script_Utama->sc_Skenario_Game;
+  if (registry.go_mas_zazi) {
+    if (auto* body = registry.go_mas_zazi->get<sc_gerakan_mas_zazi>()) body->ganti_materialnya(8);
+  }
+}
+
+void sc_gerakan_anak_SMP_celana_pendek::tempatkan_zovuz_diajar_zazi() {
+  agent_on(false);
+  take_pose_of(object(), spot(lokasi2xnya, 5));
+  set_aksi(200);
+  ganti_materialnya(4);
+}

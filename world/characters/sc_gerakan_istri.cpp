@@ -1,0 +1,255 @@
+#include "world/characters/sc_gerakan_istri.h"
+
+#include <array>
+
+#include "common/audio.h"
+#include "common/scene.h"
+#include "common/scene_names.h"
+#include "common/store.h"
+#include "common/stored_keys.h"
+#include "dialog/sc_isi_dialog.h"
+#include "story/sc_script_utama.h"
+#include "story/sc_skenario_game.h"
+#include "story/setting_player.h"
+#include "world/characters/sc_gerakan_anak_SMP_celana_pendek.h"
+#include "world/stage.h"
+
+namespace {
+
+namespace source {
+constexpr int handheld_player = 0;
+constexpr int beside_the_door = 2;
+constexpr int seated = 3;
+constexpr int neutral = 6;
+constexpr int desktop_player = 7;
+}  // namespace source
+
+struct Walk {
+  int waypoint;
+  int aksi;
+  int aksi2;
+  bool looks_at_player;
+};
+
+// Her walks by id.
+constexpr std::array walks{
+    Walk{0, 1, 2, false}, Walk{1, 2, 0, false}, Walk{2, 2, 0, false}, Walk{3, 2, 0, false}, Walk{0, 2, 0, true},
+    Walk{4, 2, 0, false}, Walk{5, 2, 0, false}, Walk{0, 4, 2, false}, Walk{6, 4, 2, false},
+};
+
+// The dialogs during which she greets the player standing still.
+constexpr std::array still_greetings{15, 21, 22, 23, 28, 35, 184, 185};
+constexpr int landlord_visit = 20;
+
+bool contains(const auto& list, int value) {
+  for (int item : list) {
+    if (item == value) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void sc_gerakan_istri::on_first_frame() {
+  if (scene().name() == scene_name::epilogue) return;
+  DisableAllTargets();
+  look_neutral();
+  tempatkan_istri_di_awal(0);
+  stage::hide(buku_lks_di_tangan);
+  stage::hide(lokasi_trigger_pukul_didir_ngajar);
+}
+
+void sc_gerakan_istri::on_frame() {
+  if (paused()) return;
+  step_walk();
+  step_body_turn();
+}
+
+void sc_gerakan_istri::bergerak_ke_target(int id) {
+  if (!object().shown()) return;
+  agent_on(true);
+  if (id < 0 || std::size_t(id) >= walks.size()) return;
+  const Walk& walk = walks[std::size_t(id)];
+  if (walk.looks_at_player) {
+    ganti_arah_kepala(1);
+  } else {
+    look_neutral();
+  }
+  ganti_animasi(walk.aksi, walk.aksi2);
+  jalan_ke_target(walk.waypoint);
+}
+
+void sc_gerakan_istri::jalan_ke_target(int id) {
+  if (id < 0 || std::size_t(id) >= targetnya.size()) return;
+  walk_to(targetnya[std::size_t(id)]);
+}
+
+void sc_gerakan_istri::ganti_animasi(int aksi, int aksi2) {
+  if (!anim_cc_istri) return;
+  anim_cc_istri->set_aksi(aksi);
+  anim_cc_istri->set_aksi2(aksi2);
+}
+
+void sc_gerakan_istri::ganti_arah_kepala(int id) {
+  if (id == 0) return look_neutral();
+  if (id == 1) {
+    const bool handheld = sc_Script_Utama && stage::handheld(*sc_Script_Utama);
+    return PrioritizeIndex(handheld ? source::handheld_player : source::desktop_player);
+  }
+  PrioritizeIndex(id - 1);
+}
+
+void sc_gerakan_istri::istri_idle() {
+  if (!target) return;
+  const std::string& name = target->name;
+  const int dialog = stage::dialog_id(*sc_Script_Utama);
+  if (name == "target_istri (1)") {
+    ganti_arah_kepala(1);
+    if (contains(still_greetings, dialog)) {
+      ganti_animasi(0, 0);
+    } else {
+      ganti_animasi(1, 1);
+    }
+    object().tag = "benda";
+    if (!target_nolehnya.empty()) target_noleh = target_nolehnya[0];
+    noleh = true;
+    call_later(2, [this] { noleh_bentar(); });
+  } else if (name == "target_istri (2)") {
+    if (dialog == landlord_visit) {
+      wait_at_the_door();
+    } else {
+      start(proses_pergi_ke_pasar());
+    }
+  } else if (name == "target_istri (5)") {
+    if (agent) agent->reset_path();
+    tempatkan_istri_di_awal(0);
+  } else if (name == "target_istri (7)") {
+    if (dialog == landlord_visit) wait_at_the_door();
+  }
+}
+
+void sc_gerakan_istri::wait_at_the_door() {
+  bergerak = false;
+  ganti_animasi(0, 0);
+  PrioritizeIndex(source::beside_the_door);
+  start(proses_jeda(1));
+}
+
+Routine sc_gerakan_istri::proses_jeda(int id) {
+  if (id != 1) co_return;
+  co_await wait(1);
+  sc_skenario_game* registry = sc_Script_Utama->sc_Skenario_Game;
+  stage::aksi(registry ? registry->pintu_depan : nullptr, 1);
+  pintu_depan_berbunyi();
+}
+
+void sc_gerakan_istri::open_front_door(int aksi) {
+  if (anim_cc_pintu_depan) anim_cc_pintu_depan->set_aksi(aksi);
+}
+
+Routine sc_gerakan_istri::proses_pergi_ke_pasar() {
+  lg_kepasar = true;
+  ganti_animasi(0, 0);
+  co_await wait(0.25);
+  open_front_door(1);
+  pintu_depan_berbunyi();
+  co_await wait(0.5);
+  bergerak_ke_target(2);
+  co_await wait(2);
+  open_front_door(2);
+  pintu_depan_berbunyi();
+  co_await wait(7);
+  bergerak_ke_target(3);
+  co_await wait(1);
+  open_front_door(0);
+}
+
+void sc_gerakan_istri::pintu_depan_berbunyi() {
+  if (audio_suara_pintu_depan) audio_suara_pintu_depan->play_once(suara_buka_pintu);
+}
+
+// Placements and set poses.
+
+void sc_gerakan_istri::tempatkan_istri_di_awal(int id) {
+  place(id >= 0 && std::size_t(id) < penempatan_lokasi.size() ? penempatan_lokasi[std::size_t(id)] : nullptr);
+  if (id == 0) ganti_animasi(0, 0);
+}
+
+void sc_gerakan_istri::tempatkan_istri_di_meja_rias() {
+  tempatkan_istri_di_awal(4);
+  look_neutral();
+  ganti_animasi(5, 0);
+}
+
+void sc_gerakan_istri::tempatkan_istri_di_meja_rias_ketemu_pelanggan() {
+  tempatkan_istri_di_awal(4);
+  look_neutral();
+  ganti_animasi(5, 2);
+}
+
+void sc_gerakan_istri::tempatkan_istri_di_scene_terpuruk() {
+  tempatkan_istri_di_awal(6);
+  look_neutral();
+  ganti_animasi(7, 0);
+  ganti_materialnya(6);
+}
+
+void sc_gerakan_istri::istri_duduk() {
+  if (agent) agent->stopped = true;
+  bergerak = false;
+  tempatkan_istri_di_awal(2);
+  PrioritizeIndex(source::seated);
+  ganti_animasi(3, 0);
+}
+
+void sc_gerakan_istri::istri_duduk_di_kamar_zovuz() { start(proses_istri_duduk_di_kamar_zovuz()); }
+
+Routine sc_gerakan_istri::proses_istri_duduk_di_kamar_zovuz() {
+  ganti_animasi(0, 0);
+  co_await wait(0.5);
+  if (penempatan_lokasi.size() > 5) {
+    object().set_position(penempatan_lokasi[5]->position());
+    object().set_rotation(penempatan_lokasi[5]->rotation());
+  }
+  look_neutral();
+  ganti_animasi(6, 0);
+  stage::show(buku_lks_di_tangan);
+  stage::show(lokasi_trigger_pukul_didir_ngajar);
+  ganti_materialnya(16);
+}
+
+void sc_gerakan_istri::istri_lg_mau_ke_zazi_ngajar_zovuz() {
+  if (penempatan_lokasi.size() > 13) {
+    object().set_position(penempatan_lokasi[13]->position());
+    object().set_rotation(penempatan_lokasi[13]->rotation());
+  }
+  agent_on(true);
+  look_neutral();
+  ganti_materialnya(10);
+  ganti_animasi(0, 0);
+}
+
+void sc_gerakan_istri::ubah_tag_istri(int id) {
+  if (id == 1) object().tag = "benda";
+  if (id == 0) object().tag = "Untagged";
+}
+
+void sc_gerakan_istri::istri_dan_anak_lihat_ke_player() {
+  const bool handheld = stage::handheld(*sc_Script_Utama);
+  if (handheld) {
+    ganti_arah_kepala(1);
+  } else {
+    PrioritizeIndex(source::desktop_player);
+  }
+  if (sc_Gerakan_Anak_SMP_Celana_Pendek) sc_Gerakan_Anak_SMP_Celana_Pendek->ganti_arah_kepala(handheld ? 1 : 6);
+}
+
+void sc_gerakan_istri::munculkan_atau_hilangkan_sensor(int id, bool aktif2) {
+  sc_skenario_game& registry = *sc_Script_Utama->sc_Skenario_Game;
+  for (Object* cover : registry.image_sensor) stage::hide(cover);
+  if (registry.Panel_sensor) registry.Panel_sensor->set_active(aktif2);
+  if (id >= 1 && id <= int(registry.image_sensor.size())) stage::show(registry.image_sensor[std::size_t(id) - 1]);
+  // Present but unseen for a player who did not ask for the covers.
+  const bool covers = store().get_int(stored::censor_brutal_shots) == 1;
+  if (registry.Panel_sensor) registry.Panel_sensor->set_local_scale(covers ? 1.f : 0.f);
+}

@@ -1,0 +1,352 @@
+// The timed scenes in which the wife is the main actor. Camera n is element n of the dialog script's cut-scene
+// camera list.
+
+#include "common/audio.h"
+#include "common/physics.h"
+#include "common/rendering.h"
+#include "dialog/sc_isi_dialog.h"
+#include "story/sc_script_utama.h"
+#include "story/sc_skenario_game.h"
+#include "story/setting_player.h"
+#include "world/characters/sc_gerakan_anak_SMP_celana_pendek.h"
+#include "world/characters/sc_gerakan_istri.h"
+#include "world/characters/sc_gerakan_mas_zazi.h"
+#include "world/characters/sc_gerakan_pelanggan.h"
+#include "world/stage.h"
+
+namespace {
+
+namespace sound {
+constexpr int knife_drawn = 54;
+constexpr int blood_spurts = 55;
+constexpr int stab = 52;
+constexpr int hug_music = 60;
+constexpr int customer_stabbed = 62;
+constexpr int customer_groans = 63;
+constexpr int customer_falls = 64;
+constexpr int lesson_music = 66;
+}  // namespace sound
+
+constexpr int neutral_source = 6;
+constexpr int slowest_fade_in = 199;
+
+// What the wife's scenes reach besides herself.
+struct Stagehands {
+  sc_script_utama& hub;
+  sc_skenario_game& registry;
+
+  void camera(int n, bool on) const {
+    const auto& cameras = hub.sc_Isi_Dialog->camera_buat_cutscene;
+    if (n >= 0 && std::size_t(n) < cameras.size() && cameras[std::size_t(n)]) cameras[std::size_t(n)]->set_active(on);
+  }
+  void cut(int from, int to) const {
+    camera(from, false);
+    camera(to, true);
+  }
+  void main_camera(bool on) const {
+    if (!registry.Camera_UTAMA) return;
+    if (auto* camera = registry.Camera_UTAMA->get<Camera>()) camera->set_enabled(on);
+  }
+  AudioSource* channel(int n) const {
+    const auto& channels = hub.setting_Player->audio_sourcenya;
+    return n >= 0 && std::size_t(n) < channels.size() ? channels[std::size_t(n)] : nullptr;
+  }
+  void volume(int n, float volume) const {
+    if (AudioSource* source = channel(n)) source->volume = volume;
+  }
+  void long_sound(int n) const { hub.play_audio_panjang_sekali(n, false, true); }
+  void open_dialog(int id) const { stage::open_dialog(hub, id); }
+  sc_gerakan_mas_zazi* body() const {
+    return registry.go_mas_zazi ? registry.go_mas_zazi->get<sc_gerakan_mas_zazi>() : nullptr;
+  }
+};
+
+void collider(Object* object, Collider::Shape shape, bool on) {
+  if (!object) return;
+  for (Component* component : object->components()) {
+    if (auto* found = dynamic_cast<Collider*>(component); found && found->shape == shape) found->set_enabled(on);
+  }
+}
+
+}  // namespace
+
+Routine sc_gerakan_istri::proses_istri_tusuk() {
+  const Stagehands s{*sc_Script_Utama, *sc_Script_Utama->sc_Skenario_Game};
+  sc_gerakan_mas_zazi* body = s.body();
+  ganti_animasi(0, 0);
+  ganti_materialnya(6);
+  stage::show(s.registry.pisau_di_tangan_didir);
+  if (penempatan_lokasi.size() > 8) {
+    object().set_position(penempatan_lokasi[8]->position());
+    object().set_rotation(penempatan_lokasi[8]->rotation());
+  }
+  collider(s.registry.go_mas_zazi, Collider::Shape::box, false);
+  collider(s.registry.go_mas_zazi, Collider::Shape::capsule, false);
+  co_await wait(1);
+  ganti_animasi(8, 0);
+  stage::show(s.registry.pisau_di_tangan_didir);
+  co_await wait(0.3);
+  stage::sound(s.hub, sound::knife_drawn);
+  co_await wait(0.1);
+  if (body) body->ganti_animasinya(195);
+  stage::hide(s.registry.pisau_di_tangan_didir);
+  stage::show(s.registry.pisau_di_kepala);
+  munculkan_atau_hilangkan_sensor(1, true);
+  s.hub.lg_ada_adegan_brutal = true;
+  if (body) body->ganti_materialnya(7);
+  ganti_materialnya(7);
+  stage::play_particles(darah_di_leher);
+  stage::play_particles(darah_muncrat_di_leher);
+  co_await wait(0.5);
+  s.long_sound(sound::blood_spurts);
+  stage::show(s.registry.darah_di_lantai);
+  stage::aksi(s.registry.darah_di_lantai, 1);
+  co_await wait(0.8);
+  if (body) body->ganti_materialnya(8);
+  co_await wait(0.2);
+  ganti_animasi(8, 1);
+  co_await wait(0.5);
+  stage::sound(s.hub, sound::stab);
+  s.cut(9, 10);
+  munculkan_atau_hilangkan_sensor(2, true);
+  if (body) body->ganti_animasinya(196);
+  co_await wait(2.5);
+  s.cut(10, 11);
+  munculkan_atau_hilangkan_sensor(3, true);
+  co_await wait(2.5);
+  stage::hide(s.registry.pisau_di_kepala);
+  stage::show(s.registry.pisau_di_tangan_mas_zazi);
+  stage::play_particles(darah_muncrat_di_leher);
+  if (body) body->ganti_animasinya(197);
+  co_await wait(0.75);
+  munculkan_atau_hilangkan_sensor(3, false);
+  s.hub.lg_ada_adegan_brutal = false;
+  co_await wait(0.75);
+  stage::hide(s.registry.pisau_di_tangan_mas_zazi);
+  stage::show(s.registry.pisau_di_lantai);
+  co_await wait(2);
+  s.main_camera(true);
+  s.camera(11, false);
+  stage::movement(s.hub, 2);
+  object().hide();
+  stage::hide(s.registry.pisau_di_tangan);
+  stage::task(s.hub, 133);
+  collider(s.registry.go_mas_zazi, Collider::Shape::box, true);
+  stage::reach(s.hub, 4);
+}
+
+Routine sc_gerakan_istri::proses_pergi_ke_zovuz_yg_nangis() {
+  const Stagehands s{*sc_Script_Utama, *sc_Script_Utama->sc_Skenario_Game};
+  agent_on(true);
+  s.volume(18, 0.25f);
+  if (AudioSource* loop = s.channel(18)) loop->play();
+  jalan_ke_target(7);
+  ganti_animasi(8, 4);
+  ganti_materialnya(8);
+  co_await wait(1.5);
+  jalan_ke_target(8);
+  co_await wait(2);
+  co_await wait(2);
+  s.volume(17, 0.1f);
+  bergerak = false;
+  ganti_animasi(8, 3);
+  co_await wait(2);
+  s.open_dialog(532);
+  s.hub.id_camera_gerak = 1;
+}
+
+Routine sc_gerakan_istri::proses_pergi_ke_zovuz_yg_nangis_2() {
+  const Stagehands s{*sc_Script_Utama, *sc_Script_Utama->sc_Skenario_Game};
+  munculkan_atau_hilangkan_sensor(7, false);
+  agent_on(true);
+  s.volume(18, 0.25f);
+  if (AudioSource* loop = s.channel(18)) loop->play();
+  jalan_ke_target(8);
+  ganti_animasi(8, 4);
+  ganti_materialnya(8);
+  co_await wait(0.4);
+  munculkan_atau_hilangkan_sensor(7, true);
+  co_await wait(1.1);
+  s.hub.lg_ada_adegan_brutal = false;
+  s.volume(17, 0.1f);
+  bergerak = false;
+  agent_on(false);
+  ganti_animasi(8, 3);
+  co_await wait(2);
+  s.open_dialog(532);
+  s.hub.id_camera_gerak = 2;
+}
+
+Routine sc_gerakan_istri::proses_zovuz_peluk_didir_1() {
+  const Stagehands s{*sc_Script_Utama, *sc_Script_Utama->sc_Skenario_Game};
+  agent_on(false);
+  if (sc_Gerakan_Anak_SMP_Celana_Pendek) sc_Gerakan_Anak_SMP_Celana_Pendek->ganti_animasi(2);
+  co_await wait(2);
+  if (s.hub.Text_hitam_animasi) s.hub.Text_hitam_animasi->set_text("");
+  if (anim_panel_hitam) anim_panel_hitam->set_aksi(2);
+  co_await wait(1.25);
+  tempatkan_istri_di_awal(9);
+  if (sc_Gerakan_Anak_SMP_Celana_Pendek) sc_Gerakan_Anak_SMP_Celana_Pendek->pindahkan_zovuz_peluk_didir_1();
+  ganti_animasi(8, 5);
+  if (anim_panel_hitam) anim_panel_hitam->set_aksi(1);
+  if (AudioSource* loop = s.channel(18)) {
+    loop->stop();
+    if (std::size_t(sound::hug_music) < s.hub.suara_klipnya.size()) loop->clip = s.hub.suara_klipnya[sound::hug_music];
+    loop->volume = 0.5f;
+    loop->play();
+  }
+  s.cut(16, 14);
+}
+
+Routine sc_gerakan_istri::proses_tusuk_pelanggan_2() {
+  const Stagehands s{*sc_Script_Utama, *sc_Script_Utama->sc_Skenario_Game};
+  sc_gerakan_pelanggan_2* customer = sc_Gerakan_Pelanggan_2;
+  s.main_camera(false);
+  s.camera(17, true);
+  stage::show(s.registry.pisau_di_tangan_didir);
+  stage::hide(s.registry.pisau_di_tangan);
+  tempatkan_istri_di_awal(10);
+  PrioritizeIndex(neutral_source);
+  ganti_animasi(8, 6);
+  ganti_materialnya(7);
+  s.hub.lg_ada_adegan_brutal = true;
+  co_await wait(0.25);
+  ganti_animasi(8, 7);
+  co_await wait(0.85);
+  stage::sound(s.hub, sound::customer_stabbed);
+  co_await wait(0.25);
+  if (customer) {
+    customer->ganti_materialnya(3);
+    customer->DisableAllTargets();
+    customer->ganti_animasi(5);
+    stage::play_particles(customer->darah_di_dada);
+    stage::play_particles(customer->darah_muncrat_di_dada);
+  }
+  stage::show(s.registry.pisau_di_dada_pelanggan);
+  stage::hide(s.registry.pisau_di_tangan_didir);
+  stage::show(s.registry.darah_di_lantai2);
+  stage::aksi(s.registry.darah_di_lantai2, 1);
+  munculkan_atau_hilangkan_sensor(4, true);
+  co_await wait(0.75);
+  stage::sound(s.hub, sound::customer_falls);
+  co_await wait(0.5);
+  ganti_animasi(8, 1);
+  s.long_sound(sound::customer_groans);
+  co_await wait(1.1);
+  if (customer) customer->ganti_animasi(1);
+  co_await wait(1);
+  tempatkan_istri_di_awal(11);
+  s.cut(17, 18);
+  munculkan_atau_hilangkan_sensor(5, true);
+  if (customer) customer->ganti_materialnya(4);
+  co_await wait(3.5);
+  s.cut(18, 19);
+  munculkan_atau_hilangkan_sensor(6, true);
+  co_await wait(0.25);
+  if (customer) customer->ganti_animasi(2);
+  co_await wait(1.1);
+  stage::sound(s.hub, sound::stab);
+  co_await wait(3.5);
+  ganti_animasi(8, 3);
+  munculkan_atau_hilangkan_sensor(7, false);
+  s.cut(19, 13);
+  co_await wait(1);
+  s.hub.stop_musiknya(0);
+  co_await wait(1);
+  s.volume(17, 0.15f);
+  start(proses_pergi_ke_zovuz_yg_nangis_2());
+}
+
+Routine sc_gerakan_istri::proses_didir_ada_di_dapur_nyiapin_makanan() {
+  const Stagehands s{*sc_Script_Utama, *sc_Script_Utama->sc_Skenario_Game};
+  agent_on(false);
+  tempatkan_istri_di_awal(14);
+  stage::hide(s.registry.piring_isi_ayam_di_tangan_didir);
+  stage::hide(s.registry.gelas_teh_di_tangan);
+  PrioritizeIndex(neutral_source);
+  ganti_materialnya(10);
+  ganti_animasi(0, 0);
+  co_await wait(1);
+  if (anim_cc_istri) anim_cc_istri->set_aksi(190);
+}
+
+Routine sc_gerakan_istri::proses_didir_pergi_ke_zovuz_diajar_zazi() {
+  const Stagehands s{*sc_Script_Utama, *sc_Script_Utama->sc_Skenario_Game};
+  const auto& cameras = s.hub.sc_Isi_Dialog->camera_buat_cutscene;
+  auto camera_at = [&](std::size_t n) -> Object* { return n < cameras.size() ? cameras[n] : nullptr; };
+  stage::aksi(camera_at(20), 2);
+  s.hub.mainkan_musik(sound::lesson_music, slowest_fade_in);
+  co_await wait(12);
+  istri_lg_mau_ke_zazi_ngajar_zovuz();
+  stage::show(s.registry.piring_isi_ayam_di_tangan_didir);
+  stage::show(s.registry.gelas_teh_di_tangan);
+  s.cut(20, 22);
+  co_await wait(4);
+  ganti_animasi(1, 1);
+  co_await wait(3);
+  ganti_animasi(1, 2);
+  // Written directly, so this walk has no anti-stuck timer of its own.
+  if (targetnya.size() > 9) target = targetnya[9];
+  bergerak = true;
+  if (agent && target) agent->set_destination(target->position());
+  co_await wait(1.5);
+  s.cut(22, 13);
+  if (Object* camera = camera_at(13)) {
+    for (Component* effect : camera->components()) {
+      if (dynamic_cast<ImageEffect*>(effect)) effect->set_enabled(false);
+    }
+  }
+  co_await wait(1);
+  s.open_dialog(541);
+  co_await wait(1);
+  PrioritizeIndex(3);
+  if (target_nolehnya.size() > 2) target_noleh = target_nolehnya[2];
+  co_await wait(1.5);
+  s.cut(13, 21);
+  noleh = true;
+  ganti_animasi(1, 1);
+  co_await wait(2);
+  noleh = false;
+  co_await wait(0.5);
+}
+
+void sc_gerakan_istri::istri_peluk_zovuz_dan_zazi() {
+  const Stagehands s{*sc_Script_Utama, *sc_Script_Utama->sc_Skenario_Game};
+  s.camera(22, false);
+  s.camera(21, false);
+  s.camera(23, true);
+  agent_on(false);
+  if (penempatan_lokasi.size() > 12) {
+    object().set_position(penempatan_lokasi[12]->position());
+    object().set_rotation(penempatan_lokasi[12]->rotation());
+  }
+  PrioritizeIndex(neutral_source);
+  if (anim_cc_istri) anim_cc_istri->set_aksi(200);
+}
+
+void sc_gerakan_istri::istri_zazi_zovuz_tertawa_ending() {
+  const Stagehands s{*sc_Script_Utama, *sc_Script_Utama->sc_Skenario_Game};
+  sc_gerakan_mas_zazi* body = s.body();
+  auto* daughter = s.registry.go_zovuz_celana_pendek
+                       ? s.registry.go_zovuz_celana_pendek->get<sc_gerakan_anak_SMP_celana_pendek>()
+                       : nullptr;
+  if (body) body->ganti_materialnya(10);
+  if (daughter) daughter->ganti_materialnya(6);
+  ganti_materialnya(12);
+  if (anim_cc_istri) anim_cc_istri->set_aksi(201);
+  if (body) body->ganti_animasinya(201);
+  if (daughter) daughter->ganti_animasi(201);
+}
+
+Routine sc_gerakan_istri::proses_keluar_kamar_ketemu_pak_zuro() {
+  const Stagehands s{*sc_Script_Utama, *sc_Script_Utama->sc_Skenario_Game};
+  tempatkan_istri_di_awal(1);
+  stage::hide(s.registry.gelas_kopi_di_tangan);
+  stage::hide(s.registry.piring_ada_pisang_goreng_di_tangan);
+  stage::hide(s.registry.piring_tahu_di_tangan);
+  co_await wait(0.15);
+  if (anim_cc_pintu_kamar) anim_cc_pintu_kamar->set_aksi(1);
+  co_await wait(1);
+  bergerak_ke_target(6);
+  PrioritizeIndex(2);
+}

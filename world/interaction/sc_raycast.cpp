@@ -1,0 +1,138 @@
+#include "world/interaction/sc_raycast.h"
+
+#include "common/physics.h"
+#include "common/scene.h"
+#include "common/scene_names.h"
+#include "dialog/sc_isi_dialog.h"
+#include "story/sc_script_utama.h"
+#include "story/sc_skenario_game.h"
+#include "story/setting_player.h"
+#include "world/characters/sc_gerakan_istri.h"
+#include "world/scenes/sc_tanda_tangan.h"
+#include "world/stage.h"
+
+namespace {
+
+constexpr std::string_view nothing_to_do[] = {"Untagged", "home"};
+constexpr std::string_view on_sight = "tanpa_e";
+
+void set_text(Label* label, std::string text) {
+  if (label) label->set_text(std::move(text));
+}
+
+}  // namespace
+
+bool sc_raycast::handheld() const { return setting_Player && setting_Player->id_perangkat == 0; }
+
+void sc_raycast::on_first_frame() {
+  if (!scene_name::in_the_house(scene().name())) return;
+  jml_seruput_kopi = 0;
+  jml_interak = 0;
+  jml_pisang_dimakan = 0;
+  jml_baju_yg_diperiksa = 0;
+  jml_dorong = 0;
+  if (sc_Isi_Dialog) sc_Isi_Dialog->id_dialog = 0;
+  nama_interact.clear();
+  set_text(text_e_to_intract, "");
+  stage::hide(progressbarnya);
+  stage::hide(gayung_2);
+  stage::hide(Button_interact);
+  aktifkan_saklar("Untagged");
+}
+
+void sc_raycast::on_frame() {
+  // Under the pause menu the look, the prompt and the key all rest where they were.
+  if (setting_Player && setting_Player->lg_pause) return;
+  if (maxDistance > 0 && !sc_Script_Utama->ada_dialog) {
+    const Object& eye = object();
+    const auto hit = cast_ray(scene(), eye.position(), eye.forward(), maxDistance, ray_layers & ~playerLayer);
+    if (!hit) {
+      hilangkan_kena_tag();
+    } else if (const std::string& tag = hit->object().tag; tag == nothing_to_do[0] || tag == nothing_to_do[1]) {
+      hilangkan_kena_tag();
+    } else {
+      nama_interact = hit->object().name;
+      if (tag == on_sight) {
+        interaksi_tanpa_e(nama_interact);
+      } else {
+        show_prompt();
+      }
+    }
+  } else {
+    hilangkan_tombol_interak();
+  }
+  if (input().held(Key::e) && !nama_interact.empty()) aksi_interactnya();
+}
+
+void sc_raycast::show_prompt() {
+  set_text(nama_interaksinya, nama_interact);
+  if (handheld()) {
+    set_text(text_e_to_intract, "Interact");
+    stage::show(Button_interact);
+  } else {
+    set_text(text_e_to_intract, "[E] Interact");
+  }
+}
+
+void sc_raycast::hilangkan_kena_tag() {
+  if (sc_Script_Utama->ada_dialog) return;
+  if (crosshair && sc_Script_Utama->camera_utama && sc_Script_Utama->camera_utama->active()) crosshair->show();
+  nama_interact.clear();
+  set_text(text_e_to_intract, "");
+  set_text(nama_interaksinya, "");
+  stage::hide(Button_interact);
+}
+
+void sc_raycast::hilangkan_tombol_interak() {
+  stage::hide(crosshair);
+  nama_interact.clear();
+  set_text(text_e_to_intract, "");
+  set_text(nama_interaksinya, "");
+  stage::hide(Button_interact);
+}
+
+void sc_raycast::interaksi_tanpa_e(const std::string& namanya) {
+  sc_skenario_game& registry = *sc_Skenario_Game;
+  if (namanya == "pintu_kamar_utama") {
+    if (sc_Gerakan_Istri) sc_Gerakan_Istri->bergerak_ke_target(0);
+    stage::tag(scene().find(namanya), "Untagged");
+  }
+  if (namanya == "interak_1") {
+    stage::hide(registry.pintu_kamar_zovuz);
+    if (++jml_interak == 2) stage::show(registry.go_istrinya);
+  }
+  if (namanya == "interak_3") {
+    stage::hide(registry.go_zovuz_seragam);
+    if (++jml_interak == 2) stage::show(registry.go_istrinya);
+  }
+  if (namanya == "interak_2") {
+    stage::hide(registry.go_istrinya);
+    if (registry.batang_rokok_di_tangan) {
+      if (auto* signing = registry.batang_rokok_di_tangan->get<sc_tanda_tangan>())
+        start(signing->proses_preman_masuk());
+    }
+    stage::tag(scene().find(namanya), "Untagged");
+  }
+}
+
+void sc_raycast::aktifkan_saklar(const std::string& tagnya) {
+  if (!sc_Skenario_Game) return;
+  for (std::size_t i = 0; i < 5 && i < sc_Skenario_Game->saklar.size(); ++i)
+    stage::tag(sc_Skenario_Game->saklar[i], tagnya);
+}
+
+std::vector<Object*> sc_raycast::clothes_targets() const {
+  return {klik_baju_1, klik_baju_2, klik_baju_3, klik_baju_4, klik_baju_5,
+          klik_baju_6, klik_baju_7, klik_baju_8, klik_baju_9};
+}
+
+void sc_raycast::aktifkan_klik_baju(const std::string& tagnya) {
+  for (Object* target : clothes_targets()) stage::tag(target, tagnya);
+}
+
+void sc_raycast::rubah_layer(Object* gonya, const std::string& orang_atau_bukan) {
+  if (!gonya) return;
+  if (orang_atau_bukan == "Player") gonya->layer = layer::player;
+  if (orang_atau_bukan == "Ignore Raycast") gonya->layer = layer::ignore_rays;
+  if (orang_atau_bukan == "Default") gonya->layer = layer::standard;
+}
