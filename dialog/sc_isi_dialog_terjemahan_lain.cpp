@@ -40,8 +40,8 @@ constexpr std::array fixed_amounts{
     FixedAmount{399, 2'000},    FixedAmount{416, 2'000},
 };
 
-bool is_language(int language) { return language >= 0 && language < text_files::language_count; }
-bool is_translated(int language) { return language >= 1 && language < text_files::language_count; }
+bool is_language(int language) { return language >= 0 && language < language::count; }
+bool is_translated(int language) { return language >= 1 && language < language::count; }
 
 const text_files::LanguageTexts& language_texts(Assets& assets, int language) {
   const std::string file = text_files::texts_file_name(language);

@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "common/assets.h"
+#include "common/stored_keys.h"
 
 namespace text_files {
 
@@ -237,7 +238,7 @@ int amount_places(int id, int language) {
   static const std::set<int> in_latin_scripts = {48, 72, 77, 147, 162, 223, 266, 275, 277, 279, 289, 295, 399, 416};
   if (id == 163) return both_amounts;
   if (in_all.contains(id)) return first_amount;
-  const bool latin = language == 1 || language == 2 || language == 3;
+  const bool latin = language == language::english || language == language::portuguese || language == language::russian;
   return latin && in_latin_scripts.contains(id) ? first_amount : 0;
 }
 

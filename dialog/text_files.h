@@ -13,7 +13,6 @@
 // that is no amount place, or an amount place that the row must have and lacks (or must not have and has).
 namespace text_files {
 
-inline constexpr int language_count = 7;
 inline constexpr int label_count = 133;
 inline constexpr int ending_count = 6;
 inline constexpr int tip_count = 7;

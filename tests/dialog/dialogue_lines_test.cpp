@@ -6,6 +6,7 @@
 #include <set>
 
 #include "common/assets.h"
+#include "common/stored_keys.h"
 #include "common/ui.h"
 #include "dialog/text_files.h"
 #include "tools/harness/headless_game.h"
@@ -16,7 +17,7 @@ std::string read(const std::string& file) { return HeadlessGame::assets().text_f
 
 TEST(DialogueLines, EveryLanguageHasEveryLineWithItsAmountPlaces) {
   std::vector<std::string> not_written;
-  for (int language = 1; language < text_files::language_count; ++language) {
+  for (int language = 1; language < language::count; ++language) {
     const std::string file = text_files::dialogue_lines_file_name(language);
     if (!HeadlessGame::assets().has("text/" + file)) {
       not_written.push_back(file);
@@ -33,7 +34,8 @@ TEST(DialogueLines, EveryLanguageHasEveryLineWithItsAmountPlaces) {
     EXPECT_EQ(lines[265].format(), "1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13") << file;
     EXPECT_EQ(lines[403].format(), "!!!") << file;
     EXPECT_EQ(lines[484].format(), "?!") << file;
-    for (int id : {280, 283, 299}) EXPECT_EQ(lines[id].format(), language == 4 ? "！！！" : "!!!") << file << id;
+    for (int id : {280, 283, 299})
+      EXPECT_EQ(lines[id].format(), language == language::chinese ? "！！！" : "!!!") << file << id;
   }
   if (!not_written.empty()) GTEST_SKIP() << "Not written yet: " << fmt::format("{}", fmt::join(not_written, ", "));
 }
@@ -63,7 +65,7 @@ TEST(DialogueLines, TheIndonesianScriptHasEveryLine) {
 
 TEST(DialogueLines, TheFontsDrawEveryCharacter) {
   std::string all = read(std::string(text_files::indonesian_lines_file_name));
-  for (int language = 1; language < text_files::language_count; ++language) {
+  for (int language = 1; language < language::count; ++language) {
     const std::string file = text_files::dialogue_lines_file_name(language);
     if (HeadlessGame::assets().has("text/" + file)) all += read(file);
   }

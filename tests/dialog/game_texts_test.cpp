@@ -7,6 +7,7 @@
 #include <set>
 
 #include "common/assets.h"
+#include "common/stored_keys.h"
 #include "common/ui.h"
 #include "dialog/text_files.h"
 #include "tools/harness/headless_game.h"
@@ -18,7 +19,7 @@ using text_files::LanguageTexts;
 const LanguageTexts& texts(int language) {
   static const std::vector<LanguageTexts> all = [] {
     std::vector<LanguageTexts> read;
-    for (int n = 0; n < text_files::language_count; ++n) {
+    for (int n = 0; n < language::count; ++n) {
       const std::string file = text_files::texts_file_name(n);
       read.push_back(text_files::parse_language_texts(HeadlessGame::assets().text_file(file), file));
     }
@@ -49,7 +50,7 @@ TEST(GameTexts, EveryLanguageHasEveryTextAndOnlyTheEmptyOnesAllowed) {
   // Indonesian has no words for the two quoted captions, and the link bubble of the first chat shows no text.
   const std::set<std::pair<int, std::string>> may_be_empty = {
       {0, "label 125"}, {0, "label 131"}, {0, "chat 1 element 15"}, {1, "chat 1 element 15"}};
-  for (int language = 0; language < text_files::language_count; ++language) {
+  for (int language = 0; language < language::count; ++language) {
     for (const auto& [name, text] : every_text(language)) {
       EXPECT_EQ(text.empty(), may_be_empty.contains({language, name})) << "language " << language << ", " << name;
     }
@@ -131,12 +132,13 @@ TEST(GameTexts, QuotedTextsStandAsQuoted) {
 TEST(GameTexts, LabelsThatAreOneTextInEveryLanguage) {
   const std::vector<std::pair<int, int>> twins = {{8, 17},  {18, 37}, {20, 29}, {22, 42}, {31, 54}, {55, 89},
                                                   {57, 87}, {60, 70}, {62, 88}, {69, 85}, {79, 84}};
-  for (int language = 0; language < text_files::language_count; ++language) {
+  for (int language = 0; language < language::count; ++language) {
     const auto& labels = texts(language).labels;
     for (const auto& [a, b] : twins) EXPECT_EQ(labels[a], labels[b]) << language << ": " << a << " and " << b;
     EXPECT_EQ(labels[3], "Language/Bahasa");
     // Continue and the second Continue share their word only where the language has one word for both.
-    const bool one_word = language == 0 || language == 1 || language == 2 || language == 4;
+    const bool one_word = language == language::indonesian || language == language::english ||
+                          language == language::portuguese || language == language::chinese;
     EXPECT_EQ(labels[2] == labels[105], one_word) << language;
     // The two quoted captions keep their quotation marks.
     if (language > 0) {
@@ -154,7 +156,7 @@ TEST(GameTexts, NothingIsLeftInEnglish) {
       {2, "label 113"}, {2, "label 114"}, {2, "label 116"}, {2, "chat 1 element 2"},
       {6, "label 113"}, {6, "label 114"}, {6, "label 116"}, {6, "chat 1 element 2"}};
   const auto english = every_text(1);
-  for (int language = 2; language < text_files::language_count; ++language) {
+  for (int language = 2; language < language::count; ++language) {
     const auto translated = every_text(language);
     for (std::size_t i = 0; i < english.size(); ++i) {
       const auto& [name, text] = translated[i];
@@ -165,7 +167,7 @@ TEST(GameTexts, NothingIsLeftInEnglish) {
 }
 
 TEST(GameTexts, ChatMessagesFitTheChat) {
-  for (int language = 0; language < text_files::language_count; ++language) {
+  for (int language = 0; language < language::count; ++language) {
     for (const auto& chat : {texts(language).chat_1, texts(language).chat_2}) {
       for (const auto& [element, text] : chat) {
         EXPECT_LE(code_points(text), 70u) << "language " << language << ", element " << element << ": " << text;
@@ -175,7 +177,7 @@ TEST(GameTexts, ChatMessagesFitTheChat) {
 }
 
 TEST(GameTexts, TheFontsDrawEveryCharacter) {
-  for (int language = 0; language < text_files::language_count; ++language) {
+  for (int language = 0; language < language::count; ++language) {
     for (const auto& [name, text] : every_text(language)) {
       EXPECT_EQ(missing_glyphs(text), "") << "language " << language << ", " << name;
     }
