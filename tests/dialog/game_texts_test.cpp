@@ -184,4 +184,21 @@ TEST(GameTexts, TheFontsDrawEveryCharacter) {
   }
 }
 
+TEST(GameTexts, TipsAreSevenNumberedLinesAndRemarksBreakWhereTheCaptionWraps) {
+  for (int language = 0; language < language::count; ++language) {
+    const std::string& tips = texts(language).tips;
+    std::size_t begin = 0;
+    for (int tip = 1; tip <= 7; ++tip) {
+      EXPECT_EQ(tips.substr(begin, 3), fmt::format("{}. ", tip)) << "language " << language << ", tip " << tip;
+      begin = tips.find('\n', begin) + 1;
+      EXPECT_EQ(begin == 0, tip == 7) << "language " << language << ", tip " << tip;
+    }
+  }
+  const std::set<int> indonesian_breaks = {2, 6, 8, 9, 10, 12, 13};
+  for (int n = 0; n < text_files::remark_count; ++n) {
+    EXPECT_EQ(texts(0).remarks[n].find('\n') != std::string::npos, indonesian_breaks.contains(n)) << n;
+    EXPECT_EQ(texts(1).remarks[n].find('\n'), std::string::npos) << n;
+  }
+}
+
 }  // namespace
