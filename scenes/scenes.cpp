@@ -4,6 +4,7 @@
 
 #include "common/scene.h"
 #include "common/scene_names.h"
+#include "scenes/frontend/frontend.h"
 
 namespace {
 
@@ -12,7 +13,10 @@ struct Builder {
   void (*build)(Scene&);
 };
 
-const std::vector<Builder> builders = {};
+const std::vector<Builder> builders = {
+    {scene_name::splash, build_splash},
+    {scene_name::demo_splash, build_splash},
+};
 
 }  // namespace
 

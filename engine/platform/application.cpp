@@ -53,7 +53,13 @@ void play(const Application& application) {
     const float seconds = pacer.next_frame(game.device.target_frame_rate);
     window.exchange(game.device, game.input);
     const int loads = game.loads();
-    game.step(seconds);
+    try {
+      game.step(seconds);
+    } catch (...) {
+      // A scene that cannot be built ends the game, but what the player did so far stays.
+      save.save_changes(game.store);
+      throw;
+    }
     save.save_changes(game.store);
     if (game.loads() != loads) {
       // The new scene is not shown before its first frame has put everything in its place.
