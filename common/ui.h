@@ -124,6 +124,7 @@ class PointerHandler : public Component {
   void on_attach() override;
 };
 
+// Its own image darkens while it is held, and fades while it is not interactable.
 class Button : public PointerHandler {
  public:
   // Pressed and released on it.

@@ -105,3 +105,19 @@ TEST_F(InterfaceQuads, RevealedTextStandsWhereTheWholeTextDoes) {
   const std::vector<bool> none = inked(layout.render(1, 0).pixels, false);
   EXPECT_EQ(std::ranges::count(none, true), 0);
 }
+
+TEST_F(InterfaceQuads, AButtonShowsThatItIsHeldAndThatItCannotBeUsed) {
+  Button* button = nullptr;
+  load([&](Scene&, Object& canvas) {
+    Object& object = add(canvas, "button", {.size = {200, 80}});
+    object.add<Image>().color = rgb(0xffffff);
+    button = &object.add<Button>();
+  });
+  const auto color = [&] { return engine::interface_quads(scene()).at(0).color; };
+  EXPECT_EQ(color(), Color(1));
+  press({640, 360});
+  EXPECT_EQ(color(), Color(0.78f, 0.78f, 0.78f, 1));
+  release({640, 360});
+  button->interactable = false;
+  EXPECT_EQ(color(), Color(0.78f, 0.78f, 0.78f, 0.5f));
+}

@@ -169,3 +169,20 @@ TEST_F(InterfaceWidgets, ADropdownOpensOverAllAndChoosesOnClick) {
   run_frames();
   EXPECT_EQ(hit_test(scene(), {640, 360})->name, "later");
 }
+
+TEST_F(InterfaceWidgets, ALongTextStaysOnOneRowWithTheCaretInTheField) {
+  load_field();
+  click({640, 360});
+  std::string long_text;
+  for (int i = 0; i < 300; ++i) long_text += "ก";
+  type(long_text + " and the end");
+  const std::vector<engine::Quad> quads = engine::interface_quads(scene());
+  ASSERT_EQ(quads.size(), 4u);
+  const engine::Quad& text = quads[1];
+  const engine::Quad& caret = quads[2];
+  EXPECT_EQ(text.clip, Vec4(440, 330, 840, 390));
+  EXPECT_LT(text.corners[0].y - text.corners[3].y, 60);
+  EXPECT_GT(caret.corners[0].x, 780);
+  EXPECT_LT(caret.corners[1].x, 841);
+  EXPECT_LE(dynamic_cast<const Picture*>(text.texture)->width(), 2048);
+}
