@@ -85,12 +85,25 @@ class Label : public Component {
   bool bold = false;
   Align align = Align::center;
   Vertical vertical = Vertical::middle;
+  // Its rectangle is as high as its text, wrapped at the rectangle's width, whatever its anchors and size say.
+  bool fits_height = false;
 
   void copy_to(Object& target) const override { target.add<Label>(*this); }
 
  private:
   std::string text_;
   int revealed_ = -1;
+};
+
+// Stands its shown children that have a Rect one under another, from its top edge down, and is as high as they need,
+// whatever its own anchors and size say. Across, each child keeps its own anchors and size, within the padding.
+class Stack : public Component {
+ public:
+  float spacing = 0;
+  // Left, bottom, right and top.
+  Vec4 padding{0};
+
+  void copy_to(Object& target) const override { target.add<Stack>(*this); }
 };
 
 // How much room a text takes when a Label of that size and weight lays it out.
@@ -181,7 +194,7 @@ class Dropdown : public PointerHandler {
   bool interactable = true;
   // The first Label under it when null.
   Label* caption = nullptr;
-  Color list_color = rgb(0x1d1d21, 0.97f);
+  Color list_color = rgb(0x1d1d21);
   Color chosen_color = rgb(0x3d3d46);
 
   int value() const { return value_; }

@@ -43,15 +43,73 @@ bool clips(const Object& object) {
   return object.get<ScrollView>() || (object.get<Rect>() && object.get<Rect>()->clips);
 }
 
+float fitted_height(const Object& object, float width);
+
+float width_within(const Rect& rect, float parent_width) {
+  return parent_width * (rect.anchor_max.x - rect.anchor_min.x) + rect.size.x;
+}
+
+// As one of a stack's children.
+float stacked_height(const Object& child, const Rect& rect, float parent_width) {
+  const float fitted = fitted_height(child, width_within(rect, parent_width));
+  return fitted >= 0 ? fitted : rect.size.y;
+}
+
+// How far below the stack's inner top edge the child's top edge stands.
+float stacked_above(const Object& stack_object, const Stack& stack, const Object& child, float inner_width) {
+  float above = 0;
+  for (const Object* sibling : stack_object.children()) {
+    if (sibling == &child) break;
+    const Rect* rect = sibling->get<Rect>();
+    if (sibling->shown() && rect) above += stacked_height(*sibling, *rect, inner_width) + stack.spacing;
+  }
+  return above;
+}
+
+// The height that a stack or a fitted text takes at that width, or a negative number when its anchors decide.
+float fitted_height(const Object& object, float width) {
+  if (const Stack* stack = object.get<Stack>()) {
+    const float inner = width - stack->padding.x - stack->padding.z;
+    float height = stack->padding.y + stack->padding.w;
+    int count = 0;
+    for (const Object* child : object.children()) {
+      const Rect* rect = child->get<Rect>();
+      if (!child->shown() || !rect) continue;
+      height += stacked_height(*child, *rect, inner);
+      ++count;
+    }
+    return height + stack->spacing * float(std::max(count - 1, 0));
+  }
+  if (const Label* label = object.get<Label>(); label && label->fits_height) {
+    const TextStyle style{label->size, label->bold, label->align, std::max(width, 0.0f)};
+    const TextLayout& layout = object.scene().system<Interface>().texts().layout(label->text(), style);
+    return layout.rows() == 0 ? 0 : layout.size().y;
+  }
+  return -1;
+}
+
 Placement of_child(const Placement& parent, const Object& parent_object, const Object& child) {
   Placement placement;
   Vec2 origin = Vec2(child.local_position());
   if (const Rect* rect = child.get<Rect>()) {
-    const Vec2 span = parent.max - parent.min;
-    const Vec2 anchor_min = parent.min + rect->anchor_min * span;
-    const Vec2 anchor_max = parent.min + rect->anchor_max * span;
-    const Vec2 size = anchor_max - anchor_min + rect->size;
-    origin += glm::mix(anchor_min, anchor_max, rect->pivot) + rect->position;
+    const Stack* stack = parent_object.get<Stack>();
+    Vec2 low = parent.min;
+    Vec2 high = parent.max;
+    if (stack) {
+      low.x += stack->padding.x;
+      high.x -= stack->padding.z;
+    }
+    const Vec2 span = high - low;
+    const Vec2 anchor_min = low + rect->anchor_min * span;
+    const Vec2 anchor_max = low + rect->anchor_max * span;
+    Vec2 size = anchor_max - anchor_min + rect->size;
+    Vec2 reference = glm::mix(anchor_min, anchor_max, rect->pivot);
+    if (const float fitted = fitted_height(child, size.x); fitted >= 0) size.y = fitted;
+    if (stack) {
+      const float top = high.y - stack->padding.w - stacked_above(parent_object, *stack, child, span.x);
+      reference.y = top - (1 - rect->pivot.y) * size.y;
+    }
+    origin += reference + rect->position;
     placement.min = -rect->pivot * size;
     placement.max = (1.0f - rect->pivot) * size;
     placement.opacity = parent.opacity * rect->opacity;

@@ -147,3 +147,52 @@ TEST_F(InterfaceLayout, LaterCanvasesAndSiblingsLieOnTop) {
   low->parent()->get<Canvas>()->order = 0;
   EXPECT_EQ(hit_test(scene(), {640, 360}), high);
 }
+
+TEST_F(InterfaceLayout, AStackStandsCopiedBubblesUnderOneAnotherAsHighAsTheirText) {
+  ScrollView* view = nullptr;
+  Object* content = nullptr;
+  Object* header = nullptr;
+  Object* bubble = nullptr;
+  load([&](Scene&, Object& canvas) {
+    Object& frame = add(canvas, "view", {.size = {400, 300}});
+    view = &frame.add<ScrollView>();
+    content = &add(frame, "content", {.anchor_min = {0, 1}, .anchor_max = {1, 1}});
+    Stack& stack = content->add<Stack>();
+    stack.spacing = 10;
+    stack.padding = {20, 5, 20, 15};
+    view->content = content;
+    header = &add(*content, "header", {.anchor_min = {0, 1}, .anchor_max = {1, 1}, .size = {0, 40}});
+    // The template of a bubble: 8 units of padding around a text that wraps at 284.
+    bubble = &add(canvas, "bubble", {.anchor_min = {0, 1}, .anchor_max = {0, 1}, .size = {300, 0}, .pivot = {0, 1}});
+    bubble->add<Image>();
+    bubble->add<Stack>().padding = Vec4(8);
+    add(*bubble, "text", {.anchor_min = {0, 1}, .anchor_max = {1, 1}}).add<Label>().fits_height = true;
+    bubble->hide();
+  });
+  const std::vector<std::string> texts = {"Bro, lagi di mana?", "ว่าไงเพื่อน ตอนนี้อยู่ที่ไหน มาเล่นด้วยกันไหม คืนนี้มีโบนัสใหญ่มาก",
+                                          "hidden", "Ок"};
+  std::vector<Object*> bubbles;
+  for (const std::string& text : texts) {
+    Object& copy = bubble->copy(content);
+    copy.child("text").get<Label>()->set_text(text);
+    copy.set_active(text != "hidden");
+    bubbles.push_back(&copy);
+  }
+  // The player's own bubble stands at the right.
+  bubbles[3]->get<Rect>()->anchor_min.x = bubbles[3]->get<Rect>()->anchor_max.x = bubbles[3]->get<Rect>()->pivot.x = 1;
+  run_frames();
+
+  const auto height_of = [](const std::string& text) { return measure_text(text, 284, 26).size.y + 16; };
+  expect_near(header->get<Rect>()->center_on_screen(), {640, 510 - 15 - 20}, "header");
+  expect_near(header->get<Rect>()->laid_out_size(), {360, 40}, "header size");
+  float top = 510 - 15 - 40 - 10;
+  for (const int shown : {0, 1, 3}) {
+    const float height = height_of(texts[std::size_t(shown)]);
+    const float centre_x = shown == 3 ? 820 - 150 : 460 + 150;
+    expect_near(bubbles[std::size_t(shown)]->get<Rect>()->center_on_screen(), {centre_x, top - height / 2},
+                "bubble " + texts[std::size_t(shown)]);
+    top -= height + 10;
+  }
+  EXPECT_GT(height_of(texts[1]), 2 * height_of(texts[0]) - 16);
+  EXPECT_NEAR(view->furthest_offset(), 510 - (top + 10) + 5 - 300, 0.01f);
+}
