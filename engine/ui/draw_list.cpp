@@ -51,28 +51,13 @@ class Painter {
 
  private:
   void paint(const Object& object, const Label& label, Placement placement) {
-    // A text field's text stays on one row and moves sideways to keep the caret in the field.
-    const TextField* field = field_of(object, label);
-    const float width = std::max(placement.max.x - placement.min.x, 0.0f);
-    const TextStyle style{label.size, label.bold, label.align, field ? 0 : width};
-    const TextLayout& layout = interface_.texts().layout(label.text(), style);
+    const PlacedText placed = place_text(object, label, placement);
+    const TextLayout& layout = *placed.layout;
+    const TextField* field = placed.field;
     const Vec2 box = layout.size();
-    static constexpr float alignment[] = {0, 0.5f, 1};
-    static constexpr float vertical[] = {0, 0.5f, 1};
-    const float fraction = alignment[int(label.align)];
-    // Where the layout's top left stands in the label's own units.
-    Vec2 origin(glm::mix(placement.min.x, placement.max.x, fraction) - layout.left() - box.x * fraction,
-                glm::mix(placement.max.y, placement.min.y, vertical[int(label.vertical)]) +
-                    box.y * vertical[int(label.vertical)]);
-    if (field) {
-      const float room = width - label.size * 0.2f;
-      const float caret = layout.caret(field->caret()).x - layout.left();
-      if (box.x > width) origin.x = placement.min.x - layout.left() - std::max(0.0f, caret - room);
-      const Vec4 bounds = placement.screen_bounds();
-      placement.clip = Vec4(glm::max(Vec2(placement.clip), Vec2(bounds)),
-                            glm::min(Vec2(placement.clip.z, placement.clip.w), Vec2(bounds.z, bounds.w)));
-    }
-    const auto at = [&](Vec2 in_layout) { return Vec2(origin.x + in_layout.x, origin.y - in_layout.y); };
+    // A text field cuts its text off at its edges.
+    if (field) placement.clip = clipped_to(placement.clip, placement.screen_bounds());
+    const auto at = [&](Vec2 in_layout) { return placed.to_label(in_layout); };
 
     const std::string shown = label.shown_text();
     if (!shown.empty()) {
@@ -80,7 +65,8 @@ class Painter {
       // A text too long for any texture is drawn coarser rather than not at all; marks may reach out of the box.
       const float pixels_per_unit =
           std::min(text_pixels_per_unit(placement), largest_picture * 0.9f / std::max({box.x, box.y, 1.0f}));
-      const TextCache::Drawn& drawn = interface_.texts().drawn(label.text(), style, code_points, pixels_per_unit);
+      const TextCache::Drawn& drawn =
+          interface_.texts().drawn(label.text(), placed.style, code_points, pixels_per_unit);
       const Vec2 top_left = at(drawn.top_left);
       const Vec2 bottom_right = at(drawn.top_left + drawn.size);
       Quad& quad = quads.emplace_back(
@@ -95,13 +81,6 @@ class Painter {
       quads.push_back(
           quad_over(placement, at({caret.x - half_width, caret.z}), at({caret.x + half_width, caret.y}), label.color));
     }
-  }
-
-  static const TextField* field_of(const Object& object, const Label& label) {
-    for (const Object* at = &object; at; at = at->parent()) {
-      if (const TextField* field = at->get<TextField>(); field && field->label_shown() == &label) return field;
-    }
-    return nullptr;
   }
 
   Interface& interface_;

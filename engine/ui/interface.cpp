@@ -180,6 +180,39 @@ bool Placement::covers(Vec2 screen) const {
          local.y <= high.y;
 }
 
+Vec4 clipped_to(Vec4 clip, Vec4 bounds) {
+  return {glm::max(Vec2(clip), Vec2(bounds)), glm::min(Vec2(clip.z, clip.w), Vec2(bounds.z, bounds.w))};
+}
+
+const TextField* field_of(const Object& object, const Label& label) {
+  for (const Object* at = &object; at; at = at->parent()) {
+    if (const TextField* field = at->get<TextField>(); field && field->label_shown() == &label) return field;
+  }
+  return nullptr;
+}
+
+PlacedText place_text(const Object& object, const Label& label, const Placement& placement) {
+  PlacedText placed;
+  placed.field = field_of(object, label);
+  const float width = std::max(placement.max.x - placement.min.x, 0.0f);
+  placed.style = TextStyle{label.size, label.bold, label.align, placed.field ? 0 : width};
+  const TextLayout& layout = object.scene().system<Interface>().texts().layout(label.text(), placed.style);
+  placed.layout = &layout;
+  const Vec2 box = layout.size();
+  static constexpr float alignment[] = {0, 0.5f, 1};
+  static constexpr float vertical[] = {0, 0.5f, 1};
+  const float across = alignment[int(label.align)];
+  const float down = vertical[int(label.vertical)];
+  placed.origin = Vec2(glm::mix(placement.min.x, placement.max.x, across) - layout.left() - box.x * across,
+                       glm::mix(placement.max.y, placement.min.y, down) + box.y * down);
+  if (placed.field && box.x > width) {
+    const float room = width - label.size * 0.2f;
+    const float caret = layout.caret(placed.field->caret()).x - layout.left();
+    placed.origin.x = placement.min.x - layout.left() - std::max(0.0f, caret - room);
+  }
+  return placed;
+}
+
 float interface_scale(Vec2 screen_size) {
   const Vec2 ratio = screen_size / reference_size;
   return std::max(std::min(ratio.x, ratio.y), 1e-3f);

@@ -31,6 +31,25 @@ struct Placement {
   bool covers(Vec2 screen) const;
 };
 
+// The part of a clip that lies within some bounds, both left, bottom, right, top.
+Vec4 clipped_to(Vec4 clip, Vec4 bounds);
+
+// A label's text as it is laid out.
+struct PlacedText {
+  const TextLayout* layout = nullptr;
+  TextStyle style;
+  // Where the layout's top left stands, in the label's own units.
+  Vec2 origin{0};
+  // The text field that shows its text through the label, or null.
+  const TextField* field = nullptr;
+
+  // From the layout's units, y down, to the label's, y up, and back.
+  Vec2 to_label(Vec2 in_layout) const { return {origin.x + in_layout.x, origin.y - in_layout.y}; }
+  Vec2 to_layout(Vec2 in_label) const { return {in_label.x - origin.x, origin.y - in_label.y}; }
+};
+// A text field's text stays on one row and moves sideways to keep the caret in the field.
+PlacedText place_text(const Object& object, const Label& label, const Placement& placement);
+
 // Pixels per interface unit.
 float interface_scale(Vec2 screen_size);
 // The placement of an object under a canvas, or as if its topmost ancestor were one.

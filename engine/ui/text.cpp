@@ -159,6 +159,14 @@ Vec3 TextLayout::caret(int index) const {
   return {units(strong.x), units(strong.y), units(strong.y + strong.height)};
 }
 
+int TextLayout::code_point_at(Vec2 point) const {
+  int index = 0;
+  int trailing = 0;
+  pango_layout_xy_to_index(layout_, int(std::lround(point.x * PANGO_SCALE)), int(std::lround(point.y * PANGO_SCALE)),
+                           &index, &trailing);
+  return count_code_points(std::string_view(text_).substr(0, std::size_t(index))) + trailing;
+}
+
 RenderedText TextLayout::render(float pixels_per_unit, int shown) const {
   PangoRectangle ink;
   PangoRectangle logical;

@@ -44,6 +44,8 @@ class TextLayout {
   Vec2 lines_size() const;
   // A caret before code point `index`: its x, and the top and bottom of its row.
   Vec3 caret(int index) const;
+  // The code point before which a caret put at that point would stand.
+  int code_point_at(Vec2 point) const;
   // Only the first `shown` code points, or all when it is negative, each where it stands in the whole.
   RenderedText render(float pixels_per_unit, int shown) const;
 

@@ -69,7 +69,15 @@ void TextField::on_disable() {
   if (interface.focus() == this) interface.set_focus(nullptr);
 }
 
-void TextField::on_press(int /*pointer*/, Vec2 /*screen_point*/) { focus(); }
+// The caret goes where the text was pressed.
+void TextField::on_press(int /*pointer*/, Vec2 screen_point) {
+  focus();
+  if (Label* shown = label_shown(); shown && focused()) {
+    const engine::Placement placement = engine::place(shown->object());
+    const engine::PlacedText placed = engine::place_text(shown->object(), *shown, placement);
+    edit(text_, placed.layout->code_point_at(placed.to_layout(placement.to_local(screen_point))));
+  }
+}
 
 void TextField::type(std::string_view typed) {
   std::string text = typeable(typed);

@@ -70,6 +70,15 @@ TEST_F(InterfaceWidgets, ATextFieldTakesAnyScriptAndErasesWholeCharacters) {
   type("\xff\xfe");
   EXPECT_EQ(changes.size(), 8u);
 
+  // A press puts the caret where it presses.
+  click({445, 360});
+  EXPECT_EQ(field.caret(), 0);
+  click({640, 360});
+  EXPECT_GT(field.caret(), 3);
+  EXPECT_LT(field.caret(), 16);
+  click({835, 360});
+  EXPECT_EQ(field.caret(), 22);
+
   click({640, 160});
   EXPECT_FALSE(field.focused());
   EXPECT_FALSE(device().wants_text);

@@ -83,3 +83,26 @@ TEST(MissingGlyphs, FindsOnlyWhatNoGameFontDraws) {
     EXPECT_EQ(missing_glyphs(text), missing) << text;
   }
 }
+
+TEST(Label, RevealsWholeCodePointsUntilItsTextIsSetAgain) {
+  struct Case {
+    std::string text;
+    int revealed;
+    std::string shown;
+  };
+  for (const auto& [text, revealed, shown] : {
+           Case{"สวัสดี", 3, "สวั"},
+           Case{"Привет", 1, "П"},
+           Case{"你好", 0, ""},
+           Case{"Hi", 5, "Hi"},
+           Case{"Hi", -2, ""},
+       }) {
+    Label label;
+    label.set_text(text);
+    EXPECT_EQ(label.shown_text(), text);
+    label.reveal(revealed);
+    EXPECT_EQ(label.shown_text(), shown) << text << " " << revealed;
+    label.set_text(text);
+    EXPECT_EQ(label.shown_text(), text);
+  }
+}
