@@ -12,11 +12,19 @@
 //     light point color=#ffe8c0 intensity=1.5 range=5  # or spot with angle=, or directional
 //     camera fov=50 near=0.05 far=100 depth=1     # orthographic, with size=; background=#rrggbb
 //     body falls                                  # a body of its own, which falls unless it is held
+//     person height=1.6 hair=bun top=dress top_picture=cloth/batik face=faces/calm   # see below
 //
 // The shapes of one object (box, cylinder, cone, sphere, capsule, lathe, extrude, plane) are merged into one mesh
 // with a slot for each material and picture. Each shape takes at= turn= scale= (its place in the object), color= (which
 // multiplies its material's), material=, picture= (a name under the pictures folder) and tile= (metres that the
 // picture covers before it repeats; without it the picture is spread once over each face).
+//
+// A person line makes its object a skinned person standing on its origin and facing forward, with the bones of
+// person_bones under it, so that a pose is a turn of each bone. It takes height= (metres), build= and shoulders=
+// (1 is average), skin= (a colour), face= (a picture of the head's front), hair= (short, cropped, bun, ponytail, long
+// or none) with hair_color=, hat= (none or peci) with hat_color=, top= (tshirt, shirt, jacket, dress or none), bottom=
+// (trousers, shorts, skirt or sarong) and shoes= (sandals, shoes or bare), each with its _color= and, for the clothes,
+// _picture=. Its material slots are skin, face, hair, top, bottom and shoes.
 
 #include <fmt/format.h>
 
@@ -26,6 +34,7 @@
 #include "common/model.h"
 #include "common/physics.h"
 #include "engine/model/model_files.h"
+#include "engine/model/person.h"
 #include "engine/model/shapes.h"
 
 namespace engine {
@@ -205,6 +214,11 @@ class Spawner {
         light(child, object);
       } else if (keyword == "camera") {
         camera(child, object);
+      } else if (keyword == "person") {
+        if (std::ranges::any_of(line.children, [](const Line& each) { return is_shape(each.keyword); })) {
+          child.fail("a person takes an object of its own, without shapes beside it");
+        }
+        person(file, child, object);
       } else if (keyword == "animator") {
         child.allow_keys("");
         allow_words(child, {}, 1);
@@ -296,6 +310,25 @@ class Spawner {
     }
     made.mesh = std::make_shared<const Mesh>(builder.finish(int(made.slots.size())));
     return made;
+  }
+
+  void person(ModelFile& file, const Line& line, Object& object) {
+    allow_words(line, {});
+    auto found = file.meshes.find(&line);
+    if (found == file.meshes.end())
+      found = file.meshes.emplace(&line, ModelFile::ObjectMesh{make_person(line), {}}).first;
+    const auto bones = add_person_bones(line, object);
+    auto& renderer = object.add<MeshRenderer>();
+    renderer.mesh = found->second.mesh;
+    renderer.bones.assign(bones.begin(), bones.end());
+    constexpr std::string_view names[] = {"skin", "face", "hair", "top", "bottom", "shoes"};
+    for (const std::string_view name : names) renderer.materials.push_back({.name = std::string(name)});
+    const auto dress = [&](int slot, std::string_view key) {
+      if (line.has(key)) renderer.materials[slot].texture = picture_of(assets_, line, line.text(key));
+    };
+    dress(person_slot::face, "face");
+    dress(person_slot::top, "top_picture");
+    dress(person_slot::bottom, "bottom_picture");
   }
 
   static void collider(const Line& line, Object& object, bool fixed) {

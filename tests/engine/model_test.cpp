@@ -3,6 +3,7 @@
 #include "common/model.h"
 #include "common/physics.h"
 #include "engine/data/files.h"
+#include "engine/model/person.h"
 #include "engine/model/shapes.h"
 #include "tests/engine/data_fixture.h"
 
@@ -228,6 +229,8 @@ TEST_F(ModelTest, AFaultNamesItsFileAndLine) {
       {"object a\nobject b\n", "models/broken.model:2: a model file holds one object"},
       {"object a\n  include other\n    material glass velvet\n", "models/broken.model:3: there is no material velvet"},
       {"object a\n  object b spinning\n", "models/broken.model:2: \"spinning\" means nothing to object"},
+      {"object a\n  person hair=mohawk\n", "models/broken.model:2: \"mohawk\" is no hair"},
+      {"object a\n  person height=3\n", "models/broken.model:2: a person's height is from 0.5 to 2.5 m"},
   };
   write("models/other.model", "object other\n  box material=glass\n");
   for (const Case& test : cases) {
@@ -270,4 +273,58 @@ TEST(GameModels, EverySpawnsWithoutFault) {
     ++count;
   }
   EXPECT_GT(count, 0);
+}
+
+namespace {
+
+// Where the renderer puts a vertex of a skinned mesh, from the bones as they stand.
+Vec3 skinned(const MeshRenderer& renderer, const engine::Vertex& vertex) {
+  const auto place = [&](int bone) {
+    return Vec3(renderer.bones[bone]->matrix() * renderer.mesh->bind_matrices[bone] * Vec4(vertex.position, 1));
+  };
+  return place(vertex.bones[0]) * vertex.weight + place(vertex.bones[1]) * (1 - vertex.weight);
+}
+
+}  // namespace
+
+TEST_F(ModelTest, APersonHasItsBonesAndMovesWithThem) {
+  write("models/people/someone.model", R"(object someone
+  person height=1.5 hair=ponytail top=tshirt bottom=shorts shoes=sandals face=faces/calm top_color=#ffffff
+)");
+  Object& someone = spawned("people/someone");
+  const MeshRenderer& renderer = *someone.get<MeshRenderer>();
+  const Mesh& mesh = *renderer.mesh;
+  ASSERT_EQ(renderer.bones.size(), engine::person_bones.size());
+  ASSERT_EQ(mesh.bind_matrices.size(), engine::person_bones.size());
+  for (std::size_t bone = 0; bone < renderer.bones.size(); ++bone) {
+    EXPECT_EQ(renderer.bones[bone]->name, engine::person_bones[bone]);
+    EXPECT_TRUE(renderer.bones[bone]->is_under(someone));
+  }
+  EXPECT_EQ(someone.child("head").parent()->name, "neck");
+  EXPECT_EQ(someone.child("foot_l").parent()->name, "shin_l");
+  // Standing on its origin, as tall as it was told, and within the budget of a person.
+  EXPECT_NEAR(mesh.bounds.min.y, 0, 0.01f);
+  EXPECT_NEAR(mesh.bounds.max.y, 1.5f, 0.05f);
+  std::size_t triangles = 0;
+  for (const auto& slot : mesh.slots) triangles += slot.size() / 3;
+  EXPECT_GE(triangles, 800u);
+  EXPECT_LE(triangles, 2000u);
+  ASSERT_EQ(renderer.materials.size(), 6u);
+  EXPECT_EQ(renderer.materials[engine::person_slot::face].texture, scene().assets().picture("faces/calm"));
+  EXPECT_FALSE(mesh.slots[engine::person_slot::bottom].empty());
+  EXPECT_FALSE(mesh.slots[engine::person_slot::hair].empty());
+
+  // The left leg lifted straight forward takes its foot with it and leaves the right one on the floor.
+  someone.child("leg_l").set_local_rotation(from_euler({-90, 0, 0}));
+  float left_toe = 0;
+  float right_toe = 0;
+  for (const engine::Vertex& vertex : mesh.vertices) {
+    const Vec3 at = skinned(renderer, vertex);
+    if (vertex.bones[0] == 13 && vertex.weight == 1) left_toe = std::max(left_toe, at.z);
+    if (vertex.bones[0] == 16 && vertex.weight == 1) right_toe = std::max(right_toe, at.z);
+    EXPECT_GE(vertex.weight, 0);
+    EXPECT_LE(vertex.weight, 1);
+  }
+  EXPECT_GT(left_toe, 0.6f);
+  EXPECT_LT(right_toe, 0.2f);
 }
