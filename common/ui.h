@@ -220,7 +220,8 @@ class Dropdown : public PointerHandler {
 };
 
 // One line of text typed in any script. A press gives it the focus, and with it the keyboard: the device is asked for
-// text, which on a handheld shows the system's own keyboard. A press anywhere else takes the focus away.
+// text, which on a handheld shows the system's own keyboard. A press anywhere else takes the focus away, and Tab hands
+// it to the next shown field.
 class TextField : public PointerHandler {
  public:
   // Shows a dot for each character, and nothing else of the text, anywhere.
@@ -230,6 +231,10 @@ class TextField : public PointerHandler {
   int max_length = 0;
   // Shows the text; the first Label under it when null.
   Label* label = nullptr;
+  // Shown only while the text is empty.
+  Label* placeholder = nullptr;
+  // Enter was pressed in it.
+  std::function<void()> on_submit;
 
   const std::string& text() const { return text_; }
   // Puts the caret at its end, and calls on_change when it changed.
@@ -252,7 +257,8 @@ class TextField : public PointerHandler {
 
   void show_text();
   void type(std::string_view typed);
-  void press(Key key);
+  void press(Key key, bool repeat);
+  void focus_next();
   void edit(std::string text, int caret);
 
   std::string text_;

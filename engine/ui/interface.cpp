@@ -295,7 +295,7 @@ void Interface::on_input() {
     } else if (const auto* wheel_event = std::get_if<WheelEvent>(&event)) {
       if (!device.cursor_locked) wheel(wheel_event->notches);
     } else if (const auto* key = std::get_if<KeyEvent>(&event)) {
-      if (focus_ && key->down) focus_->press(key->key);
+      if (focus_ && key->down) focus_->press(key->key, key->repeat);
     } else if (const auto* text = std::get_if<TextEvent>(&event)) {
       if (focus_) focus_->type(text->text);
     }

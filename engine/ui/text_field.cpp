@@ -54,6 +54,7 @@ void TextField::edit(std::string text, int caret) {
 }
 
 void TextField::show_text() {
+  if (placeholder) placeholder->object().set_active(text_.empty());
   Label* shown = label_shown();
   if (!shown) return;
   if (!masked) return shown->set_text(text_);
@@ -79,6 +80,15 @@ void TextField::on_press(int /*pointer*/, Vec2 screen_point) {
   }
 }
 
+void TextField::focus_next() {
+  std::vector<TextField*> fields;
+  scene().each<TextField>([&](TextField& field) {
+    if (field.live() && engine::place(field.object()).visible) fields.push_back(&field);
+  });
+  const auto self = std::ranges::find(fields, this);
+  if (self != fields.end() && fields.size() > 1) (self + 1 == fields.end() ? fields.front() : *(self + 1))->focus();
+}
+
 void TextField::type(std::string_view typed) {
   std::string text = typeable(typed);
   if (max_length > 0) {
@@ -91,7 +101,7 @@ void TextField::type(std::string_view typed) {
   edit(text_.substr(0, at) + text + text_.substr(at), caret);
 }
 
-void TextField::press(Key key) {
+void TextField::press(Key key, bool repeat) {
   const int length = engine::count_code_points(text_);
   switch (key) {
     case Key::backspace:
@@ -104,6 +114,12 @@ void TextField::press(Key key) {
     case Key::end: return edit(text_, length);
     case Key::left: return edit(text_, std::max(caret_ - 1, 0));
     case Key::right: return edit(text_, std::min(caret_ + 1, length));
+    case Key::enter:
+      if (on_submit && !repeat) on_submit();
+      return;
+    case Key::tab:
+      if (!repeat) focus_next();
+      return;
     default: return;
   }
 }

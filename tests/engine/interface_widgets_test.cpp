@@ -195,3 +195,40 @@ TEST_F(InterfaceWidgets, ALongTextStaysOnOneRowWithTheCaretInTheField) {
   EXPECT_LT(caret.corners[1].x, 841);
   EXPECT_LE(dynamic_cast<const Picture*>(text.texture)->width(), 2048);
 }
+
+TEST_F(InterfaceWidgets, TabGoesFromFieldToFieldAndEnterSubmits) {
+  TextField* name = nullptr;
+  TextField* password = nullptr;
+  Object* hint = nullptr;
+  int submitted = 0;
+  load([&](Scene&, Object& canvas) {
+    for (const float y : {100.0f, 0.0f, -100.0f}) {
+      Object& object = add(canvas, "field", {.size = {400, 60}, .position = {0, y}});
+      add(object, "text", {.anchor_min = {0, 0}, .anchor_max = {1, 1}}).add<Label>();
+      TextField& field = object.add<TextField>();
+      if (y == 100) name = &field;
+      if (y == 0) password = &field;
+      // A hidden field is passed over.
+      if (y == -100) object.hide();
+    }
+    hint = &add(name->object(), "hint", {.anchor_min = {0, 0}, .anchor_max = {1, 1}});
+    name->placeholder = &hint->add<Label>();
+    name->placeholder->set_text("Username");
+    password->masked = true;
+    password->on_submit = [&] { ++submitted; };
+  });
+  EXPECT_TRUE(hint->active());
+  click({640, 460});
+  type("zazi");
+  EXPECT_FALSE(hint->active());
+  key(Key::tab);
+  EXPECT_TRUE(password->focused());
+  type("rahasia");
+  key(Key::enter);
+  key(Key::enter, true);
+  EXPECT_EQ(submitted, 1);
+  key(Key::tab);
+  EXPECT_TRUE(name->focused());
+  EXPECT_EQ(name->text(), "zazi");
+  EXPECT_EQ(password->text(), "rahasia");
+}
