@@ -61,9 +61,7 @@ void Renderer::State::draw_camera(const Camera& camera, gl::Surface& into) {
   glClearColor(clear.r, clear.g, clear.b, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (!camera.background && !air.fog) {
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
+    gl::draw_over_everything();
     sky_program->use();
     sky_program->set("inverse_view_projection", glm::inverse(view.view_projection()));
     sky_program->set("sky_top", Vec3(air.sky_top));
@@ -161,6 +159,7 @@ void Renderer::State::draw_items(const View& view, LayerMask mask, bool transpar
   }
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
 }
 
 void Renderer::State::apply_effects(const Camera& camera, gl::Surface& into) {
@@ -175,9 +174,7 @@ void Renderer::State::apply_effects(const Camera& camera, gl::Surface& into) {
     gl::Surface& destination = scratch(next, into.width(), into.height());
     next ^= 1;
     destination.bind();
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
+    gl::draw_over_everything();
     program.use();
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, source->texture());
@@ -191,7 +188,7 @@ void Renderer::State::apply_effects(const Camera& camera, gl::Surface& into) {
   }
   if (source == &into) return;
   into.bind();
-  glDisable(GL_DEPTH_TEST);
+  gl::draw_over_everything();
   copy_program->use();
   glBindTexture(GL_TEXTURE_2D, source->texture());
   copy_program->set("_MainTex", 0);

@@ -93,6 +93,10 @@ Pixels Surface::read() const {
   return read_framebuffer(width_, height_);
 }
 
+void draw_over_everything() {
+  for (const GLenum state : {GL_DEPTH_TEST, GL_BLEND, GL_CULL_FACE, GL_SCISSOR_TEST}) glDisable(state);
+}
+
 GLuint make_texture(const Pixels& pixels) {
   GLuint texture = 0;
   glGenTextures(1, &texture);

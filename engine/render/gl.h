@@ -63,6 +63,9 @@ class Surface {
   GLuint depth_ = 0;
 };
 
+// Turns off what would keep a full-screen pass from covering every pixel as it is: depth, blending, culling, scissors.
+void draw_over_everything();
+
 // An RGBA texture of the given pixels, unfiltered and clamped.
 GLuint make_texture(const Pixels& pixels);
 

@@ -134,8 +134,7 @@ void Renderer::State::bind_output(Vec2 window) {
 
 void Renderer::State::upscale(const gl::Surface& picture, Vec2 window) {
   bind_output(window);
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_BLEND);
+  gl::draw_over_everything();
   upscale_program->use();
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, picture.texture());

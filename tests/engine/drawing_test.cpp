@@ -210,3 +210,41 @@ TEST(Drawing, TheInterfaceLiesSharpOverTheWidenedPicture) {
   expect_near(row(2), rgb(0x800000));
   expect_near(row(3), rgb(0x000000));
 }
+
+TEST(Drawing, MaterialsBlendAsTheySay) {
+  struct Case {
+    const char* what;
+    Material material;
+    Color seen;
+  };
+  const Color grey = rgb(0x808080);
+  for (const Case& c : {
+           Case{"opaque", {.color = rgb(0xff0000)}, rgb(0xff0000)},
+           Case{"half transparent", {.color = rgb(0xff0000, 0.5f), .blend = Material::Blend::alpha}, rgb(0xc04040)},
+           Case{"added", {.color = rgb(0x404040), .blend = Material::Blend::additive}, rgb(0xc0c0c0)},
+           Case{"cut out", {.color = rgb(0xff0000, 0.4f), .blend = Material::Blend::cutout}, grey},
+           Case{"invisible", {.color = rgb(0xff0000, 0)}, grey},
+           Case{"glowing in the dark", {.color = rgb(0x00ff00), .glow = 1}, rgb(0x00ff00)},
+       }) {
+    SCOPED_TRACE(c.what);
+    Stage stage([&](Scene& scene) {
+      scene.system<Atmosphere>().ambient_light = c.material.glow > 0 ? rgb(0x000000) : rgb(0xffffff);
+      add_camera(scene, "eye").background = grey;
+      add_box(scene, {0, 0, 3}, rgb(0xffffff)).get<MeshRenderer>()->materials[0] = c.material;
+    });
+    expect_near(pixel_at(stage.draw(), middle), c.seen);
+  }
+}
+
+TEST(Drawing, OnlyTwoSidedMaterialsShowTheirInside) {
+  for (const bool two_sided : {false, true}) {
+    Stage stage([&](Scene& scene) {
+      scene.system<Atmosphere>().ambient_light = rgb(0xffffff);
+      add_camera(scene, "eye");
+      Object& box = add_box(scene, {0, 0, 0}, rgb(0xffff00));
+      box.set_local_scale(4);
+      box.get<MeshRenderer>()->materials[0].two_sided = two_sided;
+    });
+    expect_near(pixel_at(stage.draw(), middle), two_sided ? rgb(0xffff00) : rgb(0x000000));
+  }
+}
