@@ -122,6 +122,9 @@ class setting_player : public Component {
   // Handheld only: the touch controls of movement modes 0, 1 and 2.
   void aktifkan_analog_touchscreen(int id);
   void pausekan_audio();
+  // For each place that gives the look back on a handheld without a movement mode: a stored frozen mode would take
+  // the look away again when the pause menu closes, so it becomes look only.
+  void beri_lihat_kembali();
   void play_audionya();
 
   // Game over, the ending record and the ways out.

@@ -1,0 +1,85 @@
+#pragma once
+
+// Names for the plain numbers and strings through which the story drives the scene.
+
+#include <string_view>
+
+namespace device_mode {
+inline constexpr int handheld = 0;
+inline constexpr int desktop = 1;
+}  // namespace device_mode
+
+// "aksi" of the black panel.
+namespace black_panel {
+inline constexpr int hold = 0;
+inline constexpr int reveal = 1;
+inline constexpr int fade_to_black = 2;
+}  // namespace black_panel
+
+// "aksi" of the task banner, the status backdrop, doors and panels.
+namespace shown {
+inline constexpr int hidden = 0;
+inline constexpr int in = 1;
+inline constexpr int slide_in = 2;
+inline constexpr int slide_out = 3;
+}  // namespace shown
+
+namespace door {
+inline constexpr int closed = 0;
+inline constexpr int open = 1;
+inline constexpr int closing = 2;
+inline constexpr int wide_open = 3;
+}  // namespace door
+
+// Interaction tags.
+namespace tag {
+inline constexpr std::string_view none = "Untagged";
+inline constexpr std::string_view usable = "benda";
+inline constexpr std::string_view on_sight = "tanpa_e";
+inline constexpr std::string_view door = "pintu";
+inline constexpr std::string_view light_switch = "saklar";
+}  // namespace tag
+
+// Movement modes, given through the view ray.
+namespace movement {
+inline constexpr int frozen = 0;
+inline constexpr int look_only = 1;
+inline constexpr int walk = 2;
+inline constexpr int rescue = 3;
+inline constexpr int free_raised = 99;
+inline constexpr int laid_down = 991;
+inline constexpr int night = 992;
+inline constexpr int thug_night = 993;
+inline constexpr int signature = 994;
+inline constexpr int handheld_look_only = 997;
+}  // namespace movement
+
+// Interface labels of the text tables.
+namespace label_id {
+inline constexpr int day = 13;
+inline constexpr int savings = 14;
+inline constexpr int debt = 15;
+inline constexpr int addiction = 16;
+inline constexpr int save_zovuz = 56;
+inline constexpr int hours_later = 60;
+inline constexpr int in_the_evening = 126;
+inline constexpr int payments = 132;
+}  // namespace label_id
+
+// Sound numbers of the scene's sound bank.
+namespace sound {
+inline constexpr int phone_beep = 1;
+inline constexpr int money_in = 8;
+inline constexpr int phone_taken = 9;
+inline constexpr int paid = 13;
+inline constexpr int refused = 14;
+inline constexpr int ringing = 26;
+inline constexpr int dying_day = 47;
+inline constexpr int countdown_loop = 67;
+inline constexpr int countdown_end = 68;
+inline constexpr int debt_up = 71;
+inline constexpr int day_title = 82;
+}  // namespace sound
+
+// The stored mark of a failed rescue.
+inline constexpr int failed_rescue_marker = 123;
