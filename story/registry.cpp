@@ -140,6 +140,13 @@ void sc_skenario_game::kosongkan_gameobject() {
       renderer->materials = {material_color_utama, material_hitam, material_hitam, material_hitam};
     }
   }
+  // A later meal is served whole: the glass usable again, and both plates with every piece and usable.
+  if (gelas_kopi_di_meja) gelas_kopi_di_meja->tag = tag::usable;
+  for (Object* plate : {piring_di_meja, piring_tahu_di_meja}) {
+    if (!plate) continue;
+    for (Object* piece : plate->children()) piece->show();
+    plate->tag = tag::usable;
+  }
   if (go_preman && lokasi_preman_deket_kamar_mandi) go_preman->place_at(*lokasi_preman_deket_kamar_mandi);
 
   for (Object* object : {Panel_kasih_pilihan,
