@@ -516,7 +516,6 @@ void didir_alone(const Set& s) {
   s.glitch_off();
   s.beds_marked();
   s.hub.store().set_int(stored::failed_rescue, 0);
-  Set::hide(r.go_istrinya);
 }
 
 // Day -1: the countdown ends in a kitchen that is warm again.
@@ -578,7 +577,6 @@ void rescue_retry(const Set& s) {
   s.beds_marked();
   s.cut_scene(29);
   s.give_look_back();
-  Set::hide(r.go_istrinya);
 }
 
 void card_on_the_table(const Set& s) {

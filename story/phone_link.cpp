@@ -1,6 +1,7 @@
 #include "story/phone_link.h"
 
 #include "story/sc_script_utama.h"
+#include "story/sc_skenario_game.h"
 #include "story/setting_player.h"
 
 #if __has_include("phone/sc_panel_awal_dan_top_up.h")
@@ -43,6 +44,12 @@ void set_chat_position(sc_script_utama& hub, int message, int limit) {
 
 Routine chat_next_step(sc_script_utama& hub) { return hub.sc_Text_Whatsapp->proses_selanjutnya(); }
 Routine chat_player_typing(sc_script_utama& hub) { return hub.sc_Text_Whatsapp->proses_player_mengetik(); }
+void choose_bet(sc_script_utama& hub) { hub.sc_Panel_Awal_Dan_Top_Up->memasang_taruhan(); }
+
+void broken_withdraw_enabled(sc_script_utama& hub, bool enabled) {
+  if (auto* b = hub.sc_Panel_Awal_Dan_Top_Up->Button_withdraw_eror->get<Button>()) b->interactable = enabled;
+}
+
 void withdraw_notice(sc_script_utama& hub, const char* text) {
   hub.sc_Panel_Awal_Dan_Top_Up->Text_notif_withdraw->set_text(text);
 }
@@ -65,6 +72,10 @@ void card_photo_active(sc_script_utama& hub, bool active) {
   hub.setting_Player->sc_Gerakan_Hp_Foto_Ktp->aktif = active;
 }
 
+void reset_selfie(sc_script_utama& hub) {
+  if (auto* task = hub.sc_Skenario_Game->Camera_selfie->get<sc_gerakan_hp_selfie>()) task->tempatkan_di_awal();
+}
+
 void selfie_active(sc_script_utama& hub, bool active) {
   if (hub.setting_Player->sc_Gerakan_Hp_Selfie) hub.setting_Player->sc_Gerakan_Hp_Selfie->aktif = active;
 }
@@ -84,10 +95,13 @@ void open_chat(sc_script_utama&, int) {}
 void set_chat_position(sc_script_utama&, int, int) {}
 Routine chat_next_step(sc_script_utama&) { return {}; }
 Routine chat_player_typing(sc_script_utama&) { return {}; }
+void choose_bet(sc_script_utama&) {}
+void broken_withdraw_enabled(sc_script_utama&, bool) {}
 void withdraw_notice(sc_script_utama&, const char*) {}
 void open_broken_site(sc_script_utama& hub) { hub.setting_Player->munculkan_cursor_dekstop_n_hp(true); }
 void reset_card_photo(sc_script_utama&) {}
 void card_photo_active(sc_script_utama&, bool) {}
+void reset_selfie(sc_script_utama&) {}
 void selfie_active(sc_script_utama&, bool) {}
 
 #endif

@@ -27,6 +27,9 @@ void open_chat(sc_script_utama& hub, int id);
 void set_chat_position(sc_script_utama& hub, int message, int limit);
 Routine chat_next_step(sc_script_utama& hub);
 Routine chat_player_typing(sc_script_utama& hub);
+// The bet level again and the choice of the bet amount.
+void choose_bet(sc_script_utama& hub);
+void broken_withdraw_enabled(sc_script_utama& hub, bool enabled);
 // The withdraw notice's text.
 void withdraw_notice(sc_script_utama& hub, const char* text);
 // The site of the last phase: its menu with the gambling music, top-up, play and withdraw switched off, and the
@@ -35,6 +38,7 @@ void open_broken_site(sc_script_utama& hub);
 // The identity-card photo task placed at its start and switched on or off; the selfie task switched off.
 void reset_card_photo(sc_script_utama& hub);
 void card_photo_active(sc_script_utama& hub, bool active);
+void reset_selfie(sc_script_utama& hub);
 void selfie_active(sc_script_utama& hub, bool active);
 
 }  // namespace phone
