@@ -6,6 +6,7 @@
 #include "common/stored_keys.h"
 #include "dialog/sc_isi_dialog.h"
 #include "dialog/sc_isi_dialog_terjemahan_lain.h"
+#include "story/phone_link.h"
 #include "story/sc_script_utama.h"
 #include "story/sc_skenario_game.h"
 #include "story/setting_player.h"
@@ -233,13 +234,21 @@ void sc_skenario_game::fungsi_tombol_pilihan_kecil(int id_tombol) {
       return;
     }
     case 12:
-      // The chat that goes on from here belongs to the phone.
       if (b == 0) {
         Panel_kasih_pilihan->hide();
+        if (jml_x != 0) {
+          phone::set_chat_position(hub, 10, 12);
+          start(phone::chat_next_step(hub));
+        } else {
+          phone::open_chat(hub, 3);
+          start(phone::chat_player_typing(hub));
+        }
         bayar(rent);
       } else if (b == 1) {
         button_of(Text_button_pilihan_kecil[1])->hide();
         Panel_kasih_pilihan->hide();
+        start(phone::chat_player_typing(hub));
+        phone::set_chat_limit(hub, 10);
         jml_x = 1;
       }
       return;

@@ -1,13 +1,16 @@
 #include <algorithm>
 
+#include "common/rupiah.h"
 #include "common/store.h"
 #include "common/stored_keys.h"
 #include "dialog/sc_isi_dialog.h"
+#include "story/phone_link.h"
 #include "story/sc_script_utama.h"
 #include "story/sc_skenario_game.h"
 #include "story/setting_player.h"
 #include "story/story_names.h"
 #include "world/effects/sc_ganti_material.h"
+#include "world/effects/sc_text_glitch.h"
 #include "world/interaction/sc_raycast.h"
 
 namespace {
@@ -150,4 +153,68 @@ Routine setting_player::proses_munculkan_sesi_foto_ktp() {
   munculkan_cursor_dekstop_n_hp(true);
   registry.posisi_camera_foto->show();
   registry.batas_camera_foto->show();
+}
+
+void setting_player::tombol_withdraw() {
+  sc_script_utama& hub = *sc_Script_Utama;
+  sc_skenario_game& registry = *hub.sc_Skenario_Game;
+  Label* notice = registry.Image_notif_withdraw && !registry.Image_notif_withdraw->children().empty()
+                      ? registry.Image_notif_withdraw->children()[0]->get<Label>()
+                      : nullptr;
+  if (!withdraw_eror && registry.jumlah_utama_top_up_player > 0) {
+    if (notice) notice->set_text("Success!");
+    start(proses_tekan_tombol_withdraw());
+    registry.jumlah_uang_utama_player =
+        add_money(registry.jumlah_uang_utama_player, registry.jumlah_utama_top_up_player);
+    registry.jumlah_utama_top_up_player = 0;
+    phone::show_site_balance(hub, "Rp 0");
+    start(registry.proses_text_tabungan_status_bergerak(1));
+  } else {
+    if (notice) notice->set_text("Error!");
+    start(proses_tekan_tombol_withdraw());
+  }
+}
+
+Routine setting_player::proses_tekan_tombol_withdraw() {
+  sc_skenario_game& registry = *sc_Script_Utama->sc_Skenario_Game;
+  phone::withdraw_enabled(*sc_Script_Utama, false);
+  registry.Image_notif_withdraw->show();
+  co_await wait(0.5);
+  phone::withdraw_enabled(*sc_Script_Utama, true);
+  registry.Image_notif_withdraw->hide();
+}
+
+void setting_player::tombol_withdraw_eror() {
+  ++sc_Script_Utama->sc_Skenario_Game->jml_x;
+  start(proses_tekan_tombol_withdraw_eror());
+}
+
+Routine setting_player::proses_tekan_tombol_withdraw_eror() {
+  sc_script_utama& hub = *sc_Script_Utama;
+  sc_skenario_game& registry = *hub.sc_Skenario_Game;
+  sc_isi_dialog& script = *hub.sc_Isi_Dialog;
+  auto play = [&](int id) {
+    if (!audio_sourcenya.empty() && id < int(hub.suara_klipnya.size()))
+      audio_sourcenya[0]->play_once(hub.suara_klipnya[id]);
+  };
+  phone::broken_withdraw_enabled(hub, false);
+  registry.Image_notif_withdraw->show();
+  play(sound::refused);
+  co_await wait(0.5);
+  registry.Image_notif_withdraw->hide();
+  if (registry.jml_x >= 3 && script.id_dialog == 381) {
+    script.id_dialog = 382;
+    hub.munculkan_dialognya();
+    hub.ganti_tasknya(0, "");
+  } else if (registry.jml_x >= 8 && script.id_dialog == 382) {
+    phone::stop_gambling_music(hub);
+    script.id_dialog = 383;
+    hub.munculkan_dialognya();
+    play(37);
+    phone::show_404(hub);
+    registry.ganti_material_hp_di_tangan(23);
+    hub.sc_Text_Glitch_task->glitchStrength = 10;
+  } else {
+    phone::broken_withdraw_enabled(hub, true);
+  }
 }

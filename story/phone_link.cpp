@@ -42,6 +42,8 @@ void set_chat_position(sc_script_utama& hub, int message, int limit) {
   hub.sc_Text_Whatsapp->batas_percakapan = limit;
 }
 
+void set_chat_limit(sc_script_utama& hub, int limit) { hub.sc_Text_Whatsapp->batas_percakapan = limit; }
+
 Routine chat_next_step(sc_script_utama& hub) { return hub.sc_Text_Whatsapp->proses_selanjutnya(); }
 Routine chat_player_typing(sc_script_utama& hub) { return hub.sc_Text_Whatsapp->proses_player_mengetik(); }
 void choose_bet(sc_script_utama& hub) { hub.sc_Panel_Awal_Dan_Top_Up->memasang_taruhan(); }
@@ -49,6 +51,16 @@ void choose_bet(sc_script_utama& hub) { hub.sc_Panel_Awal_Dan_Top_Up->memasang_t
 void broken_withdraw_enabled(sc_script_utama& hub, bool enabled) {
   if (auto* b = hub.sc_Panel_Awal_Dan_Top_Up->Button_withdraw_eror->get<Button>()) b->interactable = enabled;
 }
+
+void show_site_balance(sc_script_utama& hub, const std::string& text) {
+  hub.sc_Panel_Awal_Dan_Top_Up->Text_angka_your_balance->set_text(text);
+}
+
+void withdraw_enabled(sc_script_utama& hub, bool enabled) {
+  if (auto* b = hub.sc_Panel_Awal_Dan_Top_Up->Button_withdraw->get<Button>()) b->interactable = enabled;
+}
+
+void show_404(sc_script_utama& hub) { hub.sc_Panel_Awal_Dan_Top_Up->bagian_404->show(); }
 
 void withdraw_notice(sc_script_utama& hub, const char* text) {
   hub.sc_Panel_Awal_Dan_Top_Up->Text_notif_withdraw->set_text(text);
@@ -93,10 +105,14 @@ void scripted_spin_series(sc_script_utama&) {}
 void open_chat_on_site(sc_script_utama&, int) {}
 void open_chat(sc_script_utama&, int) {}
 void set_chat_position(sc_script_utama&, int, int) {}
+void set_chat_limit(sc_script_utama&, int) {}
 Routine chat_next_step(sc_script_utama&) { return {}; }
 Routine chat_player_typing(sc_script_utama&) { return {}; }
 void choose_bet(sc_script_utama&) {}
 void broken_withdraw_enabled(sc_script_utama&, bool) {}
+void show_site_balance(sc_script_utama&, const std::string&) {}
+void withdraw_enabled(sc_script_utama&, bool) {}
+void show_404(sc_script_utama&) {}
 void withdraw_notice(sc_script_utama&, const char*) {}
 void open_broken_site(sc_script_utama& hub) { hub.setting_Player->munculkan_cursor_dekstop_n_hp(true); }
 void reset_card_photo(sc_script_utama&) {}

@@ -2,6 +2,8 @@
 
 // What the story asks of the phone's apps and camera tasks. Until the phone is part of the build these ask nothing.
 
+#include <string>
+
 #include "common/routine.h"
 
 class sc_script_utama;
@@ -25,11 +27,16 @@ void open_chat_on_site(sc_script_utama& hub, int id);
 // Conversation `id` through the chat app itself.
 void open_chat(sc_script_utama& hub, int id);
 void set_chat_position(sc_script_utama& hub, int message, int limit);
+void set_chat_limit(sc_script_utama& hub, int limit);
 Routine chat_next_step(sc_script_utama& hub);
 Routine chat_player_typing(sc_script_utama& hub);
 // The bet level again and the choice of the bet amount.
 void choose_bet(sc_script_utama& hub);
 void broken_withdraw_enabled(sc_script_utama& hub, bool enabled);
+// The site balance shown on the site's menu, and its two Withdraw buttons switched on or off.
+void show_site_balance(sc_script_utama& hub, const std::string& text);
+void withdraw_enabled(sc_script_utama& hub, bool enabled);
+void show_404(sc_script_utama& hub);
 // The withdraw notice's text.
 void withdraw_notice(sc_script_utama& hub, const char* text);
 // The site of the last phase: its menu with the gambling music, top-up, play and withdraw switched off, and the

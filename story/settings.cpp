@@ -5,6 +5,7 @@
 #include "common/scene_names.h"
 #include "common/store.h"
 #include "common/stored_keys.h"
+#include "story/phone_link.h"
 #include "story/sc_script_utama.h"
 #include "story/sc_skenario_game.h"
 #include "story/setting_player.h"
@@ -82,6 +83,10 @@ void setting_player::on_first_frame() {
     if (Button_next_to_main_menu_game_over) Button_next_to_main_menu_game_over->hide();
     if (Sphere_buat_nandain_tengah_ktp) Sphere_buat_nandain_tengah_ktp->hide();
     call_later(0.25, [this] { sesuaikan_sensitivity(); });
+    if (sc_Gerakan_Hp_Foto_Ktp && sc_Script_Utama) {
+      phone::card_photo_active(*sc_Script_Utama, false);
+      phone::selfie_active(*sc_Script_Utama, false);
+    }
   }
   if (name == scene_name::run_ending) {
     if (panel_hitam_animasi) panel_hitam_animasi->show();
