@@ -44,8 +44,12 @@ struct Set : Stage {
   void yaw(int preset) const {
     if (desktop() && registry.personController) registry.personController->ResetCamera_player_PC(preset);
   }
-  void wife_material(int preset) const { wife().ganti_materialnya(preset); }
-  void wife_to_start() const { wife().tempatkan_istri_di_awal(0); }
+  void wife_material(int preset) const {
+    if (hub.sc_Gerakan_Istri) hub.sc_Gerakan_Istri->ganti_materialnya(preset);
+  }
+  void wife_to_start() const {
+    if (hub.sc_Gerakan_Istri) hub.sc_Gerakan_Istri->tempatkan_istri_di_awal(0);
+  }
   void zovuz_material(Object* which, int preset) const {
     if (auto* zovuz = zovuz_at_home(which)) zovuz->ganti_materialnya(preset);
   }

@@ -93,6 +93,9 @@ GameScene build_story(Scene& scene) {
   wire_services(game);
   add_layers(game);
   add_audio(game);
+  // The root of the phone screen; the phone builds its screens under it.
+  hub.Panel_handphone = &story_ui::fill(game.layer(UiLayer::phone), "Panel_handphone");
+  hub.Panel_handphone->hide();
   story_ui::add_dialog_panel(game);
   story_ui::add_black_panel(game);
   story_ui::add_status(game);

@@ -1,0 +1,31 @@
+#include "tests/story/story_fixture.h"
+
+namespace {
+
+class NewGame : public StoryTest {};
+
+TEST_F(NewGame, OpensBlackOnDayZeroWithoutASoundAndRevealsTheMorning) {
+  store().set_int(stored::language, language::english);
+  store().set_int(stored::savings, 3'000'000);
+  load();
+  EXPECT_EQ(hub().id_skenario, 0);
+  EXPECT_EQ(registry().jumlah_hari, 0);
+  EXPECT_EQ(hub().anim_cc_panel_hitam->aksi(), 0);
+
+  game.run_for(1.1);
+  EXPECT_EQ(hub().Text_hitam_animasi->text(), "Day 0");
+  // The first day title is silent: only later days ring in.
+  EXPECT_FALSE(settings().audio_sourcenya[0]->playing());
+
+  // 1 s lead-in, 5 s title, a quarter second to re-centre the desktop player, and a second for the layout.
+  game.run_for(6.25);
+  EXPECT_EQ(hub().anim_cc_panel_hitam->aksi(), 1);
+  EXPECT_EQ(hub().sc_Raycast->maxDistance, 7);
+  EXPECT_EQ(registry().pintu_kamar_utama->tag, "Untagged");
+  // A second and a half after the layout the bedroom door acts as soon as it is seen.
+  game.run_for(1.6);
+  EXPECT_EQ(registry().pintu_kamar_utama->tag, "tanpa_e");
+  EXPECT_EQ(registry().Text_tabungan_status->text(), "Funds: Rp 3,000,000");
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+#include "tests/story/story_fixture.h"
+
+#include "common/rendering.h"
+#include "world/interaction/sc_raycast.h"
+
+void StoryTest::build(Scene& scene) {
+  GameScene game_scene = build_story(scene);
+  hub_ = &game_scene.hub;
+  settings_ = &game_scene.settings;
+  registry_ = &game_scene.registry;
+  script_ = &game_scene.dialog;
+  texts_ = &game_scene.texts;
+
+  // One rig for each device, each with its camera and its view ray.
+  auto rig = [&](const char* name, const char* camera_name) -> Object& {
+    Object& body = scene.add(name);
+    Object& eye = body.add_child(camera_name);
+    eye.set_local_position({0, 1.75f, 0});
+    eye.add<Camera>();
+    sc_raycast& ray = eye.add<sc_raycast>();
+    ray.setting_Player = settings_;
+    ray.sc_Script_Utama = hub_;
+    ray.sc_Skenario_Game = registry_;
+    ray.sc_Isi_Dialog = script_;
+    ray.crosshair = &game_scene.layer(UiLayer::view).add_child(std::string("crosshair_") + name);
+    return body;
+  };
+  Object& pc = rig("PlayerGame_PC", "Camera_PC");
+  Object& hp = rig("PlayerGame_HP", "Camera_HP");
+  settings_->PlayerGame_PC = &pc;
+  settings_->PlayerGame_HP = &hp;
+  settings_->Camera_PC = &pc.child("Camera_PC");
+  settings_->Camera_HP = &hp.child("Camera_HP");
+  hub_->sc_Raycast_PC = settings_->Camera_PC->get<sc_raycast>();
+  hub_->sc_Raycast_HP = settings_->Camera_HP->get<sc_raycast>();
+  hub_->sc_Raycast = hub_->sc_Raycast_PC;
+  script_->Camera_PC = settings_->Camera_PC;
+  script_->Camera_HP = settings_->Camera_HP;
+  registry_->playerPC = &pc;
+  registry_->playerHP = &hp;
+  registry_->CameraPC = settings_->Camera_PC;
+  registry_->CameraHP = settings_->Camera_HP;
+  for (int i = 0; i < 8; ++i) registry_->lokasi2nya.push_back(&scene.add("spawn_" + std::to_string(i)));
+
+  // The first morning's props: the bedroom door, the table with its meal, and the two plates with their pieces.
+  registry_->pintu_kamar_utama = &scene.add("pintu_kamar_utama");
+  registry_->gelas_kopi_di_meja = &scene.add("gelas_kopi_di_meja");
+  registry_->gelas_kopi_di_meja->add<MeshRenderer>();
+  auto plate = [&](const char* name, int pieces) {
+    Object& p = scene.add(name);
+    for (int i = 0; i < pieces; ++i) p.add_child(std::string(name) + "_" + std::to_string(i));
+    return &p;
+  };
+  registry_->piring_di_meja = plate("piring_di_meja", 3);
+  registry_->piring_tahu_di_meja = plate("piring_tahu_di_meja", 6);
+  registry_->go_istrinya = &scene.add("istri");
+}
+
+void StoryTest::load(std::string scene_name, DeviceKind kind) {
+  game.device.simulated_handheld = kind == DeviceKind::handheld;
+  game.load(scene_name);
+  game.run_frames();
+}
+
+void StoryTest::open_line(const std::string& speaker, const std::string& text, int dialog_id) {
+  script().id_dialog = dialog_id;
+  script().nama_orang = speaker;
+  script().dialognya = text;
+  hub().munculkan_dialognya();
+}
+
+void StoryTest::finish_line() {
+  ASSERT_TRUE(game.run_until(
+      [&] {
+        return settings().id_perangkat == 1 ? hub().Text_next_dialog->object().active()
+                                            : hub().Button_next_dialog->active();
+      },
+      10));
+}
+
+void StoryTest::next() {
+  if (settings().id_perangkat == 1) {
+    game.tap(Key::space);
+  } else {
+    game.click(*hub().Button_next_dialog);
+  }
+}
+
+std::string StoryTest::label(int id) const {
+  texts_->isi_terjemahan_perintilan(id);
+  return texts_->string_terjemahan_perintilan;
+}
