@@ -137,6 +137,26 @@ void add_player(GameScene& game, const Object& start) {
   Scene& scene = game.scene;
   const Prompt shared_prompt = prompt(game);
 
+  // The touch controls come first, so that the rig moves by this frame's touches: the look area under the
+  // joystick.
+  Object& touch = game.layer(UiLayer::touch_controls);
+  Object& look_area = touch.add_child("TouchScreen");
+  auto& look_rect = look_area.add<Rect>();
+  look_rect.anchor_min = {0.4f, 0};
+  look_rect.anchor_max = {1, 1};
+  look_area.add<Image>().color = {0, 0, 0, 0};
+  look_area.get<Image>()->blocks = true;
+  auto& field = look_area.add<FixedTouchField>();
+  Object& stick = touch.add_child("analog");
+  rect(stick, {0, 0}, {190, 190}, Vec2(240));
+  auto& base = stick.add<Image>();
+  base.color = {1, 1, 1, 0.2f};
+  base.blocks = true;
+  Object& knob = stick.add_child("knob");
+  rect(knob, Vec2(0.5f), Vec2(0), Vec2(100));
+  knob.add<Image>().color = {1, 1, 1, 0.45f};
+  auto& joystick = stick.add<sc_JoyStick>();
+
   // The desktop rig.
   Object& pc = scene.add("PlayerGame_PC");
   pc.layer = layer::player;
@@ -172,6 +192,9 @@ void add_player(GameScene& game, const Object& start) {
   hp_body.radius = capsule_radius;
   hp_body.height = 1.8f;
   hp_body.center = {0, 0.9f, 0};
+  auto& mobile = hp.add<MobileInput>();
+  mobile.joyStick = &joystick;
+  mobile.TouchField = &field;
   auto& rig = hp.add<CharacterControl>();
   rig.sc_Script_Utama = &game.hub;
   rig.lookXLimit = 80;
@@ -187,27 +210,6 @@ void add_player(GameScene& game, const Object& start) {
   give_prompt(ray_hp, shared_prompt);
   hp.add<AudioListener>();
 
-  // The touch controls: the look area under the joystick and the buttons.
-  Object& touch = game.layer(UiLayer::touch_controls);
-  Object& look_area = touch.add_child("TouchScreen");
-  auto& look_rect = look_area.add<Rect>();
-  look_rect.anchor_min = {0.4f, 0};
-  look_rect.anchor_max = {1, 1};
-  look_area.add<Image>().color = {0, 0, 0, 0};
-  look_area.get<Image>()->blocks = true;
-  auto& field = look_area.add<FixedTouchField>();
-  Object& stick = touch.add_child("analog");
-  rect(stick, {0, 0}, {190, 190}, Vec2(240));
-  auto& base = stick.add<Image>();
-  base.color = {1, 1, 1, 0.2f};
-  base.blocks = true;
-  Object& knob = stick.add_child("knob");
-  rect(knob, Vec2(0.5f), Vec2(0), Vec2(100));
-  knob.add<Image>().color = {1, 1, 1, 0.45f};
-  auto& joystick = stick.add<sc_JoyStick>();
-  auto& mobile = hp.add<MobileInput>();
-  mobile.joyStick = &joystick;
-  mobile.TouchField = &field;
   Button& run = round_button(touch, "Button_run", {1, 0}, {-320, 150}, 130, "Run");
   run.on_down = [&rig] { rig.sedang_lari(); };
   run.on_up = [&rig] { rig.sedang_jalan(); };

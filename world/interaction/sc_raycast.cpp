@@ -94,7 +94,9 @@ void sc_raycast::hilangkan_tombol_interak() {
 void sc_raycast::interaksi_tanpa_e(const std::string& namanya) {
   sc_skenario_game& registry = *sc_Skenario_Game;
   if (namanya == "pintu_kamar_utama") {
-    if (sc_Gerakan_Istri) sc_Gerakan_Istri->bergerak_ke_target(0);
+    if (sc_gerakan_istri* wife = sc_Gerakan_Istri ? sc_Gerakan_Istri : sc_Script_Utama->sc_Gerakan_Istri) {
+      wife->bergerak_ke_target(0);
+    }
     stage::tag(scene().find(namanya), "Untagged");
   }
   if (namanya == "interak_1") {

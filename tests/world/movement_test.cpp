@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "common/animation.h"
+#include "common/audio.h"
+#include "common/physics.h"
+#include "common/scene.h"
+#include "common/store.h"
+#include "common/stored_keys.h"
+#include "common/ui.h"
+#include "story/sc_script_utama.h"
+#include "story/setting_player.h"
+#include "tests/world/rooms.h"
+#include "world/interaction/sc_raycast.h"
+#include "world/player/character_control.h"
+#include "world/player/first_person_controller.h"
+
+namespace {
+
+class Movement : public RoomsTest {
+ protected:
+  // Walks forward for that long, with the keys or the joystick as the device has it.
+  void walk_forward(double seconds) {
+    if (handheld()) {
+      push_stick({0, 1});
+      game_->run_for(seconds);
+      let_go_stick();
+    } else {
+      hold_for(Key::w, seconds);
+    }
+  }
+  void use() {
+    if (handheld()) {
+      game_->click(*ray().Button_interact);
+    } else {
+      hold_for(Key::e, 0.05);
+    }
+  }
+  float yaw() const {
+    const Vec3 forward = player().forward();
+    return glm::degrees(std::atan2(forward.x, forward.z));
+  }
+};
+
+TEST_F(Movement, ADoorLetsThePlayerThroughOnlyWhileItIsOpen) {
+  for (const DeviceKind kind : {DeviceKind::desktop, DeviceKind::handheld}) {
+    load(kind);
+    door_leaf().tag = "pintu";
+    const Vec3 doorway = door().position() + Vec3(0, 1.4f, 0);
+    look_at(doorway);
+    walk_forward(3);
+    EXPECT_LT(player().position().z, 4 - 0.3f) << "a closed door is solid";
+
+    look_at(doorway);
+    game_->run_frames(1);
+    ASSERT_EQ(prompt(), "pintu_kamar_utama");
+    use();
+    game_->run_for(1.2);
+    EXPECT_EQ(door().get<Animator>()->aksi(), 1);
+    // Straight at the opening, and then past its frame at an angle: no sticking on the jambs.
+    look_at(doorway + Vec3(0.4f, 0, 0));
+    walk_forward(3);
+    EXPECT_GT(player().position().z, 5.f) << "through the open door, into the bedroom";
+
+    // The story shuts the door behind him: shut is solid, whoever shut it.
+    door().get<Animator>()->set_aksi(0);
+    game_->run_for(1);
+    look_at(Vec3(3, 1.4f, -4));
+    walk_forward(3);
+    EXPECT_GT(player().position().z, 4.f) << "walked through a shut door";
+  }
+}
+
+TEST_F(Movement, TwoFingersWalkAndLookAtOnce) {
+  load(DeviceKind::handheld);
+  const float start_yaw = yaw();
+  const Vec3 start = player().position();
+  push_stick({0, 1});
+  drag_look(1, {200, 0}, 20);
+  const float turned = angle_difference(start_yaw, yaw());
+  EXPECT_NEAR(turned, 200 * touch().lookSpeed, 1) << "the look finger turns while the other walks";
+  EXPECT_GT(glm::distance(player().position(), start), 1.f) << "the walking finger walks while the other looks";
+
+  // The walking finger lets go while the looking finger rests: the view stays where it is.
+  let_go_stick();
+  const float rested = yaw();
+  game_->run_frames(5);
+  EXPECT_NEAR(angle_difference(rested, yaw()), 0, 0.01f);
+}
+
+TEST_F(Movement, ATurnAtTheDefaultSensitivityIsComfortable) {
+  load(DeviceKind::desktop);
+  game_->store.set_int(stored::look_sensitivity, 25);
+  ray().bisa_gerakan_player(2);
+  const float start_yaw = yaw();
+  // A sweep of the mouse across a 1280-pixel window, over half a second.
+  for (int frame = 0; frame < 30; ++frame) {
+    game_->input.push(MouseTravelEvent{{1280.f / 30, 0}});
+    game_->run_frames(1);
+  }
+  const float turned = angle_difference(start_yaw, yaw());
+  EXPECT_GT(turned, 90);
+  EXPECT_LT(turned, 200);
+  // Moving the mouse up looks up.
+  game_->input.push(MouseTravelEvent{{0, 100}});
+  game_->run_frames(2);
+  EXPECT_LT(desktop().pitch(), 0);
+}
+
+TEST_F(Movement, WalkingIntoAWallSlidesAlongItWithTheEyeOutsideIt) {
+  for (const DeviceKind kind : {DeviceKind::desktop, DeviceKind::handheld}) {
+    load(kind);
+    // Into the east wall (its face at x 5.9) at a shallow angle.
+    player().set_position({4.5f, player().position().y, -4});
+    look_at(eye().position() + Vec3(1, 0, 0.4f));
+    float last_z = player().position().z;
+    bool steady = true;
+    for (int frame = 0; frame < 120; ++frame) {
+      if (handheld()) {
+        if (frame == 0) push_stick({0, 1});
+        game_->run_frames(1);
+      } else {
+        hold(Key::w);
+        game_->run_frames(1);
+      }
+      const float z = player().position().z;
+      if (frame > 30 && z < last_z - 1e-4f) steady = false;
+      last_z = z;
+    }
+    if (handheld()) let_go_stick();
+    release(Key::w);
+    EXPECT_TRUE(steady) << "no jitter back and forth against the wall";
+    EXPECT_GT(player().position().z, -3.f) << "slid along the wall";
+    EXPECT_LT(eye().position().x, 5.9f - 0.05f) << "the eye stays out of the wall";
+  }
+}
+
+TEST_F(Movement, FootstepsArePitchOneWalkingAndOneAndAQuarterRunning) {
+  for (const DeviceKind kind : {DeviceKind::desktop, DeviceKind::handheld}) {
+    load(kind);
+    AudioSource& steps = *player().get<AudioSource>();
+    look_at(eye().position() + Vec3(0, 0, -1));
+    if (handheld()) {
+      push_stick({0, 1});
+      game_->run_for(0.3);
+      EXPECT_TRUE(steps.enabled());
+      EXPECT_FLOAT_EQ(steps.pitch, 1);
+      touch().sedang_lari();
+      game_->run_for(0.3);
+      EXPECT_FLOAT_EQ(steps.pitch, 1.25f);
+      touch().sedang_jalan();
+      let_go_stick();
+    } else {
+      hold(Key::w);
+      game_->run_for(0.3);
+      EXPECT_TRUE(steps.enabled());
+      EXPECT_FLOAT_EQ(steps.pitch, 1);
+      hold(Key::left_shift);
+      game_->run_for(0.3);
+      EXPECT_FLOAT_EQ(steps.pitch, 1.25f);
+      release(Key::left_shift);
+      release(Key::w);
+    }
+    game_->run_for(0.5);
+    EXPECT_FALSE(steps.enabled()) << "silent standing still";
+  }
+}
+
+}  // namespace
