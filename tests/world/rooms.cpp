@@ -109,6 +109,13 @@ GameScene story(Scene& scene) {
   next.add<Button>().on_click = [&hub] { hub.fungsi_button_next_dialog(); };
   hub.Button_next_dialog = &next;
   hub.Text_tasknya = &text(game.layer(UiLayer::status), "Text_tasknya");
+  hub.Text_hitam_animasi = &text(game.layer(UiLayer::black_panel), "Text_hitam_animasi");
+  // The banner's and the black panel's states are all the tests read of them, so any animation file will do.
+  for (Animator** state : {&hub.anim_cc_bagian_task, &hub.anim_cc_panel_hitam}) {
+    Object& holder = game.layer(UiLayer::status).add_child("panel");
+    holder.add_child("hinge");
+    *state = &holder.add<Animator>("props/door");
+  }
   Object& phone = game.layer(UiLayer::phone).add_child("Panel_handphone");
   phone.add<Rect>();
   phone.hide();
