@@ -137,7 +137,7 @@ class PointerHandler : public Component {
   void on_attach() override;
 };
 
-// Its own image darkens while it is held, and fades while it is not interactable.
+// Its own image lightens under the mouse, darkens while it is held, and fades while it is not interactable.
 class Button : public PointerHandler {
  public:
   // Pressed and released on it.
@@ -151,6 +151,8 @@ class Button : public PointerHandler {
   void on_release(int pointer, Vec2 screen_point) override;
   void on_cancel(int pointer, Vec2 screen_point) override;
   bool held() const { return !pointers_.empty(); }
+  // The mouse is over it, and it would hear a press.
+  bool hovered() const;
 
   void copy_to(Object& target) const override;
 

@@ -22,6 +22,8 @@ void Button::on_cancel(int pointer, Vec2 /*screen_point*/) {
   if (std::erase(pointers_, pointer) != 0 && on_up) on_up();
 }
 
+bool Button::hovered() const { return interactable && scene().system<engine::Interface>().hovered() == this; }
+
 void Button::copy_to(Object& target) const {
   Button& twin = target.add<Button>();
   twin.on_click = on_click;

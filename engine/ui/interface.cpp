@@ -273,6 +273,7 @@ void Interface::set_focus(TextField* field) {
 void Interface::forget(PointerHandler& handler) {
   std::erase_if(holds_, [&](const auto& hold) { return hold.second.handler == &handler; });
   if (focus_ == &handler) set_focus(nullptr);
+  if (hovered_ == &handler) hovered_ = nullptr;
 }
 
 void Interface::on_input() {
@@ -281,7 +282,10 @@ void Interface::on_input() {
   for (const InputEvent& event : scene_.input().events()) {
     if (const auto* pointer = std::get_if<PointerEvent>(&event)) {
       const bool mouse = pointer->pointer == mouse_pointer;
-      if (mouse) mouse_position_ = pointer->position;
+      if (mouse) {
+        mouse_position_ = pointer->position;
+        mouse_seen_ = true;
+      }
       if (mouse && device.cursor_locked) {
         if (holds_.contains(mouse_pointer)) lift(mouse_pointer, pointer->position, true);
         continue;
@@ -301,6 +305,7 @@ void Interface::on_input() {
     }
   }
   scene_.each<ScrollView>([](ScrollView& view) { view.scroll_by(0); });
+  hovered_ = mouse_seen_ && !device.cursor_locked && device.cursor_visible ? handler_of(hit(mouse_position_)) : nullptr;
 }
 
 void Interface::press(int pointer, Vec2 point) {

@@ -69,6 +69,8 @@ class Interface : public System {
   Object* hit(Vec2 screen_point) const;
 
   TextField* focus() const { return focus_; }
+  // What the mouse is over, as of this frame's events.
+  PointerHandler* hovered() const { return hovered_; }
   void set_focus(TextField* field);
   // Takes away whatever the handler holds.
   void forget(PointerHandler& handler);
@@ -91,7 +93,9 @@ class Interface : public System {
   Scene& scene_;
   std::map<int, Hold> holds_;
   TextField* focus_ = nullptr;
+  PointerHandler* hovered_ = nullptr;
   Vec2 mouse_position_{0};
+  bool mouse_seen_ = false;
   TextCache texts_;
 };
 

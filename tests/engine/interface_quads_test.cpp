@@ -106,15 +106,27 @@ TEST_F(InterfaceQuads, RevealedTextStandsWhereTheWholeTextDoes) {
   EXPECT_EQ(std::ranges::count(none, true), 0);
 }
 
-TEST_F(InterfaceQuads, AButtonShowsThatItIsHeldAndThatItCannotBeUsed) {
+TEST_F(InterfaceQuads, AButtonShowsTheMouseOverItThatItIsHeldAndThatItCannotBeUsed) {
   Button* button = nullptr;
+  Color* image_color = nullptr;
   load([&](Scene&, Object& canvas) {
     Object& object = add(canvas, "button", {.size = {200, 80}});
-    object.add<Image>().color = rgb(0xffffff);
+    image_color = &object.add<Image>().color;
     button = &object.add<Button>();
   });
+  Color& object_color = *image_color;
   const auto color = [&] { return engine::interface_quads(scene()).at(0).color; };
   EXPECT_EQ(color(), Color(1));
+  object_color = rgb(0x000000);
+  move({640, 360});
+  EXPECT_EQ(color(), Color(0.2f, 0.2f, 0.2f, 1));
+  device().cursor_locked = true;
+  run_frames();
+  EXPECT_EQ(color(), Color(0, 0, 0, 1));
+  device().cursor_locked = false;
+  move({100, 100});
+  EXPECT_EQ(color(), Color(0, 0, 0, 1));
+  object_color = rgb(0xffffff);
   press({640, 360});
   EXPECT_EQ(color(), Color(0.78f, 0.78f, 0.78f, 1));
   release({640, 360});
