@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <malloc.h>
 
+#include <cstdlib>
 #include <stdexcept>
 
 #include "common/log.h"
@@ -13,9 +14,10 @@ namespace {
 
 constexpr int smallest_width = 480;
 constexpr int smallest_height = 270;
+constexpr const char* no_display = "There is no display to open the game's window on.";
 
 [[noreturn]] void give_up(const std::string& sentence) {
-  SDL_Quit();
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
   throw std::runtime_error(sentence);
 }
 
@@ -32,12 +34,21 @@ Window::Window(const std::string& title, int width, int height, Kind kind) {
   // slower.
   mallopt(M_TRIM_THRESHOLD, 256 << 20);
   mallopt(M_MMAP_THRESHOLD, 4 << 20);
-  if (kind == Kind::offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  // Without a desktop to name, SDL's probing only adds complaints of its own to the sentence.
+  if (kind == Kind::on_screen && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+    throw std::runtime_error(no_display);
+  // Windows of both kinds may live in one process: each counts as one user of the video system.
+  if (kind == Kind::offscreen) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  } else {
+    // Only the desktops that the environment names are asked.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, std::getenv("WAYLAND_DISPLAY") ? "wayland,x11" : "x11",
+                            SDL_HINT_OVERRIDE);
+  }
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
-  if (SDL_Init(SDL_INIT_VIDEO) != 0 || (kind == Kind::on_screen && !has_display())) {
-    give_up("There is no display to open the game's window on.");
-  }
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(no_display);
+  if (kind == Kind::on_screen && !has_display()) give_up(no_display);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -46,7 +57,11 @@ Window::Window(const std::string& title, int width, int height, Kind kind) {
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                              SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window_) context_ = SDL_GL_CreateContext(window_);
-  if (!context_) give_up(std::string("The game needs OpenGL ES 3.0, which is not available (") + SDL_GetError() + ").");
+  if (!context_) {
+    const std::string reason = SDL_GetError();
+    if (window_) SDL_DestroyWindow(window_);
+    give_up("The game needs OpenGL ES 3.0, which is not available (" + reason + ").");
+  }
   SDL_SetWindowMinimumSize(window_, smallest_width, smallest_height);
   // A late frame is shown at once where the driver can; the main loop keeps the frame rate either way.
   if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
@@ -56,7 +71,7 @@ Window::Window(const std::string& title, int width, int height, Kind kind) {
 Window::~Window() {
   SDL_GL_DeleteContext(context_);
   SDL_DestroyWindow(window_);
-  SDL_Quit();
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 Vec2 Window::size() const {

@@ -248,3 +248,141 @@ TEST(Drawing, OnlyTwoSidedMaterialsShowTheirInside) {
     expect_near(pixel_at(stage.draw(), middle), two_sided ? rgb(0xffff00) : rgb(0x000000));
   }
 }
+
+namespace {
+
+// A card in front of the eye, facing it, with a picture's top left at the top left.
+std::shared_ptr<const engine::Mesh> card() {
+  auto mesh = std::make_shared<engine::Mesh>();
+  const std::array<Vec3, 4> corners{Vec3(-1, 1, 0), Vec3(1, 1, 0), Vec3(1, -1, 0), Vec3(-1, -1, 0)};
+  const std::array<Vec2, 4> uvs{Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)};
+  for (int i = 0; i < 4; ++i)
+    mesh->vertices.push_back({.position = corners[i], .normal = Vec3(0, 0, -1), .uv = uvs[i]});
+  mesh->slots = {{0, 1, 2, 0, 2, 3}};
+  mesh->bounds = {Vec3(-1, -1, 0), Vec3(1, 1, 0)};
+  return mesh;
+}
+
+// How many pixels of the middle row are not the background's black.
+int width_of_what_is_seen(const Pixels& picture) {
+  int seen = 0;
+  for (int x = 0; x < picture.width; ++x)
+    seen += brightness(pixel_at(picture, {(x + 0.5f) / picture.width, 0.5f})) > 0.1f;
+  return seen;
+}
+
+}  // namespace
+
+TEST(Drawing, APictureShowsItsTopLeftAtTheTopLeft) {
+  const Picture quarters(Pixels{2, 2, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255}});
+  Stage stage([&](Scene& scene) {
+    scene.system<Atmosphere>().ambient_light = rgb(0xffffff);
+    add_camera(scene, "eye");
+    Object& shown = scene.add("card");
+    shown.set_position({0, 0, 0.5f});
+    auto& renderer = shown.add<MeshRenderer>();
+    renderer.mesh = card();
+    renderer.materials = {Material{.texture = &quarters}};
+  });
+  const Pixels picture = stage.draw();
+  expect_near(pixel_at(picture, {0.25f, 0.25f}), rgb(0xff0000));
+  expect_near(pixel_at(picture, {0.75f, 0.25f}), rgb(0x00ff00));
+  expect_near(pixel_at(picture, {0.25f, 0.75f}), rgb(0x0000ff));
+  expect_near(pixel_at(picture, {0.75f, 0.75f}), rgb(0xffffff));
+}
+
+TEST(Drawing, ASkinnedMeshFollowsItsBones) {
+  for (const float bone_x : {0.0f, 1.5f}) {
+    Stage stage([&](Scene& scene) {
+      scene.system<Atmosphere>().ambient_light = rgb(0xffffff);
+      add_camera(scene, "eye");
+      Object& bone = scene.add("bone");
+      bone.set_position({bone_x, 0, 3});
+      auto mesh = std::make_shared<engine::Mesh>(*cube());
+      mesh->bind_matrices = {Mat4(1)};
+      auto& renderer = scene.add("body").add<MeshRenderer>();
+      renderer.mesh = mesh;
+      renderer.bones = {&bone};
+      renderer.materials = {Material{.color = rgb(0xffffff)}};
+    });
+    const Pixels picture = stage.draw();
+    EXPECT_EQ(brightness(pixel_at(picture, middle)) > 0.5f, bone_x == 0) << bone_x;
+    EXPECT_EQ(brightness(pixel_at(picture, {0.78f, 0.5f})) > 0.5f, bone_x != 0) << bone_x;
+  }
+}
+
+TEST(Drawing, FixedMeshesLookTheSameMergedAndFollowAMove) {
+  const auto build = [](bool fixed) {
+    return [fixed](Scene& scene) {
+      scene.system<Atmosphere>().ambient_light = rgb(0x404040);
+      add_camera(scene, "eye");
+      add_light(scene, {0, 1, 1});
+      for (const float x : {-1.2f, 0.0f, 1.2f}) {
+        Object& box = add_box(scene, {x, 0, 4}, rgb(0xc08040));
+        box.set_rotation(from_euler({20, 30 * x, 0}));
+        box.get<MeshRenderer>()->fixed = fixed;
+      }
+    };
+  };
+  Stage loose(build(false));
+  Stage merged(build(true));
+  const Pixels a = loose.draw();
+  const Pixels b = merged.draw();
+  int differing = 0;
+  for (std::size_t i = 0; i < a.bytes.size(); ++i) differing += std::abs(a.bytes[i] - b.bytes[i]) > 8;
+  EXPECT_LT(differing, int(a.bytes.size() / 1000));
+  merged.game.scene().roots().back()->set_position({1.2f, 3, 4});
+  EXPECT_LT(brightness(pixel_at(merged.draw(), {0.72f, 0.5f})), 0.1f) << "the moved box is gone from its old place";
+}
+
+TEST(Drawing, AnOrthographicCameraKeepsSizesWithDistance) {
+  for (const bool orthographic : {false, true}) {
+    std::vector<int> widths;
+    for (const float distance : {3.0f, 9.0f}) {
+      Stage stage([&](Scene& scene) {
+        scene.system<Atmosphere>().ambient_light = rgb(0xffffff);
+        Camera& eye = add_camera(scene, "eye");
+        eye.orthographic = orthographic;
+        eye.orthographic_size = 2;
+        add_box(scene, {0, 0, distance}, rgb(0xffffff));
+      });
+      widths.push_back(width_of_what_is_seen(stage.draw()));
+    }
+    if (orthographic) {
+      EXPECT_NEAR(widths[0], 90, 2) << "a quarter of the picture's height";
+      EXPECT_NEAR(widths[0], widths[1], 2);
+    } else {
+      EXPECT_GT(widths[0], widths[1] * 2);
+    }
+  }
+}
+
+TEST(Drawing, CameraNoiseShakesTheViewAndNotTheObject) {
+  Stage stage([](Scene& scene) {
+    scene.system<Atmosphere>().ambient_light = rgb(0xffffff);
+    Camera& eye = add_camera(scene, "eye");
+    eye.noise_amplitude = 3;
+    eye.noise_frequency = 2;
+    add_box(scene, {0, 0, 3}, rgb(0xffffff)).set_local_scale(0.3f);
+  });
+  const Object& eye = stage.game.scene().object("eye");
+  const Pixels before = stage.draw();
+  stage.game.run_for(0.3);
+  const Pixels after = stage.draw();
+  EXPECT_NE(before.bytes, after.bytes);
+  EXPECT_EQ(eye.position(), Vec3(0));
+  EXPECT_EQ(eye.rotation(), no_rotation);
+}
+
+TEST(Drawing, LinesAreDrawnInTheirColour) {
+  Stage stage([](Scene& scene) {
+    add_camera(scene, "eye");
+    auto& line = scene.add("line").add<LineRenderer>();
+    line.points = {{-3, 0, 3}, {3, 0, 3}};
+    line.color = rgb(0xffff00);
+    line.width = 0.1f;
+  });
+  const Pixels picture = stage.draw();
+  expect_near(pixel_at(picture, middle), rgb(0xffff00));
+  expect_near(pixel_at(picture, {0.5f, 0.4f}), rgb(0x000000));
+}
