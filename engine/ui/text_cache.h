@@ -29,6 +29,7 @@ class TextCache {
     Vec2 top_left{0};
     Vec2 size{0};
     std::uint64_t used = 0;
+    std::size_t bytes = 0;
   };
 
   const TextLayout& layout(const std::string& text, const TextStyle& style);
@@ -36,6 +37,7 @@ class TextCache {
   // Before each draw; what the last draws did not use is dropped.
   void begin_draw();
   std::size_t pictures() const { return drawn_.size(); }
+  std::size_t bytes() const { return bytes_; }
 
  private:
   struct Key {
@@ -52,7 +54,10 @@ class TextCache {
   };
 
   std::map<Key, Laid> layouts_;
+  std::map<Key, Drawn>::iterator forget(std::map<Key, Drawn>::iterator entry);
+
   std::map<Key, Drawn> drawn_;
+  std::size_t bytes_ = 0;
   std::uint64_t draw_ = 0;
 };
 

@@ -133,3 +133,24 @@ TEST_F(InterfaceQuads, AButtonShowsTheMouseOverItThatItIsHeldAndThatItCannotBeUs
   button->interactable = false;
   EXPECT_EQ(color(), Color(0.78f, 0.78f, 0.78f, 0.5f));
 }
+
+TEST_F(InterfaceQuads, TypingOutALongLineKeepsFewPictures) {
+  Label* label = nullptr;
+  load(
+      [&](Scene&, Object& canvas) {
+        label = &add(canvas, "line", {.size = {1200, 400}}).add<Label>();
+        std::string text;
+        for (int i = 0; i < 40; ++i) text += "Zazi, uangnya habis lagi. ";
+        label->set_text(text);
+      },
+      {2560, 1440});
+  engine::TextCache& cache = scene().system<engine::Interface>().texts();
+  for (int shown = 1; shown <= 200; ++shown) {
+    label->reveal(shown);
+    const std::vector<engine::Quad> quads = engine::interface_quads(scene());
+    const auto* picture = dynamic_cast<const engine::TextPicture*>(quads.at(0).texture);
+    ASSERT_EQ(picture->text(), label->shown_text());
+    // The pictures kept from earlier draws, and this draw's own.
+    EXPECT_LE(cache.bytes(), std::size_t(48 << 20) + picture->pixels().bytes.size());
+  }
+}
