@@ -51,81 +51,8 @@ Object& marker(Scene& scene, std::string name, Vec3 position, float yaw = 0) {
   return object;
 }
 
-Object& layer(Object& canvas, std::string name) {
-  Object& object = canvas.add_child(std::move(name));
-  auto& rect = object.add<Rect>();
-  rect.anchor_min = Vec2(0);
-  rect.anchor_max = Vec2(1);
-  return object;
-}
-
-Label& text(Object& parent, std::string name) {
-  Object& object = parent.add_child(std::move(name));
-  auto& rect = object.add<Rect>();
-  rect.size = {800, 60};
-  return object.add<Label>();
-}
-
-// The story's services and the few pieces of its interface that a dialog needs.
-GameScene story(Scene& scene) {
-  Object& services = scene.add("story");
-  auto& hub = services.add<sc_script_utama>();
-  auto& settings = services.add<setting_player>();
-  auto& registry = services.add<sc_skenario_game>();
-  auto& dialog = services.add<sc_isi_dialog>();
-  auto& texts = services.add<sc_isi_dialog_terjemahan_lain>();
-  hub.setting_Player = &settings;
-  hub.sc_Skenario_Game = &registry;
-  hub.sc_Isi_Dialog = &dialog;
-  hub.sc_Isi_Dialog_Terjemahan_Lain = &texts;
-  settings.sc_Script_Utama = &hub;
-  settings.sc_Isi_Dialog_Terjemahan_Lain = &texts;
-  registry.sc_Script_Utama = &hub;
-  registry.setting_Player = &settings;
-  registry.sc_Isi_Dialog = &dialog;
-  registry.sc_Isi_Dialog_Terjemahan_Lain = &texts;
-  registry.isi_Dialog_Terjemahan_Lain = &texts;
-  dialog.sc_Script_Utama = &hub;
-  dialog.sc_Isi_Dialog_Terjemahan_Lain = &texts;
-  dialog.sc_Skenario_Game = &registry;
-  Object& channels = services.add_child("channels");
-  for (int i = 0; i < 25; ++i) settings.audio_sourcenya.push_back(&channels.add<AudioSource>());
-  hub.suara_klipnya.assign(100, nullptr);
-  hub.audio_ss_panjang = settings.audio_sourcenya[2];
-
-  Object& canvas = scene.add("canvas");
-  canvas.add<Canvas>();
-  canvas.add<Rect>();
-  GameScene game{scene, hub, settings, registry, dialog, texts};
-  for (std::size_t i = 0; i < std::size_t(UiLayer::count); ++i) game.layers[i] = &layer(canvas, "layer");
-  Object& panel = game.layer(UiLayer::dialog).add_child("Panel_dialog");
-  panel.add<Rect>();
-  hub.Panel_dialog = &panel;
-  hub.Text_nama_orang = &text(panel, "Text_nama_orang");
-  hub.Text_dialognya = &text(panel, "Text_dialognya");
-  hub.Text_next_dialog = &text(panel, "Text_next_dialog");
-  Object& next = panel.add_child("Button_next_dialog");
-  next.add<Rect>();
-  next.add<Button>().on_click = [&hub] { hub.fungsi_button_next_dialog(); };
-  hub.Button_next_dialog = &next;
-  hub.Text_tasknya = &text(game.layer(UiLayer::status), "Text_tasknya");
-  hub.Text_hitam_animasi = &text(game.layer(UiLayer::black_panel), "Text_hitam_animasi");
-  // The banner's and the black panel's states are all the tests read of them, so any animation file will do.
-  for (Animator** state : {&hub.anim_cc_bagian_task, &hub.anim_cc_panel_hitam}) {
-    Object& holder = game.layer(UiLayer::status).add_child("panel");
-    holder.add_child("hinge");
-    *state = &holder.add<Animator>("props/door");
-  }
-  Object& phone = game.layer(UiLayer::phone).add_child("Panel_handphone");
-  phone.add<Rect>();
-  phone.hide();
-  hub.Panel_handphone = &phone;
-  panel.hide();
-  return game;
-}
-
 void build(Scene& scene, Rooms& rooms, DeviceKind kind) {
-  GameScene game = story(scene);
+  GameScene game = build_story(scene);
   rooms = {&scene, &game.hub, &game.settings, &game.registry, &game.dialog};
 
   solid(scene, "floor", {0, -0.1f, 3}, {12, 0.2f, 18});
@@ -210,7 +137,9 @@ void RoomsTest::load(DeviceKind kind) {
   hub().camera_utama = touch ? settings().Camera_HP : settings().Camera_PC;
   ray().maxDistance = 7;
   ray().bisa_gerakan_player(2);
-  game_->run_frames(1);
+  // As after a day title: the black panel lifted, which lets the fingers through to the touch controls.
+  hub().anim_cc_panel_hitam->set_aksi(1);
+  game_->run_for(1.5);
 }
 
 bool RoomsTest::handheld() const { return settings().id_perangkat == 0; }
