@@ -15,7 +15,7 @@ TEST_F(NewGame, OpensBlackOnDayZeroWithoutASoundAndRevealsTheMorning) {
   game.run_for(1.1);
   EXPECT_EQ(hub().Text_hitam_animasi->text(), "Day 0");
   // The first day title is silent: only later days ring in.
-  EXPECT_FALSE(settings().audio_sourcenya[0]->playing());
+  EXPECT_FALSE(sounding(82));
 
   // 1 s lead-in, 5 s title, a quarter second to re-centre the desktop player, and a second for the layout.
   game.run_for(6.25);

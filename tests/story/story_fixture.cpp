@@ -10,6 +10,10 @@ void StoryTest::build(Scene& scene) {
   registry_ = &game_scene.registry;
   script_ = &game_scene.dialog;
   texts_ = &game_scene.texts;
+  bank_.clear();
+  for (int i = 0; i < 83; ++i) bank_.push_back(Clip{.name = "sound " + std::to_string(i), .path = "", .seconds = 1});
+  hub_->suara_klipnya.clear();
+  for (const Clip& clip : bank_) hub_->suara_klipnya.push_back(&clip);
 
   // One rig for each device, each with its camera and its view ray.
   auto rig = [&](const char* name, const char* camera_name) -> Object& {
@@ -89,4 +93,11 @@ void StoryTest::next() {
 std::string StoryTest::label(int id) const {
   texts_->isi_terjemahan_perintilan(id);
   return texts_->string_terjemahan_perintilan;
+}
+
+bool StoryTest::sounding(int id, int channel) const {
+  for (const AudioSource::Voice& voice : settings_->audio_sourcenya[channel]->voices()) {
+    if (voice.clip == &bank_[id]) return true;
+  }
+  return false;
 }

@@ -37,10 +37,14 @@ class StoryTest : public testing::Test {
   // Next, as the device gives it.
   void next();
   std::string label(int id) const;
+  // Whether sound `id` of the bank is playing on audio channel `channel`.
+  bool sounding(int id, int channel = 0) const;
 
  private:
   void build(Scene& scene);
 
+  // A sound bank whose every clip is named by its number and lasts a second.
+  std::vector<Clip> bank_;
   sc_script_utama* hub_ = nullptr;
   setting_player* settings_ = nullptr;
   sc_skenario_game* registry_ = nullptr;
