@@ -149,6 +149,8 @@ void sc_script_utama::ketik_per_kata(std::string textnya, float durasi_perkatany
   jumlah_kata = 0;
   Text_dialognya->set_text(textToWrite);
   Text_dialognya->reveal(0);
+  // An empty line has nothing to type, and would otherwise wait for its Next control for ever.
+  if (textToWrite.empty()) start(proses_kemunculan_button_next());
 }
 
 void sc_script_utama::langkah_mesin_ketik() {

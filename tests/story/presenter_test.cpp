@@ -90,6 +90,13 @@ TEST_F(Presenter, TheLastLineClosesGivesTheLookBackAndLeadsToTheChoiceMenu) {
   EXPECT_TRUE(hub().ada_dialog);
 }
 
+TEST_F(Presenter, AnEmptyLineStillOffersNext) {
+  open_line("Saya:", "");
+  finish_line();
+  next();
+  EXPECT_EQ(script().dialog_ke, 1);
+}
+
 TEST_F(Presenter, AFinishedLineClosesItselfWhileAskedToAndRunsNoHook) {
   hub().hilangkan_tombol_next_dialog = true;
   open_line("Saya:", "Refresh.", 0);
