@@ -196,8 +196,8 @@ void sc_script_utama::fungsi_button_next_dialog() {
       if (setting_Player->id_perangkat == device_mode::desktop) {
         sc_Raycast->bisa_gerakan_player(movement::look_only);
       } else if (setting_Player->id_perangkat == device_mode::handheld) {
-        setting_Player->TouchScreen->set_local_scale(1);
-        characterControl->balikin_kec_look();
+        if (setting_Player->TouchScreen) setting_Player->TouchScreen->set_local_scale(1);
+        if (characterControl) characterControl->balikin_kec_look();
         setting_Player->beri_lihat_kembali();
       }
     }
