@@ -39,6 +39,22 @@ auto key_of(const Material& material, int layer) {
                     material.color.a, material.glow, int(material.blend), material.two_sided, layer);
 }
 
+// Fixed meshes are merged within cells of the world, not across it, so that a merged batch can still be left out of a
+// view and is lit only by the lamps near it.
+constexpr float cell_size = 4;
+
+glm::ivec3 cell_of(const Bounds& bounds) {
+  return glm::ivec3(glm::floor((bounds.min + bounds.max) * (0.5f / cell_size)));
+}
+
+struct Merging {
+  template <class Key>
+  bool operator()(const Key& a, const Key& b) const {
+    return std::tie(a.first, a.second.x, a.second.y, a.second.z) <
+           std::tie(b.first, b.second.x, b.second.y, b.second.z);
+  }
+};
+
 // Where a skinned mesh is: around its bones.
 Bounds bounds_of_bones(const std::vector<Object*>& bones) {
   Bounds bounds{Vec3(1e30f), Vec3(-1e30f)};
@@ -162,16 +178,18 @@ void Renderer::State::gather(Scene& drawn) {
       std::vector<std::uint32_t> indices;
       Bounds bounds{Vec3(1e30f), Vec3(-1e30f)};
     };
-    std::map<decltype(key_of(Material{}, 0)), Merged> merged;
+    std::map<std::pair<decltype(key_of(Material{}, 0)), glm::ivec3>, Merged, Merging> merged;
     for (const MeshRenderer* renderer : fixed_renderers) {
       const Mesh& mesh = *renderer->mesh;
       const Mat4& matrix = renderer->object().matrix();
       const glm::mat3 normal_matrix = glm::transpose(glm::inverse(glm::mat3(matrix)));
+      const Bounds bounds = transformed(mesh.bounds, matrix);
       for (std::size_t slot = 0; slot < mesh.slots.size() && slot < renderer->materials.size(); ++slot) {
         const Material& material = renderer->materials[slot];
         if (material.color.a <= 0) continue;
         const int layer = renderer->object().layer;
-        Merged& into = merged.try_emplace(key_of(material, layer), Merged{material, layer}).first->second;
+        Merged& into =
+            merged.try_emplace({key_of(material, layer), cell_of(bounds)}, Merged{material, layer}).first->second;
         std::vector<std::uint32_t> renumbered(mesh.vertices.size(), ~0u);
         for (const std::uint32_t index : mesh.slots[slot]) {
           if (renumbered[index] == ~0u) {
@@ -183,7 +201,7 @@ void Renderer::State::gather(Scene& drawn) {
           }
           into.indices.push_back(renumbered[index]);
         }
-        into.bounds = joined(into.bounds, transformed(mesh.bounds, matrix));
+        into.bounds = joined(into.bounds, bounds);
       }
     }
     for (auto& [key, batch] : merged) {
