@@ -53,6 +53,7 @@ Object& marker(Scene& scene, std::string name, Vec3 position, float yaw = 0) {
 
 void build(Scene& scene, Rooms& rooms, DeviceKind kind) {
   GameScene game = build_story(scene);
+  add_glitch_overlays(game);
   rooms = {&scene, &game.hub, &game.settings, &game.registry, &game.dialog};
 
   solid(scene, "floor", {0, -0.1f, 3}, {12, 0.2f, 18});

@@ -1,0 +1,52 @@
+// The two glitch overlays of a game scene, under everything else of the interface: the hub's, which the story tints
+// and levels, and the registry's short one, which flashes for a second.
+
+#include <string>
+
+#include "common/assets.h"
+#include "common/audio.h"
+#include "common/ui.h"
+#include "scenes/game_scene.h"
+#include "story/sc_script_utama.h"
+#include "story/sc_skenario_game.h"
+#include "world/effects/sc_animasi_glitch_sendiri.h"
+
+namespace {
+
+constexpr int glitch_pictures = 5;
+
+Object& screen_filling(Object& parent, std::string name) {
+  Object& object = parent.add_child(std::move(name));
+  auto& rect = object.add<Rect>();
+  rect.anchor_min = Vec2(0);
+  rect.anchor_max = Vec2(1);
+  return object;
+}
+
+sc_animasi_glitch_sendiri& overlay(GameScene& game, std::string name) {
+  Assets& assets = game.scene.assets();
+  Object& object = screen_filling(game.layer(UiLayer::glitch), std::move(name));
+  auto& picture = object.add<Image>();
+  picture.color = {1, 1, 1, 0};
+  // The tint darkens and reddens what shows through.
+  Object& tint = screen_filling(object, "tint");
+  tint.add<Image>().color = {0.45f, 0, 0, 0.35f};
+  auto& glitch = object.add<sc_animasi_glitch_sendiri>();
+  glitch.gambar_efek_glitch = &picture;
+  for (int i = 1; i <= glitch_pictures; ++i)
+    glitch.glithnya.push_back(assets.picture("glitch/tear_" + std::to_string(i)));
+  glitch.audio_ss_singkat = &object.add<AudioSource>();
+  glitch.suara_glitch = assets.clip("ui/glitch");
+  object.set_local_scale(0);
+  return glitch;
+}
+
+}  // namespace
+
+void add_glitch_overlays(GameScene& game) {
+  sc_animasi_glitch_sendiri& main = overlay(game, "gambar_efek_glitch");
+  sc_animasi_glitch_sendiri& short_one = overlay(game, "gambar_efek_glitch_singkat");
+  game.hub.sc_Animasi_Glitch_Sendiri = &main;
+  game.registry.gambar_efek_glitch = &main.object();
+  game.registry.gambar_efek_glitch_singkat = &short_one.object();
+}
