@@ -315,7 +315,7 @@ void the_phone_dropped(const After& a) {
 void the_site_breaks(const After& a) {
   phone::stop_gambling_music(a.hub);
   a.hub.mainkan_musik(39, 0);
-  a.hub.sc_Animasi_Glitch_Sendiri->munculkan_glitch(0);
+  a.glitch_on(0);
   phone::broken_withdraw_enabled(a.hub, true);
   a.banner(63);
   a.hub.sc_Text_Glitch_task->aktif = true;

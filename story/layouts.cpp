@@ -62,7 +62,6 @@ struct Set : Stage {
   void tv_next_channel() const {
     if (auto* set = tv()) set->ganti_channel_tv_tanpa_suara_statik();
   }
-  void glitch_off() const { hub.sc_Animasi_Glitch_Sendiri->hilangkan_glitch(); }
   void text_jitter_on() const { hub.sc_Text_Glitch->aktif = true; }
   void table_phone_dark() const { registry.ganti_material_hp_di_meja(0); }
   void screen_picture(Object* object, int id) const {
@@ -676,7 +675,7 @@ void what_if_borrowing(const Set& s) {
 // What if: the collector comes at night.
 void what_if_collector(const Set& s) {
   auto& r = s.registry;
-  s.hub.sc_Animasi_Glitch_Sendiri->munculkan_glitch(0);
+  s.glitch_on(0);
   s.living_room_emptied();
   s.kitchen_mess(false);
   s.status(11);

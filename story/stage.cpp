@@ -7,6 +7,7 @@
 #include "story/sc_skenario_game.h"
 #include "story/setting_player.h"
 #include "story/story_names.h"
+#include "world/effects/sc_animasi_glitch_sendiri.h"
 #include "world/interaction/sc_raycast.h"
 #include "world/player/character_control.h"
 
@@ -53,6 +54,14 @@ void Stage::give_look_back() const {
 }
 
 void Stage::cursor(bool shown) const { settings.munculkan_cursor_dekstop_n_hp(shown); }
+
+void Stage::glitch_on(int tint) const {
+  if (hub.sc_Animasi_Glitch_Sendiri) hub.sc_Animasi_Glitch_Sendiri->munculkan_glitch(tint);
+}
+
+void Stage::glitch_off() const {
+  if (hub.sc_Animasi_Glitch_Sendiri) hub.sc_Animasi_Glitch_Sendiri->hilangkan_glitch();
+}
 
 void Stage::set_dialog(int id) const { script.id_dialog = id; }
 

@@ -43,6 +43,9 @@ struct Stage {
   // On a handheld, the touch-look area and the look speed back.
   void give_look_back() const;
   void cursor(bool shown) const;
+  // The glitch overlay on with a tint, or off.
+  void glitch_on(int tint) const;
+  void glitch_off() const;
 
   // Dialogs: set only writes the id, open also opens it.
   void set_dialog(int id) const;

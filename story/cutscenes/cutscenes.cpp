@@ -264,7 +264,7 @@ Routine the_anger(Cut c) {
   wife.ganti_arah_kepala(0);
   Stage::hide(wife.buku_lks_di_tangan);
   Stage::show(r.gambar_efek_glitch);
-  c.hub.sc_Animasi_Glitch_Sendiri->munculkan_glitch(4);
+  c.glitch_on(4);
   c.hub.audioSource_musik->clip = 38 < int(c.hub.suara_klipnya.size()) ? c.hub.suara_klipnya[38] : nullptr;
   c.hub.audioSource_musik->play();
   co_await wait(0.5);
@@ -275,14 +275,14 @@ Routine the_anger(Cut c) {
   }
   c.open_dialog(45);
   co_await wait(2.5);
-  c.hub.sc_Animasi_Glitch_Sendiri->hilangkan_glitch();
+  c.glitch_off();
   c.short_glitch();
   c.main_camera(false);
   Stage::show(c.camera(5));
   Stage::show(r.go_mas_zazi);
   c.hub.sc_Gerakan_Mas_Zazi->zazi_marah_di_kamar_zovuz();
   co_await wait(1.5);
-  c.hub.sc_Animasi_Glitch_Sendiri->munculkan_glitch(1);
+  c.glitch_on(1);
   Stage::aksi(c.camera(5), 1);
   co_await wait(9);
   c.hub.play_audio_panjang_sekali(50, false, true);
@@ -371,7 +371,7 @@ void rescue_view(const Cut& c) {
   c.main_camera(true);
   if (c.desktop() && c.settings.personController) c.settings.personController->ResetCamera_player_PC(1);
   Stage::show(c.registry.gambar_efek_glitch);
-  c.hub.sc_Animasi_Glitch_Sendiri->munculkan_glitch(1);
+  c.glitch_on(1);
 }
 
 void rescue_start(const Cut& c) {

@@ -50,6 +50,9 @@ void StoryTest::build(Scene& scene) {
   registry_->pintu_kamar_utama = &scene.add("pintu_kamar_utama");
   registry_->gelas_kopi_di_meja = &scene.add("gelas_kopi_di_meja");
   registry_->gelas_kopi_di_meja->add<MeshRenderer>();
+  registry_->material_color_utama.name = "kopi";
+  registry_->material_hitam.name = "hitam";
+  registry_->material_transparan.name = "transparan";
   auto plate = [&](const char* name, int pieces) {
     Object& p = scene.add(name);
     for (int i = 0; i < pieces; ++i) p.add_child(std::string(name) + "_" + std::to_string(i));
@@ -58,6 +61,11 @@ void StoryTest::build(Scene& scene) {
   registry_->piring_di_meja = plate("piring_di_meja", 3);
   registry_->piring_tahu_di_meja = plate("piring_tahu_di_meja", 6);
   registry_->go_istrinya = &scene.add("istri");
+  // Who and what the rescue touches when the daughter's door gives way.
+  registry_->pintu_kamar_zovuz = &scene.add("pintu_kamar_zovuz");
+  registry_->go_zovuz_celana_pendek = &scene.add("cewek_SMP_celana_pendek");
+  registry_->go_pelanggan_2 = &scene.add("pelanggan_2");
+  registry_->gambar_efek_glitch_singkat = &scene.add("gambar_efek_glitch_singkat");
 }
 
 void StoryTest::load(std::string scene_name, DeviceKind kind) {
