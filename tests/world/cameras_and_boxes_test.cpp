@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include "common/physics.h"
+#include "common/rendering.h"
+#include "common/scene.h"
+#include "dialog/sc_isi_dialog.h"
+#include "story/sc_script_utama.h"
+#include "story/sc_skenario_game.h"
+#include "story/setting_player.h"
+#include "tests/world/rooms.h"
+#include "world/interaction/sc_camera.h"
+#include "world/interaction/sc_camera_bergetar.h"
+#include "world/interaction/sc_deteksi.h"
+#include "world/interaction/sc_raycast.h"
+#include "world/player/character_control.h"
+#include "world/player/first_person_controller.h"
+
+namespace {
+
+class CamerasAndBoxes : public RoomsTest {
+ protected:
+  sc_camera& cutscene_camera() {
+    Object& object = scene().add("Camera_cutscene");
+    object.add<Camera>().depth = 0;
+    auto& camera = object.add<sc_camera>();
+    camera.Camera_PC = settings().Camera_PC;
+    camera.Camera_HP = settings().Camera_HP;
+    camera.Camera_cutscene = &object;
+    camera.sc_Script_Utama = &hub();
+    camera.targetnya = {nullptr, nullptr, nullptr, &scene().add("savings")};
+    camera.targetnya[3]->set_position({-5, 0, -2});
+    object.hide();
+    return camera;
+  }
+  float pitch_of(const Object& object) const {
+    float pitch = to_euler(object.local_rotation()).x;
+    return pitch > 180 ? pitch - 360 : pitch;
+  }
+};
+
+TEST_F(CamerasAndBoxes, ACutSceneLookTakesOverFromThePlayerAndTurnsToItsTarget) {
+  load(DeviceKind::desktop);
+  sc_camera& camera = cutscene_camera();
+  Camera& view = *camera.object().get<Camera>();
+  camera.id_target = 3;
+  ray().start(camera.melihat_target(3));
+  EXPECT_TRUE(camera.object().active());
+  EXPECT_EQ(view.culling_mask, 0u) << "draws nothing while it takes the player's place";
+  EXPECT_LT(glm::distance(camera.object().position(), eye().position()), 1e-4f);
+  EXPECT_EQ(settings().Camera_PC->get<Camera>()->depth, 0);
+  game_->run_for(0.2);
+  EXPECT_EQ(view.depth, 1);
+  EXPECT_EQ(view.culling_mask, all_layers);
+  game_->run_for(3);
+  const Vec3 to_target = flat(camera.targetnya[3]->position() - camera.object().position());
+  EXPECT_GT(glm::dot(glm::normalize(flat(camera.object().forward())), glm::normalize(to_target)), 0.99f);
+  // Turning pulls toward level while the tilt pushes down: it settles a little below the horizon.
+  EXPECT_NEAR(pitch_of(camera.object()), 7 - 35 * HeadlessGame::frame_seconds, 1);
+
+  camera.kembali_ke_camera_player();
+  game_->run_for(0.3);
+  EXPECT_TRUE(camera.object().active());
+  game_->run_for(0.2);
+  EXPECT_FALSE(camera.object().active());
+  EXPECT_EQ(settings().Camera_PC->get<Camera>()->depth, 1);
+}
+
+TEST_F(CamerasAndBoxes, AJitterShakeReturnsToRestAndTheRigShakeRaisesTheNoise) {
+  for (const DeviceKind kind : {DeviceKind::desktop, DeviceKind::handheld}) {
+    load(kind);
+    auto& shake = *eye().get<sc_camera_bergetar>();
+    const Vec3 rest = eye().local_position();
+    shake.kamera_bergetar(0.25f, 0.25f);
+    float farthest = 0;
+    for (int frame = 0; frame < 10; ++frame) {
+      game_->run_frames(1);
+      farthest = std::max(farthest, glm::distance(eye().local_position(), rest));
+    }
+    EXPECT_GT(farthest, 0);
+    EXPECT_LE(farthest, 0.25f);
+    game_->run_for(0.3);
+    EXPECT_EQ(eye().local_position(), rest);
+
+    Camera& noisy = *settings().virtualCamera;
+    shake.TriggerShake(1, 5, 35);
+    game_->run_frames(2);
+    if (kind == DeviceKind::desktop) {
+      EXPECT_EQ(noisy.noise_amplitude, 5);
+      EXPECT_EQ(noisy.noise_frequency, 35);
+      EXPECT_EQ(eye().local_position(), rest) << "the rig shake leaves the camera where it is";
+      game_->run_for(1.1);
+      EXPECT_EQ(noisy.noise_amplitude, 0);
+    } else {
+      EXPECT_EQ(noisy.noise_amplitude, 0);
+      EXPECT_GT(glm::distance(eye().local_position(), rest), 0) << "a handheld falls back to a jitter";
+    }
+  }
+}
+
+TEST_F(CamerasAndBoxes, ABoxInTheWayOpensTheBedroomDoorAtDialog31) {
+  load(DeviceKind::desktop);
+  Object& kitchen_box = scene().add("Cube_deteksi_dapur");
+  registry().Cube_deteksi_dapur = &kitchen_box;
+  Object& box = scene().add("Cube_deteksi_ruang_tamu");
+  box.layer = layer::ignore_rays;
+  box.set_position({0, 1, 0});
+  auto& volume = box.add<Collider>();
+  volume.trigger = true;
+  volume.size = {3, 2, 0.5f};
+  box.add<sc_deteksi>().sc_Script_Utama = &hub();
+  game_->run_frames(1);
+
+  // At another dialog the box does nothing.
+  dialog().id_dialog = 30;
+  look_at(eye().position() + Vec3(0, 0, 1));
+  hold_for(Key::w, 0.6);
+  EXPECT_NE(door_leaf().tag, "pintu");
+  hold_for(Key::s, 0.8);
+
+  dialog().id_dialog = 31;
+  hold_for(Key::w, 0.6);
+  EXPECT_EQ(door_leaf().tag, "pintu");
+  EXPECT_FALSE(kitchen_box.active());
+  EXPECT_FLOAT_EQ(ray().maxDistance, 1.5f);
+}
+
+TEST_F(CamerasAndBoxes, MovementModesSetEachRigsSpeedsLookControlsAndEye) {
+  struct Desktop {
+    int mode;
+    float move, sprint;
+    bool look;
+    float eye;
+  };
+  load(DeviceKind::desktop);
+  for (const auto& [mode, move, sprint, look, eye_height] :
+       {Desktop{2, 5, 6.5f, true, 1.75f}, Desktop{99, 5, 6.5f, true, 2.25f}, Desktop{0, 0, 0, false, 2.25f},
+        Desktop{991, 5, 6.5f, true, 2.0f}, Desktop{992, 0, 6.5f, true, 2.25f}, Desktop{993, 0, 0, true, 1.25f},
+        Desktop{994, 0, 0, true, 1.8f}, Desktop{1, 0, 0, true, 1.8f}, Desktop{77, 5, 7, true, 2.25f},
+        Desktop{997, 5, 7, true, 2.25f}, Desktop{3, 5, 7, true, 2.25f}}) {
+    ray().bisa_gerakan_player(mode);
+    EXPECT_EQ(settings().id_gerak, mode);
+    EXPECT_FLOAT_EQ(desktop().MoveSpeed, move) << mode;
+    EXPECT_FLOAT_EQ(desktop().SprintSpeed, sprint) << mode;
+    EXPECT_FLOAT_EQ(desktop().RotationSpeed, look ? 1 : 0) << mode;
+    EXPECT_NEAR(desktop().PlayerCameraRoot->position().y, eye_height, 1e-4f) << mode;
+  }
+
+  struct Handheld {
+    int mode;
+    float walk;
+    bool look, joystick, touch_look, run;
+    float eye;
+  };
+  load(DeviceKind::handheld);
+  for (const auto& [mode, walk, look, joystick, touch_look, run, eye_height] :
+       {Handheld{2, 4.5f, true, true, true, true, 1.85f}, Handheld{99, 4.5f, true, true, true, true, 2.2375f},
+        Handheld{1, 0, true, false, true, false, 2.2375f}, Handheld{0, 0, false, false, false, false, 2.2375f},
+        Handheld{993, 0, true, false, true, false, 1.25f}, Handheld{997, 0, true, false, true, false, 1.85f},
+        Handheld{991, 4.5f, true, true, true, true, 2.02f}, Handheld{77, 4.5f, true, true, true, true, 2.02f}}) {
+    ray().bisa_gerakan_player(mode);
+    game_->run_for(0.5);
+    EXPECT_FLOAT_EQ(touch().walkingSpeed, walk) << mode;
+    EXPECT_FLOAT_EQ(touch().lookSpeed, look ? 0.25f : 0) << mode;
+    EXPECT_EQ(settings().analog->local_scale().x, joystick ? 1 : 0) << mode;
+    EXPECT_EQ(settings().TouchScreen->local_scale().x, touch_look ? 1 : 0) << mode;
+    EXPECT_EQ(settings().Button_run->active(), run) << mode;
+    EXPECT_NEAR(eye().position().y, eye_height, 0.02f) << mode;
+  }
+}
+
+}  // namespace
