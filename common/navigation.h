@@ -39,7 +39,8 @@ class NavigationAgent : public Component {
   bool path_pending() const { return pending_; }
   // Until it has arrived.
   bool has_path() const { return !corners_.empty(); }
-  // Along the path; 0 without one, and infinite while the agent is not live.
+  // Along the path; 0 without one, and infinite while the agent is not live. A destination that the mesh does not reach
+  // adds the flat distance from the path's end to it, so that it is never arrived at.
   float remaining_distance() const;
   Vec3 velocity() const { return velocity_; }
 
@@ -51,6 +52,7 @@ class NavigationAgent : public Component {
   void walk();
 
   std::vector<Vec3> corners_;
+  float short_by_ = 0;
   Vec3 destination_{0};
   Vec3 velocity_{0};
   // Where the agent last left its object, to tell a placement.

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "common/navigation.h"
+#include "engine/navigation/navigation_mesh.h"
 
 void NavigationAgent::set_destination(Vec3 point) {
   if (!enabled() || !object().shown()) return;
@@ -13,6 +14,7 @@ void NavigationAgent::set_destination(Vec3 point) {
 
 void NavigationAgent::reset_path() {
   corners_.clear();
+  short_by_ = 0;
   pending_ = false;
   velocity_ = Vec3(0);
 }
@@ -22,13 +24,18 @@ float NavigationAgent::remaining_distance() const {
   float distance = 0;
   Vec3 from = object().position();
   for (const Vec3& corner : corners_) distance += glm::distance(std::exchange(from, corner), corner);
-  return distance;
+  return distance + short_by_;
 }
 
 void NavigationAgent::on_motion() {
   if (frame_time() == 0 || (!pending_ && corners_.empty())) return;
   const bool placed = object().position() != left_at_;
-  if (std::exchange(pending_, false) || placed) corners_ = find_path(scene(), object().position(), destination_);
+  if (std::exchange(pending_, false) || placed) {
+    engine::Plan plan = engine::plan_path(scene(), object().position(), destination_);
+    corners_ = std::move(plan.corners);
+    // Off the mesh there is no way at all, which is not an arrival either.
+    short_by_ = corners_.empty() ? glm::distance(flat(object().position()), flat(destination_)) : plan.short_by;
+  }
   walk();
   left_at_ = object().position();
 }
@@ -36,7 +43,7 @@ void NavigationAgent::on_motion() {
 void NavigationAgent::walk() {
   const float left = remaining_distance() - stopping_distance;
   if (left <= 1e-3f) return reset_path();
-  if (stopped) {
+  if (stopped || corners_.empty()) {
     velocity_ = Vec3(0);
     return;
   }
@@ -55,9 +62,12 @@ void NavigationAgent::walk() {
   object().set_position(position);
 
   const Vec3 heading = direction_of(flat(position - start));
+  if (heading != Vec3(0)) {
+    const Quat facing = look_rotation(heading);
+    const float turn = angle_between(object().rotation(), facing);
+    if (turn > 0) object().set_rotation(blend_rotation(object().rotation(), facing, turn_speed * frame_time() / turn));
+  }
+  // Arrived in this very frame: it stands, and says so at once.
+  if (remaining_distance() - stopping_distance <= 1e-3f) return reset_path();
   velocity_ = corners_.empty() ? Vec3(0) : heading * pace;
-  if (heading == Vec3(0)) return;
-  const Quat facing = look_rotation(heading);
-  const float turn = angle_between(object().rotation(), facing);
-  if (turn > 0) object().set_rotation(blend_rotation(object().rotation(), facing, turn_speed * frame_time() / turn));
 }

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/navigation/navigation_mesh.h"
+
 #include "common/navigation.h"
 #include "common/scene.h"
 #include "engine/physics/solid.h"
@@ -117,13 +119,21 @@ void build_navigation(Scene& scene, const NavigationSettings& settings) {
   int size = 0;
   require(dtCreateNavMeshData(&recipe, &data, &size));
 
+  // A scene may build again, after its furniture has moved: the old mesh goes, and the query that reads it first.
   NavigationMesh& navigation = scene.system<NavigationMesh>();
-  require(dtStatusSucceed(navigation.mesh->init(data, size, DT_TILE_FREE_DATA)));
+  navigation.query.reset();
+  navigation.mesh.reset(dtAllocNavMesh());
+  if (!dtStatusSucceed(navigation.mesh->init(data, size, DT_TILE_FREE_DATA))) {
+    dtFree(data);
+    require(false);
+  }
   navigation.query.reset(dtAllocNavMeshQuery());
   require(dtStatusSucceed(navigation.query->init(navigation.mesh.get(), 1024)));
 }
 
-std::vector<Vec3> find_path(Scene& scene, Vec3 from, Vec3 to) {
+namespace engine {
+
+Plan plan_path(Scene& scene, Vec3 from, Vec3 to) {
   const NavigationMesh& navigation = scene.system<NavigationMesh>();
   if (!navigation.query) return {};
   const auto nearest = [&](Vec3 point, Vec3& on_mesh) {
@@ -141,13 +151,24 @@ std::vector<Vec3> find_path(Scene& scene, Vec3 from, Vec3 to) {
 
   dtPolyRef corridor[most_corners];
   int polygons = 0;
-  navigation.query->findPath(first, last, &start.x, &end.x, &navigation.filter, corridor, &polygons, most_corners);
-  if (polygons == 0) return {};
+  const dtStatus found =
+      navigation.query->findPath(first, last, &start.x, &end.x, &navigation.filter, corridor, &polygons, most_corners);
+  if (dtStatusFailed(found) || polygons == 0) return {};
   Vec3 corners[most_corners];
   int count = 0;
   navigation.query->findStraightPath(&start.x, &end.x, corridor, polygons, &corners[0].x, nullptr, nullptr, &count,
                                      most_corners);
-  std::vector<Vec3> path(corners + (count > 1 ? 1 : 0), corners + count);
-  for (Vec3& point : path) point.y = from.y;
-  return path;
+  if (count == 0) return {};
+  Plan plan;
+  plan.corners.assign(corners + (count > 1 ? 1 : 0), corners + count);
+  for (Vec3& point : plan.corners) point.y = from.y;
+  // Detour calls a path that stops short of an unreachable goal a success, and marks it only by this flag.
+  if (dtStatusDetail(found, DT_PARTIAL_RESULT) || corridor[polygons - 1] != last) {
+    plan.short_by = glm::distance(flat(plan.corners.back()), flat(end));
+  }
+  return plan;
 }
+
+}  // namespace engine
+
+std::vector<Vec3> find_path(Scene& scene, Vec3 from, Vec3 to) { return engine::plan_path(scene, from, to).corners; }

@@ -82,11 +82,11 @@ void PhysicsWorld::mirror(Entry& entry) {
 }
 
 void PhysicsWorld::catch_up() {
-  // A mover may also change its size, which no version tells; look at it once a frame.
+  // A collider's size or centre may change too, which no version tells; look at each once a frame.
   const bool new_frame = std::exchange(caught_up_in_frame_, scene_.frame()) != scene_.frame();
   for (const auto& entry : entries_) {
     if (entry->pose_version != entry->collider.object().pose_version() ||
-        (new_frame && entry->mover && entry->solid != Solid(entry->collider))) {
+        (new_frame && entry->solid != Solid(entry->collider))) {
       mirror(*entry);
     }
   }
@@ -155,6 +155,7 @@ void PhysicsWorld::drop(Entry& entry) {
     }
   }
   world_.addRigidBody(entry.falling.get());
+  entry.fallen_version = entry.collider.object().pose_version();
 }
 
 void PhysicsWorld::stop_falling(Entry& entry) {
@@ -171,7 +172,16 @@ void PhysicsWorld::step_bodies() {
       stop_falling(*entry);
       continue;
     }
-    if (!entry->falling) drop(*entry);
+    if (!entry->falling) {
+      drop(*entry);
+    } else if (entry->collider.object().pose_version() != entry->fallen_version) {
+      // Placed by someone else: it falls from there, afresh.
+      catch_up();
+      entry->falling->setWorldTransform(entry->proxy.getWorldTransform());
+      entry->falling->setLinearVelocity({0, 0, 0});
+      entry->falling->setAngularVelocity({0, 0, 0});
+      entry->falling->activate(true);
+    }
     any_moves |= entry->falling->isActive();
   }
   if (!any_moves) return;
@@ -186,6 +196,7 @@ void PhysicsWorld::step_bodies() {
     const btQuaternion turn = pose.getRotation();
     object.set_rotation({turn.w(), turn.x(), turn.y(), turn.z()});
     object.set_position(object.position() + from_bullet(pose.getOrigin()) - object.to_world(entry->collider.center));
+    entry->fallen_version = object.pose_version();
   }
 }
 

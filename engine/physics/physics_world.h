@@ -21,6 +21,8 @@ class PhysicsWorld : public System {
     // Orders events, which must not depend on addresses.
     std::uint64_t serial = 0;
     std::uint32_t pose_version = 0;
+    // The version that the falling body last gave its object: any other is a placement.
+    std::uint32_t fallen_version = 0;
     bool mover = false;
     std::unique_ptr<btCollisionShape> shape;
     btCollisionObject proxy;
