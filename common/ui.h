@@ -60,7 +60,7 @@ class Image : public Component {
   // Null is a plain fill.
   const Texture* texture = nullptr;
   Color color{1};
-  // Takes the pointer, and so keeps it from what lies below.
+  // Takes the pointer, and so keeps it from what lies below, however transparent its colour.
   bool blocks = false;
 
   void copy_to(Object& target) const override { target.add<Image>(*this); }
@@ -239,7 +239,7 @@ class TextField : public PointerHandler {
   std::function<void()> on_submit;
 
   const std::string& text() const { return text_; }
-  // Puts the caret at its end, and calls on_change when it changed.
+  // Puts the caret at its end, and calls on_change when it changed. Broken UTF-8 and NULs are left out.
   void set_text(std::string text);
   bool focused() const;
   void focus();
