@@ -96,6 +96,26 @@ void turn_toward(Object& object, Vec3 point, float t) {
   object.set_rotation(blend_rotation(object.rotation(), look_rotation(offset), t));
 }
 
+namespace {
+
+template <class Change>
+void each_collider(Object* object, Collider::Shape shape, Change change) {
+  if (!object) return;
+  for (Component* component : object->components()) {
+    if (auto* collider = dynamic_cast<Collider*>(component); collider && collider->shape == shape) change(*collider);
+  }
+}
+
+}  // namespace
+
+void enable_colliders(Object* object, Collider::Shape shape, bool enabled) {
+  each_collider(object, shape, [&](Collider& collider) { collider.set_enabled(enabled); });
+}
+
+void set_trigger(Object* object, Collider::Shape shape, bool trigger) {
+  each_collider(object, shape, [&](Collider& collider) { collider.trigger = trigger; });
+}
+
 Object* find_anywhere(const Scene& scene, std::string_view name) {
   for (Object* root : scene.roots()) {
     if (root->name == name) return root;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "common/object.h"
+#include "common/physics.h"
 
 class Animator;
 class sc_script_utama;
@@ -43,6 +44,9 @@ void stop_particles(Object* object);
 // Turns `object` toward `point` along the ground: a spherical step from its rotation with factor `t`; nothing when
 // the point stands straight above or below it.
 void turn_toward(Object& object, Vec3 point, float t);
+// The object's own colliders of that shape, switched on or off, or made triggers or solid.
+void enable_colliders(Object* object, Collider::Shape shape, bool enabled);
+void set_trigger(Object* object, Collider::Shape shape, bool trigger);
 // Any object of that name, shown or hidden, or null.
 Object* find_anywhere(const Scene& scene, std::string_view name);
 

@@ -5,6 +5,7 @@
 #include "story/sc_script_utama.h"
 #include "story/sc_skenario_game.h"
 #include "world/characters/sc_gerakan_mas_zazi.h"
+#include "world/stage.h"
 
 bool sc_gerakan_anak_SMP_celana_pendek::is_copy() const { return object().name.find("ngagetin") != std::string::npos; }
 
@@ -60,11 +61,7 @@ void sc_gerakan_anak_SMP_celana_pendek::tempatkan_memergoki_mas_zazi() {
   lg_kesekolah = false;
   take_pose_of(object(), spot(lokasi2xnya, 1));
   ganti_arah_kepala(1);
-  for (Component* component : object().components()) {
-    if (auto* collider = dynamic_cast<Collider*>(component); collider && collider->shape == Collider::Shape::capsule) {
-      collider->set_enabled(true);
-    }
-  }
+  stage::enable_colliders(&object(), Collider::Shape::capsule, true);
   object().tag = "benda";
 }
 

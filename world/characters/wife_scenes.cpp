@@ -61,12 +61,7 @@ struct Stagehands {
   }
 };
 
-void collider(Object* object, Collider::Shape shape, bool on) {
-  if (!object) return;
-  for (Component* component : object->components()) {
-    if (auto* found = dynamic_cast<Collider*>(component); found && found->shape == shape) found->set_enabled(on);
-  }
-}
+void collider(Object* object, Collider::Shape shape, bool on) { stage::enable_colliders(object, shape, on); }
 
 }  // namespace
 

@@ -46,12 +46,7 @@ constexpr int closing = 2;
 
 constexpr int clothes_that_hold_it = 6;
 
-void set_box_trigger(Object& door, bool trigger) {
-  for (Component* component : door.components()) {
-    if (auto* box = dynamic_cast<Collider*>(component); box && box->shape == Collider::Shape::box)
-      box->trigger = trigger;
-  }
-}
+void set_box_trigger(Object& door, bool trigger) { stage::set_trigger(&door, Collider::Shape::box, trigger); }
 
 }  // namespace
 

@@ -72,21 +72,8 @@ struct InteractionPass {
   void rename(std::string_view name) const {
     if (used) used->name = std::string(name);
   }
-  void box_collider_off(Object* object) const {
-    if (!object) return;
-    for (Component* component : object->components()) {
-      if (auto* box = dynamic_cast<Collider*>(component); box && box->shape == Collider::Shape::box)
-        box->set_enabled(false);
-    }
-  }
-  void capsule_off(Object* object) const {
-    if (!object) return;
-    for (Component* component : object->components()) {
-      if (auto* capsule = dynamic_cast<Collider*>(component); capsule && capsule->shape == Collider::Shape::capsule) {
-        capsule->set_enabled(false);
-      }
-    }
-  }
+  void box_collider_off(Object* object) const { stage::enable_colliders(object, Collider::Shape::box, false); }
+  void capsule_off(Object* object) const { stage::enable_colliders(object, Collider::Shape::capsule, false); }
   sc_gerakan_istri* wife() const { return hub.sc_Gerakan_Istri; }
   sc_televisi* tv() const { return reg.televisi ? reg.televisi->get<sc_televisi>() : nullptr; }
   void glitch(int tint) const {

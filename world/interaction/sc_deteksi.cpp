@@ -100,10 +100,5 @@ void sc_partikel_air_kencing::on_particle_hit(Object& other) {
 }
 
 void sc_pintu::on_frame() {
-  if (stage::aksi_of(&object()) != 0) return;
-  for (Component* component : object().components()) {
-    if (auto* collider = dynamic_cast<Collider*>(component); collider && collider->shape == Collider::Shape::box) {
-      collider->trigger = false;
-    }
-  }
+  if (stage::aksi_of(&object()) == 0) stage::set_trigger(&object(), Collider::Shape::box, false);
 }

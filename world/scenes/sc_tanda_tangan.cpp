@@ -104,17 +104,22 @@ Routine sc_tanda_tangan::proses_preman_masuk() {
   if (audio_ss_singkat) audio_ss_singkat->play_once(suara_buka_pintu_kencang);
   walk_to(target);
   co_await wait(5);
+  Routine paper = hand_over({kertas, pulpen}, nullptr, sound::paper_handed_over, "premanne_1");
+  co_await paper;
+}
+
+Routine sc_tanda_tangan::hand_over(std::vector<Object*> shown, Object* hidden, int sound_number, std::string name) {
   thug(thug_pose::hands_over);
   co_await wait(0.4);
-  stage::show(kertas);
-  stage::show(pulpen);
-  stage::sound(*sc_Script_Utama, sound::paper_handed_over);
+  stage::hide(hidden);
+  for (Object* thing : shown) stage::show(thing);
+  stage::sound(*sc_Script_Utama, sound_number);
   co_await wait(1.1);
   thug(thug_pose::stands);
   co_await wait(1.1);
   // Only now can he be talked to.
   stage::tag(go_preman, "benda");
-  if (go_preman) go_preman->name = "premanne_1";
+  if (go_preman) go_preman->name = name;
 }
 
 void sc_tanda_tangan::proses_tekan_tombol_confirm() {
@@ -144,16 +149,9 @@ Routine sc_tanda_tangan::proses_jalan_keluar_ambil_baju() {
   if (agent) agent->reset_path();
   walk_to(target);
   co_await wait(4);
-  thug(thug_pose::hands_over);
-  co_await wait(0.4);
-  stage::hide(registry.hp_android_di_meja);
-  stage::show(registry.hp_android_di_tangan);
-  stage::sound(*sc_Script_Utama, sound::gown_handed_over);
-  co_await wait(1.1);
-  thug(thug_pose::stands);
-  co_await wait(1.1);
-  stage::tag(go_preman, "benda");
-  if (go_preman) go_preman->name = "premanne_2";
+  Routine gown =
+      hand_over({registry.hp_android_di_tangan}, registry.hp_android_di_meja, sound::gown_handed_over, "premanne_2");
+  co_await gown;
 }
 
 Routine sc_tanda_tangan::proses_berjalan_di_lorong() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "common/object.h"
 
 class Animator;
@@ -61,6 +64,8 @@ class sc_tanda_tangan : public Component {
  private:
   Routine proses_panel_hitam_menghilang();
   Routine proses_jalan_keluar_ambil_baju();
+  // The thug hands something over and can be talked to under a new name.
+  Routine hand_over(std::vector<Object*> shown, Object* hidden, int sound_number, std::string name);
   void thug(int aksi);
   void walk_to(const Object* place);
   void short_glitch();
