@@ -85,9 +85,11 @@ struct Proportions {
     for (const float side : {-1.0f, 1.0f}) {
       const int arm = side < 0 ? arm_l : arm_r;
       const int leg = side < 0 ? leg_l : leg_r;
-      joints.at[arm] = Vec3(side * 0.118f * wide, 0.815f, 0) * h;
-      joints.at[arm + 1] = Vec3(side * 0.128f * wide, 0.63f, 0) * h;
-      joints.at[arm + 2] = Vec3(side * 0.136f * wide, 0.475f, 0) * h;
+      // The hands hang clear of the hips, however broad.
+      const float hand = std::max(0.128f * wide, 0.105f * build + 0.03f);
+      joints.at[arm] = Vec3(side * 0.106f * wide, 0.815f, 0) * h;
+      joints.at[arm + 1] = Vec3(side * (0.106f * wide + hand) / 2, 0.63f, 0) * h;
+      joints.at[arm + 2] = Vec3(side * hand, 0.475f, 0) * h;
       joints.at[leg] = Vec3(side * 0.055f * build, 0.52f, 0) * h;
       joints.at[leg + 1] = Vec3(side * 0.056f * build, 0.285f, 0.004f) * h;
       joints.at[leg + 2] = Vec3(side * 0.057f * build, 0.045f, 0) * h;
@@ -285,8 +287,9 @@ class PersonMaker {
         {0.64f, Vec2(0.085f, 0.062f) * b, only(spine), upper},
         {0.7f, Vec2(0.095f, 0.066f) * b, between(spine, chest), upper},
         {0.75f, Vec2(0.1f * wide, 0.068f * b), only(chest), upper},
-        {0.8f, Vec2(0.11f * wide, 0.058f * b), only(chest), upper},
-        {0.825f, Vec2(0.07f * wide, 0.045f * b), only(chest), person_slot::skin},
+        {0.8f, Vec2(0.105f * wide, 0.058f * b), only(chest), upper},
+        {0.815f, Vec2(0.088f * wide, 0.05f * b), only(chest), upper},
+        {0.83f, Vec2(0.05f * wide, 0.04f * b), only(chest), person_slot::skin},
         {0.84f, Vec2(0.03f, 0.03f), between(chest, neck), person_slot::skin},
     };
     loft(rings, Vec3(0), world_up, {1, 0, 0}, {0, 0, 1}, 12);
@@ -307,7 +310,7 @@ class PersonMaker {
     // Heights along the leg, from the hip down; the knee bends where the rings share their bones.
     const auto drop = [&](float y) { return hip.y / h_ - y; };
     std::vector<Ring> rings{
-        {drop(0.56f), Vec2(0.06f) * b, only(thigh), upper},
+        {drop(0.56f), Vec2(0.045f) * b, only(thigh), upper},
         {drop(0.45f), Vec2(0.052f, 0.055f) * b, only(thigh), upper},
         {drop(0.33f), Vec2(0.038f, 0.041f) * b, only(thigh), upper},
         {drop(0.285f), Vec2(0.035f, 0.037f) * b, between(thigh, shin), lower},
@@ -332,9 +335,9 @@ class PersonMaker {
     const Vec3 direction = glm::normalize(wrist - shoulder);
     const auto along = [&](float y) { return (shoulder.y / h_ - y) / length * glm::length(wrist - shoulder) / h_; };
     const std::vector<Ring> rings{
-        {along(0.845f), Vec2(0.012f) * b * thick, only(upper_arm), short_sleeve},
-        {along(0.832f), Vec2(0.03f) * b * thick, only(upper_arm), short_sleeve},
-        {along(0.81f), Vec2(0.036f) * b * thick, only(upper_arm), short_sleeve},
+        {along(0.832f), Vec2(0.012f) * b * thick, only(upper_arm), short_sleeve},
+        {along(0.822f), Vec2(0.026f) * b * thick, only(upper_arm), short_sleeve},
+        {along(0.8f), Vec2(0.034f) * b * thick, only(upper_arm), short_sleeve},
         {along(0.76f), Vec2(0.033f, 0.035f) * b * thick, only(upper_arm), short_sleeve},
         {along(0.7f), Vec2(0.029f, 0.031f) * b * thick, only(upper_arm), long_sleeve},
         {along(0.66f), Vec2(0.026f, 0.028f) * b * thick, only(upper_arm), long_sleeve},
@@ -351,7 +354,8 @@ class PersonMaker {
     const Vec3 wrist = joints_.at[bone];
     // The palm faces the thigh: wide forward, thin across.
     const std::vector<Ring> rings{
-        {0, Vec2(0.019f, 0.012f), only(bone), person_slot::skin},
+        {-0.012f, Vec2(0.014f, 0.01f), only(bone), person_slot::skin},
+        {0.004f, Vec2(0.019f, 0.012f), only(bone), person_slot::skin},
         {0.035f, Vec2(0.026f, 0.012f), only(bone), person_slot::skin, Vec2(0.004f, 0)},
         {0.065f, Vec2(0.025f, 0.011f), only(bone), person_slot::skin, Vec2(0.004f, 0)},
         {0.09f, Vec2(0.019f, 0.008f), only(bone), person_slot::skin, Vec2(0.004f, 0)},

@@ -2,7 +2,9 @@
 
 #include "common/model.h"
 #include "common/physics.h"
+#include "engine/animation/animation_file.h"
 #include "engine/data/files.h"
+#include "engine/model/model_files.h"
 #include "engine/model/person.h"
 #include "engine/model/shapes.h"
 #include "tests/engine/data_fixture.h"
@@ -273,6 +275,17 @@ TEST(GameModels, EverySpawnsWithoutFault) {
     ++count;
   }
   EXPECT_GT(count, 0);
+  // Animations, which a scene may give an animator of its own, and every material, used or not.
+  for (const auto& entry :
+       std::filesystem::recursive_directory_iterator(std::filesystem::path(assets.folder()) / "animations")) {
+    if (entry.path().extension() != ".anim") continue;
+    const std::string name =
+        std::filesystem::relative(entry.path(), std::filesystem::path(assets.folder()) / "animations")
+            .replace_extension()
+            .generic_string();
+    EXPECT_NO_THROW(engine::load_animation(assets, name)) << name;
+  }
+  EXPECT_NO_THROW(assets.shared<engine::MaterialLibrary>());
 }
 
 namespace {
