@@ -122,7 +122,8 @@ void give_prompt(sc_raycast& ray, const Prompt& prompt) {
 Button& round_button(Object& parent, std::string name, Vec2 anchor, Vec2 position, float size, std::string caption) {
   Object& object = parent.add_child(std::move(name));
   rect(object, anchor, position, Vec2(size));
-  object.add<Image>().color = {1, 1, 1, 0.25f};
+  auto& face = object.add<Image>();
+  face.texture = parent.scene().assets().picture("ui/round_button");
   Object& text = object.add_child("caption");
   fill(text);
   auto& words = text.add<Label>();
@@ -150,11 +151,11 @@ void add_player(GameScene& game, const Object& start) {
   Object& stick = touch.add_child("analog");
   rect(stick, {0, 0}, {190, 190}, Vec2(240));
   auto& base = stick.add<Image>();
-  base.color = {1, 1, 1, 0.2f};
+  base.texture = scene.assets().picture("ui/stick_base");
   base.blocks = true;
   Object& knob = stick.add_child("knob");
   rect(knob, Vec2(0.5f), Vec2(0), Vec2(100));
-  knob.add<Image>().color = {1, 1, 1, 0.45f};
+  knob.add<Image>().texture = scene.assets().picture("ui/stick_knob");
   auto& joystick = stick.add<sc_JoyStick>();
 
   // The desktop rig.
