@@ -100,10 +100,12 @@ TEST_F(Pause, ClosingTheMenuOnAHandheldNeverTakesTheLookAwayAfterADialog) {
   script().akhir_dialog = true;
   finish_line();
   next();
-  EXPECT_EQ(settings().TouchScreen ? settings().TouchScreen->local_scale().x : 1.0f, 1.0f);
+  EXPECT_EQ(settings().TouchScreen->local_scale().x, 1);
   press_pause();
   settings().fungsi_tombol_back_pause_menu();
   EXPECT_EQ(settings().id_gerak, 1);
+  // The touch-look area is still there to look with.
+  EXPECT_EQ(settings().TouchScreen->local_scale().x, 1);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "tests/story/story_fixture.h"
 
+#include "common/physics.h"
 #include "common/rendering.h"
 #include "world/interaction/sc_raycast.h"
 
@@ -15,35 +16,16 @@ void StoryTest::build(Scene& scene) {
   hub_->suara_klipnya.clear();
   for (const Clip& clip : bank_) hub_->suara_klipnya.push_back(&clip);
 
-  // One rig for each device, each with its camera and its view ray.
-  auto rig = [&](const char* name, const char* camera_name) -> Object& {
-    Object& body = scene.add(name);
-    Object& eye = body.add_child(camera_name);
-    eye.set_local_position({0, 1.75f, 0});
-    eye.add<Camera>();
-    sc_raycast& ray = eye.add<sc_raycast>();
-    ray.setting_Player = settings_;
-    ray.sc_Script_Utama = hub_;
-    ray.sc_Skenario_Game = registry_;
-    ray.sc_Isi_Dialog = script_;
-    ray.crosshair = &game_scene.layer(UiLayer::view).add_child(std::string("crosshair_") + name);
-    return body;
-  };
-  Object& pc = rig("PlayerGame_PC", "Camera_PC");
-  Object& hp = rig("PlayerGame_HP", "Camera_HP");
-  settings_->PlayerGame_PC = &pc;
-  settings_->PlayerGame_HP = &hp;
-  settings_->Camera_PC = &pc.child("Camera_PC");
-  settings_->Camera_HP = &hp.child("Camera_HP");
-  hub_->sc_Raycast_PC = settings_->Camera_PC->get<sc_raycast>();
-  hub_->sc_Raycast_HP = settings_->Camera_HP->get<sc_raycast>();
+  // The real rigs of both devices, standing on a floor at the seat, and the glitch overlays.
+  Object& floor = scene.add("lantai");
+  floor.set_position({0, -0.1f, 0});
+  Collider& ground = floor.add<Collider>();
+  ground.size = {20, 0.2f, 20};
+  ground.fixed = true;
+  add_glitch_overlays(game_scene);
+  Object& seat = scene.add("spawn_seat");
+  add_player(game_scene, seat);
   hub_->sc_Raycast = hub_->sc_Raycast_PC;
-  script_->Camera_PC = settings_->Camera_PC;
-  script_->Camera_HP = settings_->Camera_HP;
-  registry_->playerPC = &pc;
-  registry_->playerHP = &hp;
-  registry_->CameraPC = settings_->Camera_PC;
-  registry_->CameraHP = settings_->Camera_HP;
   for (int i = 0; i < 8; ++i) registry_->lokasi2nya.push_back(&scene.add("spawn_" + std::to_string(i)));
 
   // The first morning's props: the bedroom door, the table with its meal, and the two plates with their pieces.
