@@ -53,7 +53,7 @@ void add_dialog_panel(GameScene& game) {
   Label& next = button(
       p, "Button_next_dialog",
       {.anchor_min = {1, 0}, .anchor_max = {1, 0}, .size = {132, 72}, .position = {-14, 14}, .pivot = {1, 0}},
-      [&hub] { hub.fungsi_button_next_dialog(); }, 34);
+      [&hub] { hub.fungsi_button_next_dialog(); }, 44);
   next.set_text("▶");
   hub.Button_next_dialog = next.object().parent();
   hub.Button_next_dialog->hide();
@@ -98,25 +98,33 @@ void add_status(GameScene& game) {
           {.anchor_min = {1, 1}, .anchor_max = {1, 1}, .size = {420, 150}, .position = {-24, -24}, .pivot = {1, 1}});
   registry.Panel_status_player = &panel;
   Object& backdrop = fill(panel, "Image_bg_hitam_status");
-  image(backdrop, "bg", {.anchor_min = {0, 0}, .anchor_max = {1, 1}}, panel_colour, false);
   registry.anim_cc_Image_bg_hitam_status = &backdrop.add<Animator>("ui/status");
+  // The money lines on the first backdrop; the addiction bar on a second one under it, which comes only with the bar.
+  Object& money =
+      image(backdrop, "bg", {.anchor_min = {0, 1}, .anchor_max = {1, 1}, .size = {0, 84}, .pivot = {0.5f, 1}},
+            panel_colour, false)
+          .object();
   registry.Text_tabungan_status =
-      &text(backdrop, "Text_tabungan_status",
-            {.anchor_min = {0, 1}, .anchor_max = {1, 1}, .size = {-36, 34}, .position = {0, -14}, .pivot = {0.5f, 1}},
+      &text(money, "Text_tabungan_status",
+            {.anchor_min = {0, 1}, .anchor_max = {1, 1}, .size = {-36, 34}, .position = {0, -10}, .pivot = {0.5f, 1}},
             24, Label::Align::left);
   registry.Text_hutang_status =
-      &text(backdrop, "Text_hutang_status",
-            {.anchor_min = {0, 1}, .anchor_max = {1, 1}, .size = {-36, 30}, .position = {0, -50}, .pivot = {0.5f, 1}},
+      &text(money, "Text_hutang_status",
+            {.anchor_min = {0, 1}, .anchor_max = {1, 1}, .size = {-36, 30}, .position = {0, -46}, .pivot = {0.5f, 1}},
             22, Label::Align::left, debt_red);
+  Image& second =
+      image(backdrop, "Image_hitam_status_2",
+            {.anchor_min = {0, 1}, .anchor_max = {1, 1}, .size = {0, 62}, .position = {0, -88}, .pivot = {0.5f, 1}},
+            panel_colour, false);
+  registry.Image_hitam_status_2 = &second.object();
   registry.Text_level_kecanduan =
       &text(backdrop, "Text_level_kecanduan",
-            {.anchor_min = {0, 0}, .anchor_max = {1, 0}, .size = {-36, 26}, .position = {0, 42}, .pivot = {0.5f, 0}},
+            {.anchor_min = {0, 1}, .anchor_max = {1, 1}, .size = {-36, 26}, .position = {0, -92}, .pivot = {0.5f, 1}},
             18, Label::Align::left, dim_text);
   Image& frame =
-      image(backdrop, "Image_hitam_status_2",
-            {.anchor_min = {0, 0}, .anchor_max = {1, 0}, .size = {-36, 18}, .position = {0, 18}, .pivot = {0.5f, 0}},
+      image(second.object(), "bg_bar",
+            {.anchor_min = {0, 0}, .anchor_max = {1, 0}, .size = {-36, 18}, .position = {0, 10}, .pivot = {0.5f, 0}},
             bar_frame, false);
-  registry.Image_hitam_status_2 = &frame.object();
   // Scaled from its left edge by the addiction level.
   Image& bar = image(frame.object(), "Image_bar_level_kecanduannya",
                      {.anchor_min = {0, 0}, .anchor_max = {1, 1}, .pivot = {0, 0.5f}}, addiction_red, false);
@@ -174,7 +182,7 @@ void add_choices(GameScene& game) {
   registry.icon_unpaid = assets.picture("ui/bill_unpaid");
   registry.icon_paid = assets.picture("ui/bill_paid");
   registry.icon_transparan = assets.picture("ui/bill_none");
-  Object& bills = framed(layer, "Panel_kasih_pilihan_tagihan", {.size = {980, 600}}).object();
+  Object& bills = framed(layer, "Panel_kasih_pilihan_tagihan", {.size = {980, 570}, .position = {0, -30}}).object();
   Label& heading = text(
       bills, "Text_atas_pilihan_tagihan",
       {.anchor_min = {0, 1}, .anchor_max = {1, 1}, .size = {-48, 70}, .position = {0, -12}, .pivot = {0.5f, 1}}, 32);
@@ -335,7 +343,7 @@ void add_game_over(GameScene& game) {
           settings.tombol_menuju_main_menu();
         }
       },
-      36);
+      48);
   back.set_text("▶");
   settings.Button_next_to_main_menu_game_over = back.object().parent();
   settings.panel_game_over = &panel.add<Animator>("ui/game_over");

@@ -65,7 +65,7 @@ void add_pause(GameScene& game) {
                      rgb(0x000000, 0.6f));
   Object& root = dim.object();
   PauseWords& words = root.add<PauseWords>();
-  Object& panel = image(root, "panel", {.size = {760, 600}}, panel_colour).object();
+  Object& panel = image(root, "panel", {.size = {760, 600}}, rgb(0x14110f)).object();
 
   auto caption = [&](std::string name, Vec2 at, const Words& w, float size = 26,
                      Label::Align align = Label::Align::left) -> Label& {
