@@ -1,6 +1,6 @@
 #pragma once
 
-// What the story asks of the phone's apps and camera tasks. Until the phone is part of the build these ask nothing.
+// What the story asks of the phone's apps and camera tasks.
 
 #include <string>
 
