@@ -66,6 +66,16 @@ class HeadAim : public Component {
   // Degrees a second at which the head follows a new aim.
   float turn_speed = 240;
 
+  // A copy aims the copy's own head.
+  void copy_to(Object& target) const override {
+    HeadAim& copy = target.add<HeadAim>();
+    copy.sources = sources;
+    copy.weight = weight;
+    copy.yaw_limit = yaw_limit;
+    copy.pitch_limit = pitch_limit;
+    copy.turn_speed = turn_speed;
+  }
+
  protected:
   void before_draw() override;
 

@@ -171,25 +171,19 @@ TEST_F(AnimationTest, ValuesSetWhileHiddenAreKeptAndTakeEffectWhenShown) {
 }
 
 TEST_F(AnimationTest, AFaultyFileNamesItsLine) {
-  struct Case {
-    const char* animation;
-    const char* expected;
-  };
-  const Case cases[] = {
-      {"state 0\n  track hinge spin 0:1\n", "animations/rig.anim:2: \"spin\" is no property"},
-      {"state 0\n  track hinge turn 1:0,0,0 0.5:0,1,0\n", "animations/rig.anim:2: the keys' times must rise"},
-      {"state 0\n  track door turn 0:0,0,0\n", "animations/rig.anim:2: there is no object door under rig"},
-      {"state 0\n  track hinge opacity 0:1\n", "animations/rig.anim:2: hinge has no interface rectangle"},
-      {"state 1\nstate 1\n", "animations/rig.anim:2: this state is already at line 1"},
-      {"state 1 loop\n  track hinge turn 0:~\n", "animations/rig.anim:2: a looping state has no start"},
-      {"state 1\n  track hinge active 0:2\n", "animations/rig.anim:2: active is 0 or 1"},
-      {"track hinge turn 0:0,0,0\n", "animations/rig.anim:1: an animation file holds states"},
-  };
-  for (const Case& test : cases) {
-    write("animations/rig.anim", test.animation);
-    const std::string message = data_error([&] { load_rig(); });
-    EXPECT_NE(message.find(test.expected), std::string::npos) << test.animation << " gave: " << message;
-  }
+  expect_faults(
+      "animations/rig.anim",
+      {
+          {"state 0\n  track hinge spin 0:1\n", "animations/rig.anim:2: \"spin\" is no property"},
+          {"state 0\n  track hinge turn 1:0,0,0 0.5:0,1,0\n", "animations/rig.anim:2: the keys' times must rise"},
+          {"state 0\n  track door turn 0:0,0,0\n", "animations/rig.anim:2: there is no object door under rig"},
+          {"state 0\n  track hinge opacity 0:1\n", "animations/rig.anim:2: hinge has no interface rectangle"},
+          {"state 1\nstate 1\n", "animations/rig.anim:2: this state is already at line 1"},
+          {"state 1 loop\n  track hinge turn 0:~\n", "animations/rig.anim:2: a looping state has no start"},
+          {"state 1\n  track hinge active 0:2\n", "animations/rig.anim:2: active is 0 or 1"},
+          {"track hinge turn 0:0,0,0\n", "animations/rig.anim:1: an animation file holds states"},
+      },
+      [&] { load_rig(); });
   write("models/rig.model", "object rig\n  animator none\n");
   EXPECT_NE(data_error([&] { load_rig(); }).find("models/rig.model:2: there is no animation none"), std::string::npos);
 }

@@ -43,6 +43,13 @@ class DataTest : public testing::Test {
     ASSERT_TRUE(write_png(Pixels{1, 1, {255, 255, 255, 255}}, (folder_ / "pictures" / (name + ".png")).string()));
   }
 
+  struct Fault {
+    const char* text;
+    const char* expected;
+  };
+  // Writes each text in turn to `path` and expects `act` to fail with a message that holds the expected words.
+  void expect_faults(const std::string& path, const std::vector<Fault>& faults, const std::function<void()>& act);
+
   void load(std::function<void(Scene&)> build) {
     build_ = std::move(build);
     assets_ = std::make_unique<Assets>(folder_.string());
@@ -72,4 +79,13 @@ inline std::string data_error(const std::function<void()>& act) {
     return error.what();
   }
   return "";
+}
+
+inline void DataTest::expect_faults(const std::string& path, const std::vector<Fault>& faults,
+                                    const std::function<void()>& act) {
+  for (const Fault& fault : faults) {
+    write(path, fault.text);
+    const std::string message = data_error(act);
+    EXPECT_NE(message.find(fault.expected), std::string::npos) << fault.text << " gave: " << message;
+  }
 }

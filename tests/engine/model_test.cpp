@@ -213,33 +213,27 @@ TEST_F(ModelTest, AnIncludeIsPlacedRenamedAndGivenOtherMaterials) {
 }
 
 TEST_F(ModelTest, AFaultNamesItsFileAndLine) {
-  struct Case {
-    const char* model;
-    const char* expected;
-  };
-  const Case cases[] = {
-      {"object a\n  box size=1 colour=#ffffff\n", "models/broken.model:2: box takes no colour"},
-      {"object a\n  box size=1,2 \n", "models/broken.model:2: \"1,2\" is not 3 numbers"},
-      {"object a\n\n  sphere radius=0\n", "models/broken.model:3: radius must be more than 0"},
-      {"object a\n  teapot\n", "models/broken.model:2: \"teapot\" is nothing"},
-      {"object a\n  box material=velvet\n", "models/broken.model:2: there is no material velvet"},
-      {"object a\n  box picture=missing\n", "models/broken.model:2: there is no picture missing"},
-      {"object a\n  include props/none\n", "models/broken.model:2: there is no model props/none"},
-      {"object a\n  include broken\n", "models/broken.model:2: broken includes itself"},
-      {"object a\n  extrude 0,0 1,1 1,0 0,1\n", "models/broken.model:2: the outline crosses itself"},
-      {"object a\n  collider cube\n", "models/broken.model:2: \"cube\" is no collider"},
-      {"object a\nobject b\n", "models/broken.model:2: a model file holds one object"},
-      {"object a\n  include other\n    material glass velvet\n", "models/broken.model:3: there is no material velvet"},
-      {"object a\n  object b spinning\n", "models/broken.model:2: \"spinning\" means nothing to object"},
-      {"object a\n  person hair=mohawk\n", "models/broken.model:2: \"mohawk\" is no hair"},
-      {"object a\n  person height=3\n", "models/broken.model:2: a person's height is from 0.5 to 2.5 m"},
-  };
   write("models/other.model", "object other\n  box material=glass\n");
-  for (const Case& test : cases) {
-    write("models/broken.model", test.model);
-    const std::string message = data_error([&] { spawned("broken"); });
-    EXPECT_NE(message.find(test.expected), std::string::npos) << test.model << " gave: " << message;
-  }
+  expect_faults("models/broken.model",
+                {
+                    {"object a\n  box size=1 colour=#ffffff\n", "models/broken.model:2: box takes no colour"},
+                    {"object a\n  box size=1,2 \n", "models/broken.model:2: \"1,2\" is not 3 numbers"},
+                    {"object a\n\n  sphere radius=0\n", "models/broken.model:3: radius must be more than 0"},
+                    {"object a\n  teapot\n", "models/broken.model:2: \"teapot\" is nothing"},
+                    {"object a\n  box material=velvet\n", "models/broken.model:2: there is no material velvet"},
+                    {"object a\n  box picture=missing\n", "models/broken.model:2: there is no picture missing"},
+                    {"object a\n  include props/none\n", "models/broken.model:2: there is no model props/none"},
+                    {"object a\n  include broken\n", "models/broken.model:2: broken includes itself"},
+                    {"object a\n  extrude 0,0 1,1 1,0 0,1\n", "models/broken.model:2: the outline crosses itself"},
+                    {"object a\n  collider cube\n", "models/broken.model:2: \"cube\" is no collider"},
+                    {"object a\nobject b\n", "models/broken.model:2: a model file holds one object"},
+                    {"object a\n  include other\n    material glass velvet\n",
+                     "models/broken.model:3: there is no material velvet"},
+                    {"object a\n  object b spinning\n", "models/broken.model:2: \"spinning\" means nothing to object"},
+                    {"object a\n  person hair=mohawk\n", "models/broken.model:2: \"mohawk\" is no hair"},
+                    {"object a\n  person height=3\n", "models/broken.model:2: a person's height is from 0.5 to 2.5 m"},
+                },
+                [&] { spawned("broken"); });
 }
 
 TEST_F(ModelTest, AMaterialNamedTwiceNamesBothPlaces) {
