@@ -15,55 +15,10 @@ using namespace phone;
 
 namespace {
 
-// The chance of a sure win in percent, by play count, for 3, 5 and 7 spins; a row of zeros has no draw.
-struct Row {
-  int up_to;
-  std::array<int, 3> by_spins;
-};
-
-constexpr Row sure_wins[] = {{0, {75, 50, 35}}, {3, {0, 0, 0}}, {5, {60, 50, 35}}, {1 << 30, {25, 20, 15}}};
-constexpr Row caps[] = {{5, {3, 4, 5}}, {10, {1, 3, 3}}, {1 << 30, {0, 1, 1}}};
-
-// Where a spin count stands in the tables, or -1.
-int column(int spins) {
-  switch (spins) {
-    case 3: return 0;
-    case 5: return 1;
-    case 7: return 2;
-    default: return -1;
-  }
-}
-
-template <std::size_t N>
-int look_up(const Row (&table)[N], int play_count, int spins) {
-  const int at = column(spins);
-  if (at < 0 || play_count < 0) return -1;
-  for (const Row& row : table) {
-    if (play_count <= row.up_to) return row.by_spins[at];
-  }
-  return -1;
-}
-
-// The last spin of the first plays lands on one of these, never the plainest face nor the bomb.
-constexpr std::array<float, 4> last_spin_faces{90, 150, 270, 330};
-
-constexpr std::array<std::array<float, 3>, 6> forced_losses{{
-    {30, 90, 150},
-    {90, 150, 210},
-    {210, 210, 210},
-    {270, 150, 330},
-    {30, 150, 330},
-    {150, 30, 90},
-}};
-
 // The daughter comes home while the father plays on.
 constexpr int play_count_she_walks_in = 10;
 
 }  // namespace
-
-float dice::sure_win_chance(int play_count, int spins) { return float(look_up(sure_wins, play_count, spins)); }
-
-int dice::win_cap(int play_count, int spins) { return look_up(caps, play_count, spins); }
 
 std::string sc_dadu_berputar::FormatToRupiah(int amount) const { return rupiah_text(device(), amount); }
 
@@ -94,17 +49,16 @@ void sc_dadu_berputar::set_faces(float face_1, float face_2, float face_3) {
 
 bool sc_dadu_berputar::persentase_kemenangan(float persen) {
   persentase = persen;
-  return random().value() < persen / 100;
+  return dice::chance(random(), persen);
 }
 
 void sc_dadu_berputar::target_berputar(int id) {
   if (id < 1 || id > 3) return;
-  const float face = dice::faces[std::size_t(random().range(0, int(dice::faces.size())))];
-  (id == 1 ? targetAngle_1 : id == 2 ? targetAngle_2 : targetAngle_3) = face;
+  (id == 1 ? targetAngle_1 : id == 2 ? targetAngle_2 : targetAngle_3) = dice::any_face(random());
 }
 
 void sc_dadu_berputar::slot_dibuat_kalah() {
-  const auto& pattern = forced_losses[std::size_t(random().range(0, int(forced_losses.size())))];
+  const std::array<float, 3> pattern = dice::forced_loss(random());
   set_faces(pattern[0], pattern[1], pattern[2]);
 }
 
@@ -116,39 +70,16 @@ void sc_dadu_berputar::penentuan_batas_jml_menang() {
 
 void sc_dadu_berputar::fungsi_tombol_putar() {
   if (jml_rolling <= 0 || !sc_Skenario_Game) return;
-  const int play_count = sc_Skenario_Game->jumlah_main;
   --jml_rolling;
   show_spins_left();
-  bool_pasti_menang = false;
-  const float chance = dice::sure_win_chance(play_count, pembagi_rolling);
-  if (chance > 0) bool_pasti_menang = persentase_kemenangan(chance);
   jml_bonus = 1;
-
-  if (!bool_pasti_menang) {
-    target_berputar(1);
-    target_berputar(2);
-    target_berputar(3);
-    if (is_triple()) {
-      if (batas_jml_menang > 0) {
-        --batas_jml_menang;
-      } else {
-        slot_dibuat_kalah();
-      }
-    }
-  } else if (batas_jml_menang > 0) {
-    --batas_jml_menang;
-    pasti_menang();
-  } else {
-    // No win left: the dice stop where they stand, which after a triple is never a triple.
-    bool_pasti_menang = false;
-  }
-
-  if (play_count <= 4 && jml_rolling == 0 && batas_jml_menang >= 1) {
-    bool_pasti_menang = true;
-    const float face = last_spin_faces[std::size_t(random().range(0, int(last_spin_faces.size())))];
-    set_faces(face, face, face);
-  }
-
+  const dice::Spin spin = dice::draw_spin(random(), sc_Skenario_Game->jumlah_main, pembagi_rolling, batas_jml_menang,
+                                          faces(), jml_rolling == 0);
+  if (spin.last_chance >= 0) persentase = spin.last_chance;
+  if (spin.sure_win_faces) show_sure_win(spin.sure);
+  set_faces(spin.faces[0], spin.faces[1], spin.faces[2]);
+  batas_jml_menang = spin.cap;
+  bool_pasti_menang = spin.sure_win;
   berputar = true;
   dadu_1_berputar = dadu_2_berputar = dadu_3_berputar = true;
   timer = 0;

@@ -18,6 +18,7 @@
 #include "common/routine.h"
 #include "common/ui.h"
 
+class Random;
 class sc_skenario_game;
 class sc_panel_awal_dan_top_up;
 class sc_script_utama;
@@ -44,6 +45,39 @@ float bonus_multiplier(int spins, int k);
 int bonus_draws(int spins);
 // How much the addiction bar grows at the end of a won series.
 float addiction_growth(int new_balance, int bet);
+
+// A chance test: succeeds when a draw from 0 to 1 is below `percent` / 100.
+bool chance(Random& random, float percent);
+// A face of the six, each with chance 1/6.
+float any_face(Random& random);
+// One of the six patterns that a triple turns into when the series may win no more; one of them is the bomb triple.
+std::array<float, 3> forced_loss(Random& random);
+
+// What a sure win draws: one face for all three dice, and its bonus.
+struct SureWin {
+  float face = 0;
+  float bonus = 1;
+  // The bonus chance hit (never reported for 3 spins).
+  bool bonus_hit = false;
+  // The bonus chance tested, in percent; -1 for a spin count without one.
+  float bonus_chance = -1;
+};
+SureWin draw_sure_win(Random& random, int play_count, int spins);
+
+// The faces of one spin, drawn by play count and spin count against the win cap, and what the draw decided.
+struct Spin {
+  std::array<float, 3> faces{};
+  int cap = 0;
+  bool sure_win = false;
+  // A sure win set the faces and drew a bonus.
+  bool sure_win_faces = false;
+  SureWin sure;
+  // The last chance tested, in percent, or -1 when none was.
+  float last_chance = -1;
+};
+// `standing` are the faces the dice hold, which a sure win with no win left keeps; `last_spin` whether no spin is
+// left after this one.
+Spin draw_spin(Random& random, int play_count, int spins, int cap, std::array<float, 3> standing, bool last_spin);
 
 }  // namespace dice
 
@@ -156,6 +190,7 @@ class sc_dadu_berputar : public Component {
 
  private:
   void set_faces(float face_1, float face_2, float face_3);
+  void show_sure_win(const dice::SureWin& sure);
   void stop_die(Object* die, float face, bool& turning);
   void end_of_spin();
   void show_spins_left();
