@@ -50,10 +50,20 @@ void HeadlessGame::click(Vec2 screen_point) {
 
 namespace {
 
-// One hidden context for every game of the process: games draw into pictures of their own, at any size.
-void make_drawing_context() { static const engine::Window context("", 64, 64, engine::Window::Kind::offscreen); }
+// One hidden context for every game of the process: games draw into pictures of their own, at any size. It is never
+// closed, so that the graphics driver stays loaded to the end and its own leftovers can be told from the game's.
+void make_drawing_context() {
+  [[maybe_unused]] static const engine::Window* context =
+      new engine::Window("", 64, 64, engine::Window::Kind::offscreen);
+}
 
 }  // namespace
+
+// Mesa's drivers keep a few kilobytes until the process ends, and the drawing context is never closed: LeakSanitizer
+// is not to count either as the game's.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libgallium\nleak:_dri.so\nleak:libEGL_mesa\nleak:libglapi\nleak:libLLVM\nleak:make_drawing_context\n";
+}
 
 Pixels HeadlessGame::draw() {
   if (!renderer_) {
