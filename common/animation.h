@@ -52,6 +52,10 @@ class Animator : public Component {
 // Turns a person's head towards the weighted mean of its sources, over the animated pose.
 class HeadAim : public Component {
  public:
+  HeadAim() = default;
+  HeadAim(const HeadAim&) = delete;
+  ~HeadAim() override;
+
   struct Source {
     // Null looks straight ahead.
     const Object* target = nullptr;
@@ -78,14 +82,12 @@ class HeadAim : public Component {
 
  protected:
   void before_draw() override;
+  void on_disable() override;
 
  private:
   Object* head_ = nullptr;
   double posed_at_ = -1;
-  // The rotation it last gave the head, and the pose's rotation under it.
-  Quat given_ = no_rotation;
-  Quat pose_ = no_rotation;
-  // Its turn from the pose, eased towards the aim.
+  // Its turn from the pose, eased towards the aim. Several aims on one head add their turns.
   Quat turn_ = no_rotation;
 };
 

@@ -226,6 +226,30 @@ TEST_F(AnimationTest, AHeadTurnsToTheWeightedMeanOfItsSourcesWithinItsLimits) {
     scene().prepare_to_draw();
     EXPECT_NEAR(angle_difference(0, to_euler(head.local_rotation()).y), test.yaw, 0.5f) << test.yaw;
   }
+
+  // Two aims on one head each turn it from the pose, however often it is drawn, and a new pose is aimed from.
+  auto& second = person->add<HeadAim>();
+  aim.sources = {{left, 1}};
+  second.sources = {{right, 1}};
+  second.weight = 0;
+  for (int draw = 0; draw < 3; ++draw) {
+    run_for(1);
+    scene().prepare_to_draw();
+    scene().prepare_to_draw();
+    EXPECT_NEAR(angle_difference(0, to_euler(head.local_rotation()).y), -45, 0.5f);
+  }
+  aim.weight = 0;
+  second.weight = 1;
+  run_for(1);
+  scene().prepare_to_draw();
+  EXPECT_NEAR(angle_difference(0, to_euler(head.local_rotation()).y), 45, 0.5f);
+  head.set_local_rotation(from_euler({20, 0, 0}));
+  run_for(1);
+  scene().prepare_to_draw();
+  EXPECT_NEAR(angle_difference(0, to_euler(head.local_rotation()).y), 45, 0.5f);
+  second.set_enabled(false);
+  EXPECT_NEAR(to_euler(head.local_rotation()).x, 20, 0.5f);
+  EXPECT_NEAR(angle_difference(0, to_euler(head.local_rotation()).y), 0, 0.5f);
 }
 
 TEST_F(AnimationTest, AScaleTweenEasesOutOnGameTimeAndSaysWhenItIsDone) {
