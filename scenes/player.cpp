@@ -3,6 +3,7 @@
 
 #include "common/assets.h"
 #include "common/audio.h"
+#include "common/device.h"
 #include "common/physics.h"
 #include "common/rendering.h"
 #include "common/ui.h"
@@ -234,6 +235,8 @@ void add_player(GameScene& game, const Object& start) {
   settings.Button_run = &run.object();
   game.hub.sc_Raycast_PC = &ray_pc;
   game.hub.sc_Raycast_HP = &ray_hp;
+  // Until the hub's first frame picks it again: what runs before that already reaches the right ray.
+  game.hub.sc_Raycast = scene.device().is_handheld() ? &ray_hp : &ray_pc;
   game.hub.characterControl = &rig;
   game.dialog.Camera_PC = &camera_pc;
   game.dialog.Camera_HP = &camera_hp;

@@ -134,7 +134,13 @@ void sc_raycast::aktifkan_klik_baju(const std::string& tagnya) {
 
 void sc_raycast::rubah_layer(Object* gonya, const std::string& orang_atau_bukan) {
   if (!gonya) return;
-  if (orang_atau_bukan == "Player") gonya->layer = layer::player;
-  if (orang_atau_bukan == "Ignore Raycast") gonya->layer = layer::ignore_rays;
-  if (orang_atau_bukan == "Default") gonya->layer = layer::standard;
+  struct Named {
+    std::string_view name;
+    int layer;
+  };
+  constexpr Named layers[] = {
+      {"standard", layer::standard}, {"ignore_rays", layer::ignore_rays}, {"player", layer::player}};
+  for (const auto& [name, number] : layers) {
+    if (orang_atau_bukan == name) gonya->layer = number;
+  }
 }

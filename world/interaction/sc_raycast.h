@@ -87,6 +87,7 @@ class sc_raycast : public Component {
   void aktifkan_saklar(const std::string& tagnya);
   // Gives the nine clothes targets this tag.
   void aktifkan_klik_baju(const std::string& tagnya);
+  // Puts the object on the layer of that name: "standard", "ignore_rays" or "player".
   void rubah_layer(Object* gonya, const std::string& orang_atau_bukan);
 
   // Movement modes: stores `id` as the settings' last mode and applies it to the rig of the device mode. Modes 0
