@@ -34,7 +34,7 @@ void place_listener(const Scene& scene) {
 
 Speakers::Speakers(Output output) {
   constexpr ALCint memory_format[] = {
-      ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT, ALC_FREQUENCY, memory_rate, 0};
+      ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, memory_rate, 0};
   device_ = output == Output::memory ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
   if (device_) context_ = alcCreateContext(device_, output == Output::memory ? memory_format : nullptr);
   if (context_) {
@@ -109,7 +109,11 @@ void Speakers::follow(const AudioSource& source, const AudioSource::Voice& voice
   if (!held && (state == AL_INITIAL || state == AL_PAUSED)) alSourcePlay(id);
 }
 
-void Speakers::mix(std::span<std::int16_t> samples) {
+void Speakers::mix(std::span<float> samples) {
+  if (!context_) {
+    std::ranges::fill(samples, 0);
+    return;
+  }
   alcRenderSamplesSOFT(device_, samples.data(), ALCsizei(samples.size() / 2));
 }
 

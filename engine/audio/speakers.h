@@ -13,7 +13,7 @@ namespace engine {
 // Plays what a scene's sources say they are playing. With no sound device it does nothing.
 class Speakers {
  public:
-  // `memory` mixes only when mix() asks.
+  // `memory` mixes only when mix() asks, the same each time.
   enum class Output { device, memory };
   static constexpr int memory_rate = 32000;
 
@@ -25,8 +25,8 @@ class Speakers {
   void follow(const Scene& scene);
   // Between two scenes: silences everything and lets go of the clips.
   void clear();
-  // Left and right samples in turn.
-  void mix(std::span<std::int16_t> samples);
+  // Left and right samples in turn, from -1 to 1.
+  void mix(std::span<float> samples);
 
  private:
   struct Playing {

@@ -3,6 +3,11 @@
 #include <SDL.h>
 #include <malloc.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
 #include <cstdlib>
 #include <stdexcept>
 
@@ -25,6 +30,19 @@ bool has_display() {
   // With no display SDL picks a driver that shows nothing, and calls that a success.
   const std::string_view driver = SDL_GetCurrentVideoDriver();
   return driver != "offscreen" && driver != "dummy" && driver != "evdev";
+}
+
+// Under the leak checker the drawing driver stays loaded to the end: unloaded at exit, what it keeps for the whole run
+// would be reported as lost, from an address that names no library.
+void keep_libraries_loaded() {
+#if defined(__SANITIZE_ADDRESS__)
+  dl_iterate_phdr(
+      [](dl_phdr_info* library, std::size_t, void*) {
+        if (library->dlpi_name[0] != '\0') dlopen(library->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+      },
+      nullptr);
+#endif
 }
 
 }  // namespace
@@ -62,6 +80,7 @@ Window::Window(const std::string& title, int width, int height, Kind kind) {
     if (window_) SDL_DestroyWindow(window_);
     give_up("The game needs OpenGL ES 3.0, which is not available (" + reason + ").");
   }
+  keep_libraries_loaded();
   SDL_SetWindowMinimumSize(window_, smallest_width, smallest_height);
   // A late frame is shown at once where the driver can; the main loop keeps the frame rate either way.
   if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
