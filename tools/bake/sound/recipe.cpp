@@ -17,7 +17,8 @@
 //
 // Every layer may start later (at=), stop sooner (length=), be louder or softer (gain= in decibels) and come again
 // (repeat= copies, every= seconds apart, each of another random seed, and with vary= each up to that share higher
-// or lower and softer). Whatever its length, a layer's effects run to the end of the recipe, so that echoes ring on.
+// or lower, softer, and early or late by up to half that share of every=). Whatever its length, a layer's effects run
+// to the end of the recipe, so that echoes ring on.
 
 namespace sound {
 
@@ -83,7 +84,9 @@ void place_layer(const engine::Line& line, Signal& mix, int span, const Take& ta
   const Placement placement = read_placement(line, int(mix.size()), span, take.seed);
   Noise variation(placement.seed * 7919);
   for (int copy = 0; copy < placement.copies; ++copy) {
-    const int start = placement.start + copy * placement.every;
+    // A varied copy also comes a little early or late, as a hand or a die does.
+    const int shift = copy == 0 ? 0 : int(placement.vary * 0.5f * float(placement.every) * variation.next());
+    const int start = std::max(0, placement.start + copy * placement.every + shift);
     if (start >= int(mix.size()))
       line.fail(fmt::format("copy {} of {} starts after the sound's end", copy + 1, placement.copies));
     const double pitch = 1 + placement.vary * variation.next();
