@@ -13,5 +13,4 @@ build_and_test() {
 }
 
 build_and_test release build
-export LSAN_OPTIONS="suppressions=$PWD/tools/known-leaks.txt:print_suppressions=0"
 build_and_test sanitize build-sanitize

@@ -231,11 +231,14 @@ TEST_F(SaveFileTest, ASaveInAPlaceThatCannotHoldOneLetsPlayGoOn) {
 
 TEST_F(SaveFileTest, AProcessKilledWhileItSavesLeavesAWholeFile) {
   std::mt19937 chance(2024);
+  int last_count = 0;
   for (int round = 0; round < 60; ++round) {
+    int first_save[2];
+    ASSERT_EQ(pipe(first_save), 0);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      // Saves as fast as it can, each entry telling what the others must be.
+      // Saves as fast as it can, each entry telling what the others must be, and says when it has saved once.
       Store store;
       engine::SaveFile save(path());
       save.load(store);
@@ -244,9 +247,14 @@ TEST_F(SaveFileTest, AProcessKilledWhileItSavesLeavesAWholeFile) {
         store.set_string("padding", std::string(std::size_t(count % 4000), 'x'));
         store.set_string("echo", std::to_string(count + 1));
         save.save_changes(store);
+        if (first_save[1] >= 0 && write(first_save[1], "s", 1) == 1) first_save[1] = -1;
       }
     }
-    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution(500, 15'000)(chance)));
+    close(first_save[1]);
+    char said = 0;
+    ASSERT_EQ(read(first_save[0], &said, 1), 1);
+    close(first_save[0]);
+    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution(0, 5'000)(chance)));
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
@@ -256,12 +264,11 @@ TEST_F(SaveFileTest, AProcessKilledWhileItSavesLeavesAWholeFile) {
     const Store store = loaded(path());
     const std::string log = testing::internal::GetCapturedStderr();
     ASSERT_EQ(log, "") << "in round " << round;
-    if (!fs::exists(path())) continue;  // killed before its first save
     const int count = store.get_int("count");
-    ASSERT_GT(count, 0);
+    ASSERT_GT(count, last_count) << "each child saved at least once before it was killed";
     ASSERT_EQ(store.get_string("echo"), std::to_string(count));
     ASSERT_EQ(store.get_string("padding").size(), std::size_t((count - 1) % 4000));
+    last_count = count;
   }
-  EXPECT_GT(loaded(path()).get_int("count"), 60) << "the children did save";
   EXPECT_EQ(files(), std::vector<std::string>{"save.txt"}) << "the drafts of killed processes are cleared away";
 }
