@@ -20,7 +20,9 @@ namespace {
 class Pacer {
  public:
   // Waits for the next frame's turn and returns the seconds since the last one's.
+  // A target of no frames, or fewer, holds the usual sixty.
   float next_frame(int frames_per_second) {
+    if (frames_per_second <= 0) frames_per_second = usual_frame_rate;
     due_ = std::max(due_ + std::chrono::nanoseconds(std::chrono::seconds(1)) / frames_per_second, Clock::now());
     std::this_thread::sleep_until(due_);
     const Clock::time_point now = Clock::now();
@@ -29,6 +31,7 @@ class Pacer {
 
  private:
   using Clock = std::chrono::steady_clock;
+  static constexpr int usual_frame_rate = 60;
 
   Clock::time_point last_ = Clock::now();
   Clock::time_point due_ = last_;
