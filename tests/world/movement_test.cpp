@@ -168,3 +168,49 @@ TEST_F(Movement, FootstepsArePitchOneWalkingAndOneAndAQuarterRunning) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Movement, TheJoystickGivesADirectionOfAtMostOneAndItsKnobFollows) {
+  load(DeviceKind::handheld);
+  sc_JoyStick& stick = *settings().analog->get<sc_JoyStick>();
+  Rect& knob = *settings().analog->children().front()->get<Rect>();
+  const Vec2 size = settings().analog->get<Rect>()->laid_out_size();
+  struct Case {
+    Vec2 pushed;
+    Vec2 direction;
+  };
+  for (const auto& [pushed, direction] :
+       {Case{{0, 0}, {0, 0}}, Case{{0.5f, 0}, {0.5f, 0}}, Case{{0, -0.5f}, {0, -0.5f}}, Case{{2, 0}, {1, 0}},
+        Case{{3, 3}, {0.7071f, 0.7071f}}}) {
+    push_stick(pushed);
+    EXPECT_NEAR(stick.InputDirection.x, direction.x, 0.01f) << pushed.x << "," << pushed.y;
+    EXPECT_NEAR(stick.InputDirection.y, direction.y, 0.01f) << pushed.x << "," << pushed.y;
+    EXPECT_NEAR(knob.position.x, direction.x * size.x / 3, 0.5f);
+    EXPECT_NEAR(knob.position.y, direction.y * size.y / 3, 0.5f);
+  }
+  let_go_stick();
+  EXPECT_EQ(stick.InputDirection, Vec3(0));
+  EXPECT_EQ(knob.position, Vec2(0));
+  // Letting go stops him at once.
+  const Vec3 stopped = player().position();
+  game_->run_frames(5);
+  EXPECT_LT(glm::distance(flat(player().position()), flat(stopped)), 0.02f);
+}
+
+TEST_F(Movement, InMode992TheDesktopPlayerMovesOnlyWhileSprinting) {
+  load(DeviceKind::desktop);
+  ray().bisa_gerakan_player(992);
+  look_at(eye().position() + Vec3(0, 0, -1));
+  const Vec3 start = player().position();
+  hold_for(Key::w, 1);
+  EXPECT_LT(glm::distance(player().position(), start), 0.05f);
+  hold(Key::left_shift);
+  hold(Key::w);
+  game_->run_for(0.5);
+  EXPECT_NEAR(glm::length(flat(player().get<CharacterBody>()->velocity())), 6.5f, 0.2f);
+  release(Key::w);
+  release(Key::left_shift);
+}
+
+}  // namespace

@@ -138,8 +138,9 @@ void RoomsTest::load(DeviceKind kind) {
   hub().camera_utama = touch ? settings().Camera_HP : settings().Camera_PC;
   ray().maxDistance = 7;
   ray().bisa_gerakan_player(2);
-  // As after a day title: the black panel lifted, which lets the fingers through to the touch controls.
+  // As after a day title: the black panel lifted and no dialog, which lets the fingers through to the touch controls.
   hub().anim_cc_panel_hitam->set_aksi(1);
+  hub().Panel_dialog->hide();
   game_->run_for(1.5);
 }
 
