@@ -12,6 +12,8 @@
 //     light point color=#ffe8c0 intensity=1.5 range=5  # or spot with angle=, or directional
 //     camera fov=50 near=0.05 far=100 depth=1     # orthographic, with size=; background=#rrggbb
 //     body falls                                  # a body of its own, which falls unless it is held
+//     repeat 4 step=0.1,0,0 turn=0,0,0           # the lines under it, each copy further on; objects are named
+//       cylinder radius=0.01 height=1             # "bar", "bar (1)", ...; mirror=x on a shape adds its mirror image
 //     person height=1.6 hair=bun top=dress top_picture=cloth/batik face=faces/calm   # see below
 //
 // The shapes of one object (box, cylinder, cone, sphere, capsule, lathe, extrude, plane) are merged into one mesh
@@ -41,7 +43,7 @@ namespace engine {
 
 namespace {
 
-constexpr std::string_view placing_keys = " at turn scale color material picture tile";
+constexpr std::string_view placing_keys = " at turn scale mirror color material picture tile";
 
 // Material swaps of the includes that lead to a model, the innermost first.
 using Swaps = std::vector<std::pair<std::string, std::string>>;
@@ -131,10 +133,32 @@ Shape shape_of(const Line& line) {
   return make_plane(line.vec2("size", Vec2(1)));
 }
 
-Mat4 placement_of(const Line& line) {
-  const Mat4 place = glm::translate(Mat4(1), line.vec3("at", Vec3(0)));
-  return place * glm::mat4_cast(from_euler(line.vec3("turn", Vec3(0)))) *
-         glm::scale(Mat4(1), line.vec3("scale", Vec3(1)));
+// The place of copy `index` of a repeat line: `step` further and `turn` more each time, about the object's origin.
+Mat4 repeat_of(const Line& line, int index) {
+  const Vec3 step = line.vec3("step", Vec3(0)) * float(index);
+  return glm::translate(Mat4(1), step) * glm::mat4_cast(from_euler(line.vec3("turn", Vec3(0)) * float(index)));
+}
+
+int repeat_count(const Line& line) {
+  line.allow_keys("step turn");
+  const int count = line.to_integer(line.word(0));
+  if (count < 1 || count > 200) line.fail("a repeat makes from 1 to 200 copies");
+  if (line.children.empty()) line.fail("a repeat needs lines under it to repeat");
+  return count;
+}
+
+// A shape line's places in its object: once, and mirrored across the object's middle where it asks.
+std::vector<Mat4> placements_of(const Line& line, const Mat4& outer) {
+  const Mat4 place = outer * glm::translate(Mat4(1), line.vec3("at", Vec3(0))) *
+                     glm::mat4_cast(from_euler(line.vec3("turn", Vec3(0)))) *
+                     glm::scale(Mat4(1), line.vec3("scale", Vec3(1)));
+  if (!line.has("mirror")) return {place};
+  Vec3 flip(1);
+  for (const char axis : line.text("mirror")) {
+    if (axis < 'x' || axis > 'z') line.fail("mirror is made of the axes x, y and z, such as mirror=x or mirror=xz");
+    flip[axis - 'x'] = -1;
+  }
+  return {place, glm::scale(Mat4(1), flip) * place};
 }
 
 class Spawner {
@@ -198,6 +222,8 @@ class Spawner {
       const std::string& keyword = child.keyword;
       if (is_shape(keyword)) {
         has_shapes = true;
+      } else if (keyword == "repeat") {
+        has_shapes |= repeat(file, child, object, swaps, fixed);
       } else if (keyword == "material" && line.keyword == "include") {
         continue;
       } else if (keyword == "object") {
@@ -232,6 +258,43 @@ class Spawner {
       }
     }
     if (has_shapes) add_mesh(file, line, object, swaps, fixed);
+  }
+
+  // Makes the objects and colliders under a repeat, one set for each copy; the shapes go into the object's mesh, and
+  // this tells whether there are any.
+  bool repeat(ModelFile& file, const Line& line, Object& object, const Swaps& swaps, bool fixed) {
+    const int count = repeat_count(line);
+    bool has_shapes = false;
+    for (const Line& child : line.children) {
+      if (is_shape(child.keyword)) {
+        has_shapes = true;
+        continue;
+      }
+      for (int index = 0; index < count; ++index) {
+        const Mat4 place = repeat_of(line, index);
+        const Quat turn = glm::quat_cast(glm::mat3(place));
+        if (child.keyword == "object" || child.keyword == "include") {
+          const std::size_t before = object.children().size();
+          if (child.keyword == "object") {
+            this->object(file, child, &object, swaps);
+          } else {
+            include(child, object, swaps);
+          }
+          Object& made = *object.children()[before];
+          // Copies are told apart as a scene's duplicates are: "bar", "bar (1)", "bar (2)".
+          if (index > 0) made.name += fmt::format(" ({})", index);
+          made.set_local_position(Vec3(place * Vec4(made.local_position(), 1)));
+          made.set_local_rotation(turn * made.local_rotation());
+        } else if (child.keyword == "collider") {
+          collider(child, object, fixed);
+          Collider& made = *static_cast<Collider*>(object.components().back());
+          made.center = Vec3(place * Vec4(made.center, 1));
+        } else {
+          child.fail(fmt::format("a repeat holds shapes, objects, includes and colliders, not {}", child.keyword));
+        }
+      }
+    }
+    return has_shapes;
   }
 
   void include(const Line& line, Object& parent, const Swaps& outer) {
@@ -291,8 +354,7 @@ class Spawner {
   ModelFile::ObjectMesh make_mesh(const Line& line) {
     ModelFile::ObjectMesh made;
     MeshBuilder builder;
-    for (const Line& child : line.children) {
-      if (!is_shape(child.keyword)) continue;
+    const auto add = [&](const Line& child, const Mat4& outer) {
       const std::string material = child.text("material", "");
       const std::string picture = child.text("picture", "");
       if (!material.empty()) require_material(child, material);
@@ -303,10 +365,22 @@ class Spawner {
       if (slot == made.slots.end()) slot = made.slots.insert(slot, {material, picture, &child});
       const float tile = child.real("tile", 0);
       if (tile < 0) child.fail("tile must not be less than 0");
-      builder.add(shape_of(child), {.transform = placement_of(child),
-                                    .color = child.color("color", Color(1)),
-                                    .tile = tile,
-                                    .slot = int(slot - made.slots.begin())});
+      const Shape shape = shape_of(child);
+      for (const Mat4& place : placements_of(child, outer)) {
+        builder.add(shape, {.transform = place,
+                            .color = child.color("color", Color(1)),
+                            .tile = tile,
+                            .slot = int(slot - made.slots.begin())});
+      }
+    };
+    for (const Line& child : line.children) {
+      if (is_shape(child.keyword)) add(child, Mat4(1));
+      if (child.keyword != "repeat") continue;
+      for (int index = 0; index < repeat_count(child); ++index) {
+        for (const Line& shape : child.children) {
+          if (is_shape(shape.keyword)) add(shape, repeat_of(child, index));
+        }
+      }
     }
     made.mesh = std::make_shared<const Mesh>(builder.finish(int(made.slots.size())));
     return made;

@@ -212,6 +212,33 @@ TEST_F(ModelTest, AnIncludeIsPlacedRenamedAndGivenOtherMaterials) {
   EXPECT_EQ(left.get<MeshRenderer>()->mesh, right.get<MeshRenderer>()->mesh);
 }
 
+TEST_F(ModelTest, ARepeatCopiesItsLinesFurtherOnAndAMirrorAddsTheOtherSide) {
+  write("models/window.model", R"(object window
+  cylinder radius=0.01 height=1 at=0.3,0,0 mirror=x material=glass
+  repeat 3 step=0.1,0,0
+    box size=0.02,1,0.02 at=-0.1,0,0
+    collider box size=0.02,1,0.02
+    object latch at=0,0.5,0
+  repeat 4 turn=0,90,0
+    object spoke at=0,0,1
+)");
+  Object& window = spawned("window");
+  const Bounds bounds = window.get<MeshRenderer>()->mesh->bounds;
+  EXPECT_NEAR(bounds.min.x, -0.31f, 1e-4f);
+  EXPECT_NEAR(bounds.max.x, 0.31f, 1e-4f);
+  EXPECT_EQ(window.get<MeshRenderer>()->materials.size(), 2u);
+  std::vector<float> centres;
+  for (const Component* component : window.components()) {
+    if (const auto* collider = dynamic_cast<const Collider*>(component)) centres.push_back(collider->center.x);
+  }
+  EXPECT_EQ(centres, (std::vector<float>{0, 0.1f, 0.2f}));
+  EXPECT_NEAR(window.child("latch (2)").local_position().x, 0.2f, 1e-6f);
+  EXPECT_EQ(window.child("latch").local_position(), Vec3(0, 0.5f, 0));
+  EXPECT_EQ(window.find("latch (3)"), nullptr);
+  EXPECT_NEAR(glm::distance(window.child("spoke (1)").local_position(), Vec3(1, 0, 0)), 0, 1e-5f);
+  EXPECT_NEAR(glm::distance(window.child("spoke (2)").local_position(), Vec3(0, 0, -1)), 0, 1e-5f);
+}
+
 TEST_F(ModelTest, AFaultNamesItsFileAndLine) {
   write("models/other.model", "object other\n  box material=glass\n");
   expect_faults("models/broken.model",
@@ -232,6 +259,8 @@ TEST_F(ModelTest, AFaultNamesItsFileAndLine) {
                     {"object a\n  object b spinning\n", "models/broken.model:2: \"spinning\" means nothing to object"},
                     {"object a\n  person hair=mohawk\n", "models/broken.model:2: \"mohawk\" is no hair"},
                     {"object a\n  person height=3\n", "models/broken.model:2: a person's height is from 0.5 to 2.5 m"},
+                    {"object a\n  repeat 0\n    box\n", "models/broken.model:2: a repeat makes from 1 to 200 copies"},
+                    {"object a\n  box mirror=w\n", "models/broken.model:2: mirror is made of the axes"},
                 },
                 [&] { spawned("broken"); });
 }
