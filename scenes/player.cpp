@@ -248,6 +248,8 @@ void add_player(GameScene& game, const Object& start) {
   registry.CameraPC = &camera_pc;
   registry.CameraHP = &camera_hp;
   registry.personController = &person;
+  // The player's view, for the props that are put where he looks.
+  registry.PlayerFollowCamera = scene.device().is_handheld() ? &camera_hp : &camera_pc;
   for (sc_camera_bergetar* shake : {camera_pc.get<sc_camera_bergetar>(), camera_hp.get<sc_camera_bergetar>()}) {
     shake->virtualCam = &view_pc;
   }

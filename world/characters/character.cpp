@@ -13,6 +13,12 @@ constexpr float turn_rate = 5;
 
 }  // namespace
 
+void Character::on_create() {
+  if (!agent) agent = object().get<NavigationAgent>();
+  if (!head_aim) head_aim = object().get_below<HeadAim>();
+  if (!body) body = object().get_below<MeshRenderer>();
+}
+
 bool Character::paused() const {
   return sc_Script_Utama && sc_Script_Utama->setting_Player && sc_Script_Utama->setting_Player->lg_pause;
 }

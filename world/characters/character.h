@@ -54,6 +54,9 @@ class Character : public Component {
   };
   explicit Character(Traits traits) : traits_(traits) {}
 
+  // An agent, a head-look rig or a body the scene left unset is the one on or under the character's own object.
+  void on_create() override;
+
   // Runs once when a walk ends.
   virtual void arrived() {}
   // While true the per-frame test never ends a walk.
