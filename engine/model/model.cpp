@@ -1,6 +1,6 @@
 // A model file holds one object, and everything under it, as indented lines:
 //
-//   object chair tag=benda                        # hidden, fixed; at= turn= scale= tag= layer=
+//   object chair tag=benda                        # hidden; fixed or moving; at= turn= scale= tag= layer=
 //     box size=0.44,0.03,0.42 at=0,0.45,0 round=0.015 material=plastic_red
 //     cylinder radius=0.015 height=0.45 at=0.19,0.22,0.18 material=plastic_red
 //     collider box center=0,0.45,0 size=0.45,0.9,0.45
@@ -20,6 +20,9 @@
 // with a slot for each material and picture. Each shape takes at= turn= scale= (its place in the object), color= (which
 // multiplies its material's), material=, picture= (a name under the pictures folder) and tile= (metres that the
 // picture covers before it repeats; without it the picture is spread once over each face).
+//
+// A fixed object never moves: its meshes may be merged with others' and its colliders are walls and floors for the
+// navigation mesh. What is under it is fixed too, but for an object that says it is moving and the models it includes.
 //
 // A person line makes its object a skinned person standing on its origin and facing forward, with the bones of
 // person_bones under it, so that a pose is a turn of each bone. It takes height= (metres), build= and shoulders=
@@ -204,12 +207,14 @@ class Spawner {
     }
   }
 
-  Object& object(ModelFile& file, const Line& line, Object* parent, const Swaps& swaps) {
+  // What is fixed makes all under it fixed, down to an object that says it moves or another model's.
+  Object& object(ModelFile& file, const Line& line, Object* parent, const Swaps& swaps, bool fixed_above = false) {
     line.allow_keys("at turn scale tag layer");
-    allow_words(line, {"hidden", "fixed"}, 1);
+    allow_words(line, {"hidden", "fixed", "moving"}, 1);
+    if (line.has_word("fixed") && line.has_word("moving")) line.fail("an object is fixed or moving, not both");
     Object& made = scene_.add(line.word(0), parent);
     place(line, made);
-    const bool fixed = line.has_word("fixed");
+    const bool fixed = (fixed_above || line.has_word("fixed")) && !line.has_word("moving");
     fill(file, line, made, swaps, fixed);
     if (line.has_word("hidden")) made.hide();
     return made;
@@ -227,7 +232,7 @@ class Spawner {
       } else if (keyword == "material" && line.keyword == "include") {
         continue;
       } else if (keyword == "object") {
-        this->object(file, child, &object, swaps);
+        this->object(file, child, &object, swaps, fixed);
       } else if (keyword == "include") {
         include(child, object, swaps);
       } else if (keyword == "collider") {
@@ -276,7 +281,7 @@ class Spawner {
         if (child.keyword == "object" || child.keyword == "include") {
           const std::size_t before = object.children().size();
           if (child.keyword == "object") {
-            this->object(file, child, &object, swaps);
+            this->object(file, child, &object, swaps, fixed);
           } else {
             include(child, object, swaps);
           }

@@ -123,7 +123,11 @@ TEST_F(ModelTest, AnObjectTreeComesWithItsPlacesComponentsAndOneMeshPerObject) {
   box size=0.4,0.3,0.02 at=0,0.7,-0.19 material=wood tile=0.5
   plane size=0.3 at=0,0.48,0 picture=faces/calm
   collider box center=0,0.45,0 size=0.45,0.9,0.45 fixed
-  object lamp hidden at=0,1,0 layer=2
+  object lamp hidden at=0,1,0 layer=2 fixed
+    object shade
+      collider box
+    object chain moving
+      collider box
     light spot color=#ffe0c0 intensity=2 range=4 angle=50
     collider sphere radius=0.1 trigger
   object eye at=0,1.2,0.3 scale=2
@@ -170,7 +174,11 @@ TEST_F(ModelTest, AnObjectTreeComesWithItsPlacesComponentsAndOneMeshPerObject) {
   EXPECT_EQ(lamp.get<Light>()->kind, Light::Kind::spot);
   EXPECT_FLOAT_EQ(lamp.get<Light>()->angle, 50);
   EXPECT_TRUE(lamp.get<Collider>()->trigger);
+  EXPECT_FALSE(lamp.get<Collider>()->fixed);
   EXPECT_EQ(lamp.get<Collider>()->shape, Collider::Shape::sphere);
+  EXPECT_TRUE(lamp.child("shade").get<Collider>()->fixed);
+  EXPECT_FALSE(lamp.child("chain").get<Collider>()->fixed);
+  EXPECT_FALSE(chair.get<MeshRenderer>()->fixed);
 
   const Camera* camera = chair.child("eye").get<Camera>();
   ASSERT_NE(camera, nullptr);
