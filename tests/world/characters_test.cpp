@@ -210,3 +210,36 @@ TEST_F(Characters, TheTvStepsThroughItsChannelsAndSwitchesOff) {
 }
 
 }  // namespace
+
+#include "world/characters/sc_gerakan_pelanggan.h"
+
+namespace {
+
+TEST_F(Characters, TheFirstCustomerWaitsAtTheBedroomDoorAndTheStoryMovesOnByDays) {
+  load(DeviceKind::desktop);
+  registry().pintu_kamar_utama = &door();
+  Object& customer = scene().add("pelanggan_1");
+  customer.set_position({3, 0, -4});
+  auto& agent = customer.add<NavigationAgent>();
+  agent.speed = 3;
+  auto& script = customer.add<sc_gerakan_pelanggan>();
+  script.sc_Script_Utama = &hub();
+  script.targetnya = {&waypoint("at the door", {3, 0, 3}), &waypoint("inside", {3, 0, 7})};
+  game_->run_frames(1);
+  script.bergerak_ke_target(0, 1);
+  ASSERT_TRUE(game_->run_until([&] { return script.id_gerak == 1; }, 10)) << "never reached the door";
+  EXPECT_TRUE(script.nengok);
+  game_->run_for(3.1);
+  EXPECT_EQ(door().get<Animator>()->aksi(), 1) << "the door opens for him";
+  game_->run_for(3);
+  EXPECT_FALSE(script.nengok);
+  EXPECT_TRUE(script.bergerak);
+  game_->run_for(3);
+  EXPECT_EQ(door().get<Animator>()->aksi(), 2) << "and closes behind him";
+  game_->run_for(4.3);
+  EXPECT_EQ(hub().id_skenario, 15);
+  EXPECT_EQ(registry().jumlah_hari, 136);
+  EXPECT_EQ(hub().anim_cc_panel_hitam->aksi(), 2);
+}
+
+}  // namespace

@@ -88,6 +88,10 @@ TEST_F(Mends, ACaughtPlayerIsFrozen) {
   release(Key::w);
   EXPECT_LT(glm::distance(stopped_at, caught_at), 0.6f);
   EXPECT_LT(glm::distance(player().position(), stopped_at), 0.01f) << "ran on after the capture";
+  // The capture scene counts him caught once, however long he stands in the thug's reach.
+  game_->store.set_int(stored::captures, 0);
+  game_->run_for(14);
+  EXPECT_EQ(game_->store.get_int(stored::captures), 1);
 }
 
 TEST_F(Mends, TheChaseFreesAHandheldPlayerWithItsOwnMode) {
