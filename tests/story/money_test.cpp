@@ -175,3 +175,36 @@ TEST_F(Money, BillsArePaidOnceEachAndTheFourthClosesThePanel) {
 }
 
 }  // namespace
+
+namespace {
+
+bool fits(const Label& label) {
+  const Vec2 room = label.object().get<Rect>()->laid_out_size();
+  return measure_text(label.text(), room.x, label.size, label.bold).size.y <= room.y + 0.5f;
+}
+
+TEST_F(Money, EveryMenuFitsItsPanelInEveryLanguage) {
+  store().set_int(stored::electricity_credit, 100'000);
+  store().set_int(stored::first_loan, 2'500'000);
+  for (int language = 0; language < language::count; ++language) {
+    store().set_int(stored::language, language);
+    for (int menu = 1; menu <= 19; ++menu) {
+      registry().munculkan_Panel_kasih_pilihan(true, menu);
+      EXPECT_TRUE(fits(*registry().Text_atas_pilihan_kecil))
+          << language << ": " << registry().Text_atas_pilihan_kecil->text();
+      for (const Label* caption : registry().Text_button_pilihan_kecil) {
+        if (caption->object().parent()->active()) {
+          EXPECT_TRUE(fits(*caption)) << language << ": " << caption->text();
+        }
+      }
+    }
+    registry().munculkan_panel_kasih_pilihan_tagihan(true, 1);
+    for (const Label* caption : registry().Text_button_pilihan_tagihan) {
+      if (caption->object().parent()->active()) {
+        EXPECT_TRUE(fits(*caption)) << language << ": " << caption->text();
+      }
+    }
+  }
+}
+
+}  // namespace

@@ -109,3 +109,37 @@ TEST_F(Pause, ClosingTheMenuOnAHandheldNeverTakesTheLookAwayAfterADialog) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every label under an object, shown or not.
+void labels_under(const Object& object, std::vector<const Label*>& found) {
+  if (const Label* label = object.get<Label>()) found.push_back(label);
+  for (const Object* child : object.children()) labels_under(*child, found);
+}
+
+TEST_F(Pause, TheMenuReadsInEveryLanguage) {
+  start(DeviceKind::desktop);
+  for (int language = 0; language < language::count; ++language) {
+    store().set_int(stored::language, language);
+    press_pause();
+    std::vector<const Label*> labels;
+    labels_under(*settings().panel_pause, labels);
+    int worded = 0;
+    for (const Label* label : labels) {
+      EXPECT_EQ(missing_glyphs(label->text()), "") << language << ": " << label->text();
+      if (label->text().empty()) continue;
+      ++worded;
+      // On one line, within its box.
+      const Vec2 room = label->object().get<Rect>()->laid_out_size();
+      EXPECT_LE(measure_text(label->text(), 0, label->size, label->bold).size.x, room.x)
+          << language << ": " << label->text();
+    }
+    // The title, three captions, the two buttons, the language shown and the field of view.
+    EXPECT_GE(worded, 8) << language;
+    EXPECT_EQ(settings().dropdown_bahasa->value(), language);
+    press_pause();
+  }
+}
+
+}  // namespace

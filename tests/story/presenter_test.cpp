@@ -160,3 +160,26 @@ TEST_F(Presenter, TheTaskBannerShowsItsNewTextOneAndAHalfSecondsLater) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Presenter, EveryTranslatedLineFitsThePanel) {
+  texts().angka_1 = 12'345'678;
+  texts().angka_2 = 12'345'678;
+  const Label& line = *hub().Text_dialognya;
+  const Vec2 room = line.object().get<Rect>()->laid_out_size();
+  int longest = 0;
+  for (int language = 1; language < language::count; ++language) {
+    store().set_int(stored::language, language);
+    for (int id = 1; id <= sc_isi_dialog_terjemahan_lain::last_line_text_id; ++id) {
+      script().dialognya.clear();
+      texts().isi_terjemahan_lain(id);
+      const TextMeasure measure = measure_text(script().dialognya, room.x, line.size, line.bold);
+      longest = std::max(longest, measure.rows);
+      EXPECT_LE(measure.size.y, room.y) << language << " " << id << ": " << script().dialognya;
+    }
+  }
+  EXPECT_GE(longest, 2);
+}
+
+}  // namespace
