@@ -1,5 +1,6 @@
 // The two glitch overlays of a game scene, under everything else of the interface: the hub's, which the story tints
-// and levels, and the registry's short one, which flashes for a second.
+// and levels, and the registry's short one, which flashes for a second. With them the jitters of the dialog line and
+// of the task banner, which the story switches on where the house turns against the player.
 
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "story/sc_script_utama.h"
 #include "story/sc_skenario_game.h"
 #include "world/effects/sc_animasi_glitch_sendiri.h"
+#include "world/effects/sc_text_glitch.h"
 
 namespace {
 
@@ -49,4 +51,16 @@ void add_glitch_overlays(GameScene& game) {
   game.hub.sc_Animasi_Glitch_Sendiri = &main;
   game.registry.gambar_efek_glitch = &main.object();
   game.registry.gambar_efek_glitch_singkat = &short_one.object();
+
+  sc_script_utama& hub = game.hub;
+  auto jitter = [&](std::vector<Label*> texts, const char* name) -> sc_text_glitch& {
+    auto& shaking = game.layer(UiLayer::glitch).add_child(name).add<sc_text_glitch>();
+    for (Label* text : texts) {
+      if (text) shaking.texts.push_back(text);
+    }
+    shaking.aktif = false;
+    return shaking;
+  };
+  hub.sc_Text_Glitch = &jitter({hub.Text_nama_orang, hub.Text_dialognya}, "jitter_dialog");
+  hub.sc_Text_Glitch_task = &jitter({hub.Text_tasknya}, "jitter_task");
 }

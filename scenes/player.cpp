@@ -12,6 +12,7 @@
 #include "story/sc_script_utama.h"
 #include "story/sc_skenario_game.h"
 #include "story/setting_player.h"
+#include "world/interaction/sc_camera.h"
 #include "world/interaction/sc_camera_bergetar.h"
 #include "world/interaction/sc_raycast.h"
 #include "world/player/character_control.h"
@@ -253,4 +254,19 @@ void add_player(GameScene& game, const Object& start) {
   for (sc_camera_bergetar* shake : {camera_pc.get<sc_camera_bergetar>(), camera_hp.get<sc_camera_bergetar>()}) {
     shake->virtualCam = &view_pc;
   }
+
+  // The camera that takes over from the player's for a look at something; the house gives it its targets.
+  Object& cutscene = scene.add("Camera_cutscene");
+  auto& cutscene_view = camera(cutscene, game);
+  cutscene_view.depth = 0;
+  auto& look = cutscene.add<sc_camera>();
+  look.Camera_PC = &camera_pc;
+  look.Camera_HP = &camera_hp;
+  look.Camera_cutscene = &cutscene;
+  look.sc_Script_Utama = &game.hub;
+  cutscene.hide();
+  registry.Camera_cutscene = &cutscene;
+  game.hub.sc_Camera = &look;
+  ray_pc.sc_Camera = &look;
+  ray_hp.sc_Camera = &look;
 }

@@ -19,17 +19,11 @@ namespace {
 
 class CamerasAndBoxes : public RoomsTest {
  protected:
+  // The player's cut-scene camera, with the savings where the story looks at them.
   sc_camera& cutscene_camera() {
-    Object& object = scene().add("Camera_cutscene");
-    object.add<Camera>().depth = 0;
-    auto& camera = object.add<sc_camera>();
-    camera.Camera_PC = settings().Camera_PC;
-    camera.Camera_HP = settings().Camera_HP;
-    camera.Camera_cutscene = &object;
-    camera.sc_Script_Utama = &hub();
+    sc_camera& camera = *hub().sc_Camera;
     camera.targetnya = {nullptr, nullptr, nullptr, &scene().add("savings")};
     camera.targetnya[3]->set_position({-5, 0, -2});
-    object.hide();
     return camera;
   }
   float pitch_of(const Object& object) const {

@@ -17,6 +17,7 @@
 #include "world/characters/sc_benda_bergerak_ke_target.h"
 #include "world/characters/sc_gerakan_anak_SMP.h"
 #include "world/characters/sc_gerakan_istri.h"
+#include "world/characters/sc_gerakan_pelanggan.h"
 #include "world/characters/sc_gerakan_pemilik_kontrakan.h"
 #include "world/characters/sc_gerakan_preman.h"
 #include "world/scenes/sc_televisi.h"
@@ -208,12 +209,6 @@ TEST_F(Characters, TheTvStepsThroughItsChannelsAndSwitchesOff) {
   game_->run_for(2.5);
   EXPECT_EQ(renderer.materials[2].color, tv.mat_tv_mati.color) << "the pictures stopped cycling";
 }
-
-}  // namespace
-
-#include "world/characters/sc_gerakan_pelanggan.h"
-
-namespace {
 
 TEST_F(Characters, TheFirstCustomerWaitsAtTheBedroomDoorAndTheStoryMovesOnByDays) {
   load(DeviceKind::desktop);

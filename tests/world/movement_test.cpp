@@ -167,10 +167,6 @@ TEST_F(Movement, FootstepsArePitchOneWalkingAndOneAndAQuarterRunning) {
   }
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(Movement, TheJoystickGivesADirectionOfAtMostOneAndItsKnobFollows) {
   load(DeviceKind::handheld);
   sc_JoyStick& stick = *settings().analog->get<sc_JoyStick>();
