@@ -52,7 +52,7 @@ void add_dialog_panel(GameScene& game) {
   hub.Text_dialognya = &line;
   Label& next = button(
       p, "Button_next_dialog",
-      {.anchor_min = {1, 0}, .anchor_max = {1, 0}, .size = {132, 72}, .position = {-14, 14}, .pivot = {1, 0}},
+      {.anchor_min = {1, 0}, .anchor_max = {1, 0}, .size = {140, 96}, .position = {-14, 14}, .pivot = {1, 0}},
       [&hub] { hub.fungsi_button_next_dialog(); }, 44);
   next.set_text("▶");
   hub.Button_next_dialog = next.object().parent();
@@ -150,7 +150,7 @@ void add_status(GameScene& game) {
   setting_player& settings = game.settings;
   Label& ok = button(
       t, "Button_ok_tips_judi",
-      {.anchor_min = {0.5f, 0}, .anchor_max = {0.5f, 0}, .size = {220, 72}, .position = {0, 36}, .pivot = {0.5f, 0}},
+      {.anchor_min = {0.5f, 0}, .anchor_max = {0.5f, 0}, .size = {240, 96}, .position = {0, 36}, .pivot = {0.5f, 0}},
       [&settings] { settings.tombol_menuju_main_menu2(); }, 30);
   ok.set_text("OK");
   registry.Button_ok_tips_judi = ok.object().parent();
@@ -163,7 +163,7 @@ void add_choices(GameScene& game) {
   Assets& assets = game.scene.assets();
   Object& layer = game.layer(UiLayer::choices);
 
-  Object& menu = framed(layer, "Panel_kasih_pilihan", {.size = {660, 380}, .position = {0, 40}}).object();
+  Object& menu = framed(layer, "Panel_kasih_pilihan", {.size = {660, 420}, .position = {0, 40}}).object();
   Label& title = text(
       menu, "Text_atas_pilihan_kecil",
       {.anchor_min = {0, 1}, .anchor_max = {1, 1}, .size = {-48, 80}, .position = {0, -16}, .pivot = {0.5f, 1}}, 30);
@@ -172,7 +172,7 @@ void add_choices(GameScene& game) {
   for (int i = 0; i < 3; ++i) {
     const int number = i + 1;
     registry.Text_button_pilihan_kecil[i] = &button(
-        menu, "Button_pilihan_kecil_" + std::to_string(number), {.size = {580, 72}, .position = {0, 40 - 86.0f * i}},
+        menu, "Button_pilihan_kecil_" + std::to_string(number), {.size = {580, 84}, .position = {0, 56 - 94.0f * i}},
         [&registry, number] { registry.fungsi_tombol_pilihan_kecil(number); });
   }
   registry.Panel_kasih_pilihan = &menu;
@@ -335,7 +335,7 @@ void add_game_over(GameScene& game) {
   const bool death_scene = game.scene.name() == scene_name::dying_night || game.scene.name() == scene_name::run_ending;
   Label& back = button(
       panel, "Button_next_to_main_menu_game_over",
-      {.anchor_min = {0.5f, 0}, .anchor_max = {0.5f, 0}, .size = {240, 76}, .position = {0, 48}, .pivot = {0.5f, 0}},
+      {.anchor_min = {0.5f, 0}, .anchor_max = {0.5f, 0}, .size = {260, 96}, .position = {0, 40}, .pivot = {0.5f, 0}},
       [&settings, death_scene] {
         if (death_scene) {
           settings.tombol_menuju_main_menu3();

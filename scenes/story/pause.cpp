@@ -44,13 +44,17 @@ constexpr Words back{"Kembali", "Back", "Voltar", "Назад", "返回", "ก�
 constexpr Words main_menu{"Menu utama", "Main menu", "Menu principal", "Главное меню",
                           "主菜单",     "เมนูหลัก",    "Menu chính"};
 
+// A slider with a hit area a finger can find: the thin track, its fill and the handle lie within it.
 Slider& slider(Object& parent, std::string name, Vec2 position) {
-  Image& track = image(parent, name, {.size = {340, 28}, .position = position}, rgb(0x000000, 0.55f));
-  Slider& s = track.object().add<Slider>();
-  Image& fill_bar = image(track.object(), name + "_isi",
-                          {.anchor_min = {0, 0}, .anchor_max = {0, 1}, .pivot = {0, 0.5f}}, edge_colour, false);
-  Image& handle = image(track.object(), name + "_pegangan",
-                        {.anchor_min = {0, 0.5f}, .anchor_max = {0, 0.5f}, .size = {18, 44}}, text_colour, false);
+  Image& area = image(parent, name, {.size = {360, 84}, .position = position}, Color(0));
+  Slider& s = area.object().add<Slider>();
+  image(area.object(), name + "_jalur", {.anchor_min = {0, 0.5f}, .anchor_max = {1, 0.5f}, .size = {0, 28}},
+        rgb(0x000000, 0.55f), false);
+  Image& fill_bar =
+      image(area.object(), name + "_isi",
+            {.anchor_min = {0, 1.0f / 3}, .anchor_max = {0, 2.0f / 3}, .pivot = {0, 0.5f}}, edge_colour, false);
+  Image& handle = image(area.object(), name + "_pegangan",
+                        {.anchor_min = {0, 0.5f}, .anchor_max = {0, 0.5f}, .size = {20, 56}}, text_colour, false);
   s.fill = &fill_bar.object();
   s.handle = &handle.object();
   return s;
@@ -65,7 +69,7 @@ void add_pause(GameScene& game) {
                      rgb(0x000000, 0.6f));
   Object& root = dim.object();
   PauseWords& words = root.add<PauseWords>();
-  Object& panel = image(root, "panel", {.size = {760, 600}}, rgb(0x14110f)).object();
+  Object& panel = image(root, "panel", {.size = {760, 700}}, rgb(0x14110f)).object();
 
   auto caption = [&](std::string name, Vec2 at, const Words& w, float size = 26,
                      Label::Align align = Label::Align::left) -> Label& {
@@ -75,37 +79,42 @@ void add_pause(GameScene& game) {
   };
   Label& title =
       text(panel, "judul",
-           {.anchor_min = {0, 1}, .anchor_max = {1, 1}, .size = {0, 64}, .position = {0, -14}, .pivot = {0.5f, 1}}, 36);
+           {.anchor_min = {0, 1}, .anchor_max = {1, 1}, .size = {0, 60}, .position = {0, -12}, .pivot = {0.5f, 1}}, 36);
   title.bold = true;
   words.captions.push_back({&title, paused});
 
-  caption("teks_sensitivitas", {-200, 190}, sensitivity);
-  settings.slider = &slider(panel, "slider", {150, 190});
-  caption("teks_fov", {-200, 120}, field_of_view);
-  settings.slider_fov = &slider(panel, "slider_fov", {110, 120});
-  settings.Text_fov_saat_ini = &text(panel, "Text_fov_saat_ini", {.size = {70, 40}, .position = {320, 120}}, 26);
+  // Every row is tall enough for a finger: about 9 mm on a six-inch screen.
+  caption("teks_sensitivitas", {-200, 230}, sensitivity);
+  settings.slider = &slider(panel, "slider", {150, 230});
+  caption("teks_fov", {-200, 140}, field_of_view);
+  settings.slider_fov = &slider(panel, "slider_fov", {130, 140});
+  settings.Text_fov_saat_ini = &text(panel, "Text_fov_saat_ini", {.size = {70, 40}, .position = {350, 140}}, 26);
 
   caption("teks_bahasa", {-200, 50}, language_words);
-  Image& list = image(panel, "dropdown_bahasa", {.size = {340, 50}, .position = {150, 50}}, button_colour);
+  Image& list = image(panel, "dropdown_bahasa", {.size = {360, 76}, .position = {150, 50}}, button_colour);
   text(list.object(), "pilihan", {.anchor_min = {0, 0}, .anchor_max = {1, 1}}, 24);
   Dropdown& languages = list.object().add<Dropdown>();
   languages.on_change = [&settings](int) { settings.fungsi_pilih_bahasa_di_pause(); };
   settings.dropdown_bahasa = &languages;
 
-  // Offered only in Indonesian, so written in Indonesian.
-  Object& censors = box(panel, "panel_bagian_sensor", {.size = {680, 170}, .position = {0, -90}});
+  // Offered only in Indonesian, so written in Indonesian. The whole row is the tick box's button.
+  Object& censors = box(panel, "panel_bagian_sensor", {.size = {680, 252}, .position = {0, -115}});
   settings.sp_ceklist = assets.picture("ui/tick_on");
   settings.sp_tidak_ceklist = assets.picture("ui/tick_off");
   const std::array<const char*, 3> censor_words{"Sensor kata kasar", "Sensor kata judi", "Sensor adegan brutal"};
   std::array<Image*, 3> boxes{};
   for (int i = 0; i < 3; ++i) {
     const int id = i + 1;
-    const float y = 55 - 55.0f * i;
-    Image& tick =
-        image(censors, "Button_sensor_" + std::to_string(id), {.size = {44, 44}, .position = {-300, y}}, Color(1));
+    Image& row = image(censors, "Button_sensor_" + std::to_string(id),
+                       {.size = {680, 82}, .position = {0, 84 - 84.0f * i}}, Color(0));
+    row.object().add<Button>().on_click = [&settings, id] { settings.fungsi_tombol_sensor(id); };
+    Image& tick = image(
+        row.object(), "centang",
+        {.anchor_min = {0, 0.5f}, .anchor_max = {0, 0.5f}, .size = {52, 52}, .position = {20, 0}, .pivot = {0, 0.5f}},
+        Color(1), false);
     tick.texture = settings.sp_tidak_ceklist;
-    tick.object().add<Button>().on_click = [&settings, id] { settings.fungsi_tombol_sensor(id); };
-    text(censors, "teks_sensor_" + std::to_string(id), {.size = {560, 44}, .position = {10, y}}, 24, Label::Align::left)
+    text(row.object(), "teks_sensor_" + std::to_string(id),
+         {.anchor_min = {0, 0}, .anchor_max = {1, 1}, .size = {-110, 0}, .position = {45, 0}}, 24, Label::Align::left)
         .set_text(censor_words[i]);
     boxes[i] = &tick;
   }
@@ -116,12 +125,12 @@ void add_pause(GameScene& game) {
 
   Label& resume = button(
       panel, "Button_kembali",
-      {.anchor_min = {0.5f, 0}, .anchor_max = {0.5f, 0}, .size = {300, 70}, .position = {-165, 28}, .pivot = {0.5f, 0}},
+      {.anchor_min = {0.5f, 0}, .anchor_max = {0.5f, 0}, .size = {320, 90}, .position = {-170, 18}, .pivot = {0.5f, 0}},
       [&settings] { settings.fungsi_tombol_back_pause_menu(); }, 28);
   words.captions.push_back({&resume, back});
   Label& leave = button(
       panel, "Button_ke_main_menu",
-      {.anchor_min = {0.5f, 0}, .anchor_max = {0.5f, 0}, .size = {300, 70}, .position = {165, 28}, .pivot = {0.5f, 0}},
+      {.anchor_min = {0.5f, 0}, .anchor_max = {0.5f, 0}, .size = {320, 90}, .position = {170, 18}, .pivot = {0.5f, 0}},
       [&settings] { settings.fungsi_tombol_ke_main_menu(); }, 28);
   words.captions.push_back({&leave, main_menu});
   settings.panel_pause = &root;
