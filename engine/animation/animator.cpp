@@ -96,6 +96,8 @@ struct Animator::Playing {
   std::vector<Vec4> start;
   // Transforms that only drawing sees are written when a frame is drawn.
   bool posed = true;
+  // A state that holds has written its last values, and leaves them to whoever changes them next.
+  bool settled = false;
 
   float local_time() const {
     if (!state->loop) return float(time);
@@ -122,6 +124,7 @@ struct Animator::Playing {
     // Whatever drawing has not yet seen is brought up to date first, for the new state starts from it.
     if (state && !posed) apply(true);
     state = next;
+    settled = false;
     time = 0;
     previous = -1e-6;
     blend_length = blend ? next->blend : 0;
@@ -239,10 +242,11 @@ void Animator::on_animate() {
     const AnimationState* next = playing.file->find(aksi_, aksi2_);
     if (next && next != playing.state) playing.begin(next, playing.state != nullptr);
   }
-  if (!playing.state || frame_time() == 0) return;
+  if (!playing.state || playing.settled || frame_time() == 0) return;
   playing.time += frame_time();
   playing.apply(false);
   playing.fire_events();
+  playing.settled = !playing.state->loop && playing.time >= std::max(playing.state->length, playing.blend_length);
 }
 
 void Animator::pose() {

@@ -79,6 +79,11 @@ TEST_F(AnimationTest, AStateMovesWhatRaysMeetInEveryFrameAndBeginsWhereTheLastLe
   run_for(1);
   EXPECT_NEAR(hinge_yaw(), 90, 0.01f);
   EXPECT_EQ(halfway, 1);
+  // Held at its end, the pose is left to whoever moves the leaf next.
+  rig().child("hinge").set_local_rotation(from_yaw(30));
+  run_frames();
+  EXPECT_NEAR(hinge_yaw(), 30, 0.01f);
+  rig().child("hinge").set_local_rotation(from_yaw(90));
   // Open, the leaf stands aside without a frame ever being drawn.
   EXPECT_FALSE(ray_meets_leaf());
 
