@@ -51,10 +51,69 @@ Object& marker(Scene& scene, std::string name, Vec3 position, float yaw = 0) {
   return object;
 }
 
-void build(Scene& scene, Rooms& rooms, DeviceKind kind) {
+// A door of the house in a wall along x at `z`, or along z at `x`, its front toward `front_yaw`.
+Object& house_door(Scene& scene, std::string name, Vec3 where, float yaw) {
+  Object& door = spawn(scene, "props/door");
+  door.set_position(where);
+  door.set_rotation(from_yaw(yaw));
+  door.set_local_scale(scale);
+  Object& leaf = door.child("leaf");
+  leaf.name = std::move(name);
+  leaf.tag = "pintu";
+  return door;
+}
+
+// A wall along z at `x` from z0 to z1, with gaps given as (centre z, width).
+void wall_along_z(Scene& scene, float x, float z0, float z1, std::vector<std::pair<float, float>> gaps) {
+  float from = z0;
+  gaps.push_back({z1, 0});
+  for (const auto& [centre, width] : gaps) {
+    const float to = centre - width / 2;
+    if (to > from) solid(scene, "wall", {x, wall_height / 2, (from + to) / 2}, {0.2f, wall_height, to - from});
+    from = centre + width / 2;
+  }
+}
+
+void lintel(Scene& scene, Vec3 where, Vec3 size) {
+  solid(scene, "lintel", {where.x, (wall_height + 2.9f) / 2, where.z}, {size.x, wall_height - 2.9f, size.z});
+}
+
+void build_house_plan(Scene& scene, HousePlan& plan) {
+  const float door_width = 0.92f * scale;
+  solid(scene, "floor", {0, -0.1f, -0.5f}, {9, 0.2f, 17.8f});
+  solid(scene, "ceiling", {0, wall_height + 0.1f, -0.5f}, {9, 0.2f, 17.8f});
+  wall_along_x(scene, -9.4f, -4.5f, 4.5f, {});
+  wall_along_x(scene, 8.4f, -4.5f, 4.5f, {});
+  wall_along_z(scene, -4.5f, -9.4f, 8.4f, {});
+  wall_along_z(scene, 4.5f, -9.4f, 8.4f, {});
+  // The kitchen's opening has no door; the two rooms at the back each have theirs, and a wall between them.
+  wall_along_x(scene, 3.5f, -4.5f, 4.5f, {{-2.6f, 1.6f}});
+  wall_along_x(scene, -4.1f, -4.5f, 4.5f, {{-2.6f, door_width}, {2.6f, door_width}});
+  lintel(scene, {-2.6f, 0, -4.1f}, {door_width, 0, 0.2f});
+  lintel(scene, {2.6f, 0, -4.1f}, {door_width, 0, 0.2f});
+  wall_along_z(scene, 0, -9.4f, -4.1f, {});
+  // The bathroom, 2.4 by 2.4 in the kitchen's corner, with its door in its west wall.
+  wall_along_x(scene, 6.0f, 2.1f, 4.5f, {});
+  wall_along_z(scene, 2.1f, 6.0f, 8.4f, {{7.2f, door_width}});
+  lintel(scene, {2.1f, 0, 7.2f}, {0.2f, 0, door_width});
+  // Each door opens away from the room the player comes from.
+  plan.zovuz_door = &house_door(scene, "pintu_kamar_zovuz", {-2.6f, 0, -4.1f}, 180);
+  plan.bedroom_door = &house_door(scene, "pintu_kamar_utama", {2.6f, 0, -4.1f}, 180);
+  plan.bathroom_door = &house_door(scene, "pintu_kamar_mandi", {2.1f, 0, 7.2f}, -90);
+}
+
+void build(Scene& scene, Rooms& rooms, HousePlan& plan, DeviceKind kind, Layout layout) {
   GameScene game = build_story(scene);
   add_glitch_overlays(game);
   rooms = {&scene, &game.hub, &game.settings, &game.registry, &game.dialog};
+  if (layout == Layout::house_plan) {
+    build_house_plan(scene, plan);
+    add_player(game, marker(scene, "seat", {0, 0, 0}, 180));
+    const bool touch = kind == DeviceKind::handheld;
+    (touch ? game.settings.PlayerGame_PC : game.settings.PlayerGame_HP)->hide();
+    (touch ? game.settings.Camera_PC : game.settings.Camera_HP)->hide();
+    return;
+  }
 
   solid(scene, "floor", {0, -0.1f, 3}, {12, 0.2f, 18});
   solid(scene, "ceiling", {0, wall_height + 0.1f, 3}, {12, 0.2f, 18});
@@ -128,8 +187,9 @@ void build(Scene& scene, Rooms& rooms, DeviceKind kind) {
 
 }  // namespace
 
-void RoomsTest::load(DeviceKind kind) {
-  game_ = std::make_unique<HeadlessGame>([this, kind](Scene& scene) { build(scene, rooms_, kind); });
+void RoomsTest::load(DeviceKind kind, Layout layout) {
+  game_ =
+      std::make_unique<HeadlessGame>([this, kind, layout](Scene& scene) { build(scene, rooms_, plan_, kind, layout); });
   game_->device.simulated_handheld = kind == DeviceKind::handheld;
   game_->load("world_rooms");
   game_->run_frames(2);
