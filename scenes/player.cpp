@@ -220,6 +220,8 @@ void add_player(GameScene& game, const Object& start) {
   interact.on_down = [&ray_hp] { ray_hp.aksi_interactnya(); };
   ray_hp.Button_interact = &interact.object();
   interact.object().hide();
+  // The pause button, built with the pause menu, stays over the look area.
+  if (Object* pause = game.settings.Button_pause) pause->set_parent(pause->parent(), Object::Keep::local_pose);
 
   // Wiring to the story.
   setting_player& settings = game.settings;

@@ -74,6 +74,14 @@ TEST_F(Movement, ADoorLetsThePlayerThroughOnlyWhileItIsOpen) {
 
 TEST_F(Movement, TwoFingersWalkAndLookAtOnce) {
   load(DeviceKind::handheld);
+  // The look area covers the right of the screen but none of the buttons on it.
+  for (const Object* button : {settings().Button_pause, settings().Button_run}) {
+    const Object* hit =
+        hit_test(scene(), button->get<Rect>() ? button->get<Rect>()->center_on_screen()
+                                              : button->children().front()->get<Rect>()->center_on_screen());
+    ASSERT_NE(hit, nullptr);
+    EXPECT_TRUE(hit->is_under(*button)) << button->name << " lies under " << hit->name;
+  }
   const float start_yaw = yaw();
   const Vec3 start = player().position();
   push_stick({0, 1});
