@@ -217,4 +217,28 @@ TEST_F(Movement, InMode992TheDesktopPlayerMovesOnlyWhileSprinting) {
   release(Key::left_shift);
 }
 
+TEST_F(Movement, AYawPresetTurnsTheDesktopPlayerAndTheNextLookBringsThePitchBack) {
+  load(DeviceKind::desktop);
+  game_->input.push(MouseTravelEvent{{0, -150}});
+  game_->run_frames(2);
+  const float pitch = desktop().pitch();
+  ASSERT_GT(pitch, 5);
+  struct Case {
+    int preset;
+    float yaw;
+  };
+  for (const auto& [preset, wanted] : {Case{0, 180}, Case{1, 0}, Case{2, 90}}) {
+    desktop().ResetCamera_player_PC(preset);
+    EXPECT_NEAR(angle_difference(yaw(), wanted), 0, 0.01f) << preset;
+    EXPECT_NEAR(to_euler(desktop().PlayerCameraRoot->rotation()).x, 0, 0.01f) << "level until the next look";
+  }
+  desktop().ResetCamera_player_PC(7);
+  EXPECT_NEAR(angle_difference(yaw(), 90), 0, 0.01f) << "an unknown preset does nothing";
+  game_->input.push(MouseTravelEvent{{0, -1}});
+  game_->run_frames(2);
+  EXPECT_NEAR(desktop().pitch(), pitch + 0.12f, 0.01f);
+  float shown = to_euler(desktop().PlayerCameraRoot->local_rotation()).x;
+  EXPECT_NEAR(shown, desktop().pitch(), 0.01f);
+}
+
 }  // namespace
