@@ -169,6 +169,11 @@ TEST_F(PhysicsTest, APlacementIntoTheFloorStandsOnItAfterTheNextMove) {
     EXPECT_NEAR(walker->object().position().y, 0.9f, 0.005f) << buried;
     EXPECT_TRUE(walker->grounded()) << buried;
   }
+  // Grown taller where it stands, it rises by half of what it grew.
+  walker->height = 2.2f;
+  run_frames();
+  walker->move(Vec3(0));
+  EXPECT_NEAR(walker->object().position().y, 1.1f, 0.005f);
 }
 
 TEST_F(PhysicsTest, AFallingBodyComesToRestOnTheFloorAndFallsAgainFromWhereItIsPlaced) {
