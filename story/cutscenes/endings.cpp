@@ -122,7 +122,7 @@ Routine the_final_ending(Cut c) {
   c.ending_close_out();
 }
 
-// The mother and daughter in the house they are leaving: ending 6.
+// At their roadside stall, Didir learns that Zazi has died: ending 6.
 Routine sixth_ending(Cut c) {
   co_await wait(1.5);
   c.black_panel(grief_fade);
