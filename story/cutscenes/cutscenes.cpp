@@ -536,7 +536,7 @@ Routine a_call(Cut c) {
   c.open_dialog(551);
 }
 
-Routine breakfast_again(Cut c) {
+Routine the_stall(Cut c) {
   auto& r = c.registry;
   c.hub.anim_cc_bagian_task->set_aksi(shown::in);
   Stage::hide(r.piring_di_meja);
@@ -660,7 +660,7 @@ Routine sc_script_utama::proses_pakai_jeda(int id) {
     case 38: return the_bedroom_door(c);
     case 39: return the_news(c);
     case 40: return a_call(c);
-    case 41: return breakfast_again(c);
+    case 41: return the_stall(c);
     case 42: return zovuz_turns(c);
     case 43: return zovuz_holds_her_mother(c);
     case 44: return sixth_ending(c);
