@@ -152,7 +152,7 @@ void to_rent_day(const After& a) {
   a.day_jump();
 }
 
-void rent_reminder(const After& a) {
+void the_phone_again(const After& a) {
   Stage::tag(a.registry.hp_android_di_meja, tag::usable);
   a.movement(movement::look_only);
   a.reach(room_reach);
@@ -195,7 +195,7 @@ void the_landlord_at_the_door(const After& a) {
   Stage::tag(a.registry.pemilik_kontrakan, tag::usable);
 }
 
-void money_gone(const After& a) {
+void after_the_quarrel(const After& a) {
   a.music_fade_out(0.0075f);
   a.run(a.registry.proses_ambil_hp_di_meja(9));
 }
@@ -240,7 +240,7 @@ void the_remote(const After& a) {
   a.banner(58);
 }
 
-void zovuz_waits(const After& a) {
+void zovuz_within_reach(const After& a) {
   a.movement(movement::look_only);
   Stage::tag(a.registry.cewek_SMP_celana_pendek, tag::usable);
   if (a.registry.cewek_SMP_celana_pendek) {
@@ -365,7 +365,7 @@ void to_the_railway(const After& a) {
   if (auto* run = a.registry.gelas_kopi_di_meja->get<sc_ending_lari>()) a.run(run->proses_bundir_di_rel());
 }
 
-void the_customer_is_coming(const After& a) {
+void look_for_food(const After& a) {
   a.banner(68);
   a.movement(movement::free_raised);
 }
@@ -394,7 +394,7 @@ void point_at_the_door(const After& a) {
   Stage::tag(a.registry.pintu_kamar_utama, tag::usable);
 }
 
-void the_short_glitch(const After& a) {
+void the_scream(const After& a) {
   if (auto* glitch = a.registry.gambar_efek_glitch_singkat->get<sc_animasi_glitch_sendiri>())
     glitch->munculkan_glitch_singkat();
   a.cut_scene(28);
@@ -448,19 +448,19 @@ void after_dialog(const After& a, int id) {
     case 15: return the_wife_explains(a);
     case 16: return a.run(a.registry.proses_ambil_hp_di_meja(5));
     case 17: return to_rent_day(a);
-    case 18: return rent_reminder(a);
+    case 18: return the_phone_again(a);
     case 180: return no_loan_to_the_site(a);
     case 183:
     case 27: return loan_amount(a);
     case 271: return to_the_bills(a);
     case 19: return loan_to_the_site(a);
     case 20: return the_landlord_at_the_door(a);
-    case 23: return money_gone(a);
+    case 23: return after_the_quarrel(a);
     case 26: return card_photo(a);
     case 28: return the_bills(a);
     case 29: return the_series_on_tv(a);
     case 291: return the_remote(a);
-    case 293: return zovuz_waits(a);
+    case 293: return zovuz_within_reach(a);
     case 31: return to_the_toilet(a);
     case 32: return search_the_wardrobe(a);
     case 34: return hours_later(a);
@@ -483,11 +483,11 @@ void after_dialog(const After& a, int id) {
     case 40: return call_or_write(a);
     case 401:
     case 402: return to_the_railway(a);
-    case 42: return the_customer_is_coming(a);
+    case 42: return look_for_food(a);
     case 43: return to_zovuz_door(a);
     case 48: return the_first_customer(a);
     case 49: return point_at_the_door(a);
-    case 51: return the_short_glitch(a);
+    case 51: return the_scream(a);
     case 53: a.cursor(true); return a.registry.munculkan_Panel_kasih_pilihan(true, 19);
     case 531: a.movement(movement::frozen); return a.run(a.hub.proses_pelanggan2_kabur());
     case 532: return a.run(a.hub.proses_ending_peluk_1());
