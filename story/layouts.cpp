@@ -235,7 +235,7 @@ void day_ten(const Set& s) {
   s.spawn_and_look();
 }
 
-void rent_day(const Set& s) {
+void broke_by_mid_month(const Set& s) {
   auto& r = s.registry;
   if (AudioSource* ringing = s.channel(8)) ringing->stop();
   s.reach(room_reach);
@@ -307,8 +307,8 @@ void landlord_calls(const Set& s) {
   s.tv_off();
 }
 
-// The kitchen is empty; the first dialog opens after the reveal.
-void empty_kitchen(const Set& s) {
+// The money is nearly gone; the first dialog opens after the reveal.
+void nearly_broke(const Set& s) {
   auto& r = s.registry;
   s.reach(close_reach);
   s.status(7);
@@ -360,7 +360,7 @@ void hours_later(const Set& s) {
   }
 }
 
-// Day 103: the wife packs to leave.
+// Day 103, after the slap: the wife at her dressing table, the suitcase in the wardrobe.
 void packing(const Set& s) {
   auto& r = s.registry;
   s.glitch_off();
@@ -702,11 +702,11 @@ void layout(const Set& s, int scenario) {
     case 0: return new_game(s);
     case 1: return day_six(s);
     case 2: return day_ten(s);
-    case 3: return rent_day(s);
+    case 3: return broke_by_mid_month(s);
     case 4: return losing_series(s);
     case 5: return bills_day(s);
     case 6: return landlord_calls(s);
-    case 7: return empty_kitchen(s);
+    case 7: return nearly_broke(s);
     case 8: return hours_later(s);
     case 9: return packing(s);
     case 10: return the_night(s);
