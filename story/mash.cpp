@@ -148,6 +148,7 @@ Routine setting_player::proses_munculkan_sesi_foto_ktp() {
   co_await wait(1);
   if (Sphere_buat_nandain_tengah_ktp) Sphere_buat_nandain_tengah_ktp->show();
   registry.Panel_ambil_foto_ktp->show();
+  phone::card_photo_active(*sc_Script_Utama, true);
   sc_Script_Utama->ganti_ukuran_render_texture(1);
   registry.Camera_foto_ktp->show();
   munculkan_cursor_dekstop_n_hp(true);
