@@ -3,7 +3,8 @@
 //   state 1 blend=0.15                        # "aksi" 1, whatever "aksi2" is; hold its last keys
 //     track hinge turn 0:~ 0.9:0,-80,0 ease=out
 //     event 0 door_opens                      # calls the handler that the scene gave this name
-//   state 4 2 loop length=1.2                 # "aksi" 4 with "aksi2" 2, over and over
+//   state 4 2 loop length=1.2                 # "aksi" 4 with "aksi2" 2, over and over; pace=1.1 plays it at its
+//                                             # own speed when its object goes 1.1 m a second, faster or slower else
 //     track chest turn 0:2,0,0 0.6:-1,0,0 1.2:2,0,0 ease=smooth
 //     track panel opacity 0:1 1.2:0.5
 //
@@ -91,7 +92,7 @@ Track read_track(const Line& line, bool loop) {
 }
 
 AnimationState read_state(const Line& line) {
-  line.allow_keys("blend length");
+  line.allow_keys("blend length pace");
   AnimationState state{.aksi = line.to_integer(line.word(0)), .line = &line};
   for (std::size_t i = 1; i < line.words.size(); ++i) {
     if (line.words[i] == "loop") {
@@ -104,6 +105,8 @@ AnimationState read_state(const Line& line) {
   }
   state.blend = line.real("blend", state.blend);
   if (state.blend < 0) line.fail("blend is not less than 0");
+  state.pace = line.real("pace", 0);
+  if (state.pace < 0) line.fail("pace is not less than 0");
   for (const Line& child : line.children) {
     if (child.keyword == "track") {
       state.tracks.push_back(read_track(child, state.loop));

@@ -43,6 +43,9 @@ struct AnimationState {
   // Seconds over which the pose goes from the last state's into this one's.
   float blend = 0.25f;
   float length = 0;
+  // Metres a second at which the animator's object moves when the state plays at its own speed; 0 plays it on time
+  // alone. A walk keeps pace with the walker so.
+  float pace = 0;
   std::vector<Track> tracks;
   std::vector<Event> events;
   const Line* line;

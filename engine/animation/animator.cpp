@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <map>
+#include <optional>
 
 #include "common/animation.h"
 #include "common/model.h"
@@ -92,12 +93,17 @@ struct Animator::Playing {
   double time = 0;
   double previous = -1;
   float blend_length = 0;
+  // Seconds since the state began, on time alone, however fast the state plays.
+  float blended_for = 0;
   // Each target's value when the state began.
   std::vector<Vec4> start;
   // Transforms that only drawing sees are written when a frame is drawn.
   bool posed = true;
   // A state that holds has written its last values, and leaves them to whoever changes them next.
   bool settled = false;
+  // How fast the animator's object goes over the floor, eased, for a state that keeps pace.
+  std::optional<Vec3> last_place;
+  float speed = 0;
 
   float local_time() const {
     if (!state->loop) return float(time);
@@ -107,7 +113,7 @@ struct Animator::Playing {
   void apply(bool drawing) {
     if (drawing) posed = true;
     const float at = local_time();
-    const float mix = blend_length > 0 ? float(time) / blend_length : 1;
+    const float mix = blend_length > 0 ? blended_for / blend_length : 1;
     const std::vector<Target>& list = targets.at(state);
     for (std::size_t i = 0; i < list.size(); ++i) {
       const Target& target = list[i];
@@ -125,6 +131,9 @@ struct Animator::Playing {
     if (state && !posed) apply(true);
     state = next;
     settled = false;
+    blended_for = 0;
+    last_place.reset();
+    speed = 0;
     time = 0;
     previous = -1e-6;
     blend_length = blend ? next->blend : 0;
@@ -243,10 +252,21 @@ void Animator::on_animate() {
     if (next && next != playing.state) playing.begin(next, playing.state != nullptr);
   }
   if (!playing.state || playing.settled || frame_time() == 0) return;
-  playing.time += frame_time();
+  float rate = 1;
+  if (playing.state->pace > 0) {
+    const Vec3 place = object().position();
+    const float moved = playing.last_place ? glm::length(flat(place - *playing.last_place)) : 0;
+    playing.last_place = place;
+    // Eased over a few frames, so that an uneven step does not shake the legs.
+    playing.speed = glm::mix(playing.speed, moved / frame_time(), 0.25f);
+    rate = playing.speed / playing.state->pace;
+  }
+  playing.time += frame_time() * rate;
+  playing.blended_for += frame_time();
   playing.apply(false);
   playing.fire_events();
-  playing.settled = !playing.state->loop && playing.time >= std::max(playing.state->length, playing.blend_length);
+  playing.settled =
+      !playing.state->loop && playing.time >= playing.state->length && playing.blended_for >= playing.blend_length;
 }
 
 void Animator::pose() {

@@ -31,6 +31,8 @@ state 5 loop length=1 blend=0
 state 6 blend=0.5
   track bone position 0:0,2,0
   track panel active 0:1 0.5:0
+state 9 loop length=1 pace=2 blend=0
+  track bone position 0:0,0,0 1:0,1,0
 state 7 1 blend=0
   track panel color 0:#ff0000
 state 7 blend=0
@@ -118,6 +120,26 @@ TEST_F(AnimationTest, WhatOnlyDrawingShowsIsPosedWhenAFrameIsDrawnAndTheRestAtOn
   EXPECT_EQ(beats, 3);
   scene().prepare_to_draw();
   EXPECT_NEAR(bone.local_position().y, 0, 0.02f);
+}
+
+TEST_F(AnimationTest, AStateThatKeepsPacePlaysAsFastAsItsObjectGoes) {
+  Animator& animator = load_rig();
+  animator.set_aksi(9);
+  Object& bone = rig().child("bone");
+  struct Case {
+    float speed;
+    float reached;
+  };
+  // From a standing start the pace is eased in over a few frames: at 1 m a second, half its pace, a quarter second
+  // plays a little less than an eighth.
+  for (const Case& test : {Case{1, 0.11f}, Case{0, 0.11f}}) {
+    for (int frame = 0; frame < 15; ++frame) {
+      rig().set_position(rig().position() + Vec3(test.speed * frame_seconds, 0, 0));
+      run_frames();
+    }
+    scene().prepare_to_draw();
+    EXPECT_NEAR(bone.local_position().y, test.reached, 0.02f) << test.speed;
+  }
 }
 
 TEST_F(AnimationTest, ANewStateBlendsFromThePoseAndAFlagChangesAtItsKey) {
