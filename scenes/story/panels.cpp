@@ -246,11 +246,12 @@ void add_mash_button(GameScene& game) {
 
 void add_rescue(GameScene& game) {
   sc_script_utama& hub = game.hub;
+  // Below the task banner, which may still show while the time runs.
   Object& panel = framed(game.layer(UiLayer::status), "Panel_task_selamatkan_zovuz",
                          {.anchor_min = {0.5f, 1},
                           .anchor_max = {0.5f, 1},
-                          .size = {600, 96},
-                          .position = {0, -24},
+                          .size = {520, 96},
+                          .position = {0, -100},
                           .pivot = {0.5f, 1}})
                       .object();
   hub.Text_selamatkan_zovuz =
