@@ -14,6 +14,9 @@
 class sc_script_utama;
 class sc_isi_dialog_terjemahan_lain;
 class sc_skenario_game;
+namespace dialog_table {
+struct Dialog;
+}  // namespace dialog_table
 
 class sc_isi_dialog : public Component {
  public:
@@ -52,7 +55,9 @@ class sc_isi_dialog : public Component {
   // The rupiah text that the last money line made.
   std::string format_rupiah;
 
-  // A new line routine for the current selection, at its first step. It does nothing until started.
+  // A new line routine for the selection as it stands when the routine starts, at its first step. It does nothing
+  // until started. Its first step fills the outputs above and the hub's typing interval and Next delay, and stages
+  // the line; a selection without a line only resets the end flag and the timings, so the previous text stays.
   Routine isi_dialog();
   // 0 shows the player camera; n shows cut-scene camera n - 1. Every other cut-scene camera is hidden.
   void ganti_camera(int id);
@@ -63,8 +68,12 @@ class sc_isi_dialog : public Component {
   void on_first_frame() override;
 
  private:
-  // The line of a main dialog or of a repeat dialog; a routine with nothing to do where there is no such line.
-  // Both are dispatches over the dialog table.
-  Routine baris_dialog(int id, int ke);
-  Routine baris_dialog_berulang(int id, int ke);
+  // The selected row of the dialog table: in chain order, the first with that id whose variant the inputs choose.
+  const dialog_table::Dialog* dialog_terpilih(bool berulang, int id) const;
+  // Line `ke`'s amounts, its look-up in the player's language, its label and, where the line has no translation to
+  // show, its own Indonesian text.
+  void isi_teks(const dialog_table::Dialog& dialog, int ke);
+  // The two strong words that the presenter's censor leaves alone, masked when the player asked for strong words to
+  // be masked.
+  void sensor_kata();
 };

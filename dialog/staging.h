@@ -1,0 +1,170 @@
+#pragma once
+
+// What the dialog lines do to the scene, in the words of a screenplay. Each staged line is a routine of its own: its
+// first step runs while the line is filled, its later steps after their waits, whatever the player does meanwhile.
+// Routines that a line starts run on the dialog script's own object.
+
+#include <vector>
+
+#include "common/object.h"
+#include "common/routine.h"
+#include "dialog/dialog_table.h"
+
+class AudioSource;
+class sc_isi_dialog;
+class sc_script_utama;
+class sc_skenario_game;
+class setting_player;
+class sc_raycast;
+class sc_gerakan_istri;
+class sc_gerakan_anak_SMP;
+class sc_gerakan_anak_SMP_celana_pendek;
+class sc_gerakan_mas_zazi;
+class sc_gerakan_pemilik_kontrakan;
+class sc_gerakan_preman;
+class sc_gerakan_pelanggan;
+class sc_gerakan_pelanggan_2;
+class sc_animasi_glitch_sendiri;
+class sc_ending_lari;
+class sc_televisi;
+
+// Sound-bank numbers as the dialog lines use them.
+namespace cue_sound {
+inline constexpr int message_sent = 3;
+inline constexpr int phone_buzz = 4;
+inline constexpr int status_shown = 10;
+inline constexpr int knock = 15;
+inline constexpr int jump_scare = 22;
+inline constexpr int call_ends = 27;
+inline constexpr int snatch = 29;
+inline constexpr int sting = 30;
+inline constexpr int weeping = 33;
+inline constexpr int empty_house = 35;
+inline constexpr int call_answered = 36;
+inline constexpr int heartbeat = 39;
+inline constexpr int laboured_breath = 40;
+inline constexpr int groan = 46;
+inline constexpr int slow_heartbeat = 48;
+// The blows and shouts of a quarrel, one after another.
+inline constexpr int outburst_1 = 72;
+inline constexpr int outburst_2 = 73;
+inline constexpr int outburst_3 = 74;
+inline constexpr int outburst_4 = 75;
+inline constexpr int outburst_5 = 76;
+inline constexpr int outburst_6 = 77;
+inline constexpr int outburst_7 = 78;
+}  // namespace cue_sound
+
+// Music of the sound bank, and how fast it fades in.
+namespace cue_music {
+inline constexpr int grief = 2;
+inline constexpr int lure = 10;
+inline constexpr int dread = 16;
+inline constexpr int despair = 24;
+inline constexpr int rage = 32;
+inline constexpr int dying = 40;
+inline constexpr int menace = 47;
+inline constexpr int tender = 59;
+inline constexpr int quick_fade = 0;
+inline constexpr int slow_fade = 1;
+inline constexpr int very_slow_fade = 199;
+}  // namespace cue_music
+
+// Tints of the glitch overlay.
+namespace glitch_tint {
+inline constexpr int white = 0;
+inline constexpr int dark_red = 1;
+inline constexpr int red = 2;
+}  // namespace glitch_tint
+
+// The camera's rig shake of a shout, and of a blow.
+namespace cue_shake {
+inline constexpr float shout_amplitude = 7.5f;
+inline constexpr float shout_frequency = 55;
+inline constexpr float blow_amplitude = 5;
+inline constexpr float blow_frequency = 35;
+}  // namespace cue_shake
+
+// Audio channels that the lines drive besides channel 0, which carries the one-shot effects.
+namespace cue_channel {
+inline constexpr int effects = 0;
+inline constexpr int long_sound = 2;
+inline constexpr int phone_alert = 4;
+inline constexpr int breath = 5;
+inline constexpr int heart = 6;
+inline constexpr int room = 8;
+}  // namespace cue_channel
+
+struct Cue {
+  sc_isi_dialog& script;
+  sc_script_utama& hub;
+  sc_skenario_game& registry;
+  setting_player& settings;
+
+  explicit Cue(sc_isi_dialog& script);
+
+  bool desktop() const;
+  sc_raycast& ray() const;
+
+  // The line's outputs, for the later steps that change them.
+  void next_delay(float seconds) const;
+  void ends_dialog() const;
+
+  void sound(int id, int channel = cue_channel::effects) const;
+  AudioSource& channel(int id) const;
+  // Channel `id` given sound `sound` (and perhaps made to loop) and played.
+  void play_on(int id, int sound) const;
+  void music(int id, int fade) const;
+  void shake(float duration, float amplitude, float frequency) const;
+  // The hub's glitch overlay shown with a tint, flashed for a second, or given a level of flicker.
+  void glitch_tint(int tint) const;
+  void glitch_flash() const;
+  void glitch_level(int level) const;
+  // The TV's channel sound, where the scene has a TV set.
+  AudioSource* tv_sound() const;
+  sc_televisi* tv() const;
+  void phone_picture(int id) const;
+  void savings_changed() const;
+  // Element k of the cut-scene cameras, counted from 0.
+  void cut_camera(int k, bool on) const;
+
+  // The people, as the scenes that play each dialog have them; null where the scene has no such person, whose part
+  // of the staging is then passed over.
+  sc_gerakan_istri* wife() const;
+  sc_gerakan_istri* wife_in_the_room() const;
+  sc_gerakan_anak_SMP_celana_pendek* zovuz() const;
+  sc_gerakan_anak_SMP_celana_pendek* zovuz_in_shorts() const;
+  sc_gerakan_anak_SMP* zovuz_in_uniform() const;
+  sc_gerakan_pemilik_kontrakan* landlord() const;
+  sc_gerakan_preman* thug() const;
+  sc_gerakan_pelanggan* first_customer() const;
+  sc_gerakan_pelanggan_2* second_customer() const;
+  sc_gerakan_mas_zazi* body() const;
+  sc_gerakan_mas_zazi* body_in_the_room() const;
+  // The run-ending scene's own script, which every line of its dialogs expects.
+  sc_ending_lari& run_ending() const;
+
+  // Starts a routine on the dialog script's object.
+  void run(Routine routine) const;
+
+  static void show(Object* object);
+  static void hide(Object* object);
+  static void aksi(Object* object, int value);
+};
+
+using StagedLine = Routine (*)(Cue);
+
+struct Staging {
+  bool repeat;
+  int dialog;
+  int line;
+  dialog_table::When when;
+  StagedLine stage;
+};
+
+// The lines of the day scenes and those of the nights, the endings and the repeat dialogs.
+const std::vector<Staging>& day_staging();
+const std::vector<Staging>& night_staging();
+
+// What line `line` of the dialog stages; a routine with nothing to do when it stages nothing.
+Routine stage_line(sc_isi_dialog& script, bool repeat, int dialog, int line, dialog_table::When variant);
