@@ -185,6 +185,9 @@ void add_phone(GameScene& game) {
   phone_ui::add_site(game, glass, site);
   phone_ui::add_game(game, glass, site, dice);
   phone_ui::add_error_page(game, glass, site);
+  // The chat and the site each reach a screen of the other.
+  site.bagian_whatsapp = chat.bagian_whatsapp;
+  chat.bagian_login_game_0 = site.bagian_login_game_0;
   add_status_bar(glass);
 
   Image& cover = image(glass, "penghalang_dialog", {.anchor_min = {0, 0}, .anchor_max = {1, 1}}, Color(0), false);

@@ -122,16 +122,24 @@ std::string PhoneTest::label(int id) const {
   return texts_->string_terjemahan_perintilan;
 }
 
+void PhoneTest::next() {
+  const Object& shown = settings().id_perangkat == 1 ? hub().Text_next_dialog->object() : *hub().Button_next_dialog;
+  wait_for([&] { return shown.active() || !hub().ada_dialog; }, 20, "the dialog's Next");
+  if (!hub().ada_dialog) return;
+  if (settings().id_perangkat == 1) {
+    game.tap(Key::space);
+  } else {
+    press(*hub().Button_next_dialog);
+  }
+  game.run_frames(2);
+}
+
 void PhoneTest::read_dialog() {
-  for (int line = 0; line < 40 && hub().ada_dialog; ++line) {
-    const Object& next = settings().id_perangkat == 1 ? hub().Text_next_dialog->object() : *hub().Button_next_dialog;
-    wait_for([&] { return next.active() || !hub().ada_dialog; }, 20, "the dialog's Next");
-    if (!hub().ada_dialog) return;
-    if (settings().id_perangkat == 1) {
-      game.tap(Key::space);
-    } else {
-      press(*hub().Button_next_dialog);
-    }
-    game.run_frames(2);
+  for (int line = 0; line < 30 && hub().ada_dialog; ++line) next();
+  // A dialog that the script has no lines for never reaches its last line: it ends at the next Next, as the last
+  // line of a written one does, with the same hook after it.
+  if (hub().ada_dialog) {
+    script().akhir_dialog = true;
+    next();
   }
 }

@@ -54,7 +54,9 @@ class PhoneTest : public testing::Test {
   // Whether an object is shown and would take a press at its middle.
   bool pressable(const Object& object) const;
   std::string label(int id) const;
-  // Next on the open dialog until it closes.
+  // Next on the open dialog, as the device gives it.
+  void next();
+  // Next until the open dialog closes.
   void read_dialog();
 
  private:
