@@ -7,6 +7,7 @@
 #include "dialog/sc_isi_dialog.h"
 #include "dialog/sc_isi_dialog_terjemahan_lain.h"
 #include "dialog/staging.h"
+#include "phone/sc_dadu_berputar.h"
 #include "story/sc_script_utama.h"
 #include "story/sc_skenario_game.h"
 #include "story/story_names.h"
@@ -18,11 +19,6 @@
 #include "world/interaction/sc_camera.h"
 #include "world/interaction/sc_raycast.h"
 #include "world/scenes/sc_televisi.h"
-
-#if __has_include("phone/sc_dadu_berputar.h")
-#include "phone/sc_dadu_berputar.h"
-#define DIALOG_HAS_DICE 1
-#endif
 
 namespace {
 
@@ -298,12 +294,8 @@ Routine wife_walks_off(Cue c) {
 }
 
 Routine lost_again(Cue c) {
-#ifdef DIALOG_HAS_DICE
   AudioSource* music = c.hub.sc_Dadu_Berputar ? c.hub.sc_Dadu_Berputar->audio_musik_judi : nullptr;
   if (music && music->playing()) music->volume = 0.5f;
-#else
-  (void)c;
-#endif
   co_return;
 }
 

@@ -8,6 +8,7 @@
 #include "common/stored_keys.h"
 #include "dialog/sc_isi_dialog.h"
 #include "dialog/staging.h"
+#include "phone/sc_panel_awal_dan_top_up.h"
 #include "story/sc_script_utama.h"
 #include "story/sc_skenario_game.h"
 #include "story/setting_player.h"
@@ -23,11 +24,6 @@
 #include "world/interaction/sc_camera_bergetar.h"
 #include "world/interaction/sc_raycast.h"
 #include "world/scenes/sc_ending_lari.h"
-
-#if __has_include("phone/sc_panel_awal_dan_top_up.h")
-#include "phone/sc_panel_awal_dan_top_up.h"
-#define DIALOG_HAS_SITE 1
-#endif
 
 namespace {
 
@@ -545,11 +541,7 @@ Routine how_he_died(Cue c) {
 }
 
 Routine no_more_top_ups(Cue c) {
-#ifdef DIALOG_HAS_SITE
   if (c.hub.sc_Panel_Awal_Dan_Top_Up) c.hub.sc_Panel_Awal_Dan_Top_Up->batas_top_up = 0;
-#else
-  (void)c;
-#endif
   co_return;
 }
 
