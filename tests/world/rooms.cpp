@@ -102,13 +102,74 @@ void build_house_plan(Scene& scene, HousePlan& plan) {
   plan.bathroom_door = &house_door(scene, "pintu_kamar_mandi", {2.1f, 0, 7.2f}, -90);
 }
 
+// The wife at her start spot `home`, walking first to `first_waypoint`, where a walk stopper waits.
+sc_gerakan_istri& add_wife(Scene& scene, GameScene& game, Vec3 home, Vec3 first_waypoint) {
+  Object& istri = scene.add("istri");
+  istri.set_position(home);
+  auto& capsule = istri.add<Collider>();
+  capsule.shape = Collider::Shape::capsule;
+  capsule.radius = 0.3f;
+  capsule.height = 2.2f;
+  capsule.center = {0, 1.1f, 0};
+  istri.add<Body>();
+  auto& agent = istri.add<NavigationAgent>();
+  agent.speed = 3;
+  istri.add_child("head").set_local_position({0, 2, 0});
+  auto& aim = istri.add<HeadAim>();
+  aim.sources.resize(8);
+  aim.sources[0].target = game.settings.Camera_HP;
+  aim.sources[7].target = game.settings.personController->arah_lihat_ke_player_PC;
+  auto& wife = istri.add<sc_gerakan_istri>();
+  wife.agent = &agent;
+  wife.head_aim = &aim;
+  wife.sc_Script_Utama = &game.hub;
+  wife.penempatan_lokasi = {&marker(scene, "placement 0", home, 180)};
+  wife.targetnya = {&marker(scene, "target_istri (1)", first_waypoint), &marker(scene, "target_istri (2)", {4, 0, -4})};
+  wife.target_nolehnya = {&marker(scene, "turn-to 0", {0, 0, -3})};
+  game.hub.sc_Gerakan_Istri = &wife;
+  game.registry.sc_Gerakan_Istri = &wife;
+  game.registry.go_istrinya = &istri;
+
+  Object& stopper = marker(scene, "stopper", first_waypoint + Vec3(0, 0.5f, 0));
+  stopper.layer = layer::ignore_rays;
+  auto& box = stopper.add<Collider>();
+  box.trigger = true;
+  box.size = {0.6f, 1, 0.6f};
+  stopper.add<sc_deteksi_penghenti_jalan>().sc_Gerakan_Istri = &wife;
+  return wife;
+}
+
+// What the story's first morning in the house reaches: the spawn points, the bedroom door, the table's coffee and
+// plates, and the wife.
+void add_first_morning(Scene& scene, GameScene& game, Rooms& rooms, HousePlan& plan) {
+  sc_skenario_game& registry = game.registry;
+  registry.lokasi2nya.push_back(&marker(scene, "spawn_0", {0, 0, 1.2f}, 180));
+  for (int i = 1; i < 8; ++i) registry.lokasi2nya.push_back(&marker(scene, "spawn_" + std::to_string(i), {0, 0, 1.2f}));
+  Object& leaf = plan.bedroom_door->child("pintu_kamar_utama");
+  registry.pintu_kamar_utama = &leaf;
+  rooms.door = plan.bedroom_door;
+  rooms.door_leaf = &leaf;
+  registry.gelas_kopi_di_meja = &marker(scene, "gelas_kopi_di_meja", {0.5f, 0.7f, -1});
+  registry.gelas_kopi_di_meja->add<MeshRenderer>();
+  auto plate = [&](const char* name, int pieces) {
+    Object& p = marker(scene, name, {-0.5f, 0.7f, -1});
+    for (int i = 0; i < pieces; ++i) p.add_child(std::string(name) + "_" + std::to_string(i));
+    return &p;
+  };
+  registry.piring_di_meja = plate("piring_di_meja", 3);
+  registry.piring_tahu_di_meja = plate("piring_tahu_di_meja", 6);
+  rooms.wife = &add_wife(scene, game, {-2, 0, 6}, {-2.5f, 0, -0.3f});
+}
+
 void build(Scene& scene, Rooms& rooms, HousePlan& plan, DeviceKind kind, Layout layout) {
   GameScene game = build_story(scene);
   add_glitch_overlays(game);
   rooms = {&scene, &game.hub, &game.settings, &game.registry, &game.dialog};
-  if (layout == Layout::house_plan) {
+  if (layout != Layout::rooms) {
     build_house_plan(scene, plan);
-    add_player(game, marker(scene, "seat", {0, 0, 0}, 180));
+    build_navigation(scene, {.area = {{-4.5f, -1, -9.4f}, {4.5f, 3, 8.4f}}, .cell_size = 0.1f, .clearance = 0.3f});
+    add_player(game, marker(scene, "seat", {0, 0, 1.2f}, 180));
+    if (layout == Layout::first_morning) return add_first_morning(scene, game, rooms, plan);
     const bool touch = kind == DeviceKind::handheld;
     (touch ? game.settings.PlayerGame_PC : game.settings.PlayerGame_HP)->hide();
     (touch ? game.settings.Camera_PC : game.settings.Camera_HP)->hide();
@@ -148,41 +209,7 @@ void build(Scene& scene, Rooms& rooms, HousePlan& plan, DeviceKind kind, Layout 
   (touch ? game.settings.PlayerGame_PC : game.settings.PlayerGame_HP)->hide();
   (touch ? game.settings.Camera_PC : game.settings.Camera_HP)->hide();
 
-  // The wife, in the kitchen.
-  Object& istri = scene.add("istri");
-  istri.set_position({-3, 0, 9});
-  auto& capsule = istri.add<Collider>();
-  capsule.shape = Collider::Shape::capsule;
-  capsule.radius = 0.3f;
-  capsule.height = 2.2f;
-  capsule.center = {0, 1.1f, 0};
-  istri.add<Body>();
-  auto& agent = istri.add<NavigationAgent>();
-  agent.speed = 3;
-  istri.add_child("head").set_local_position({0, 2, 0});
-  auto& aim = istri.add<HeadAim>();
-  aim.sources.resize(8);
-  aim.sources[0].target = game.settings.Camera_HP;
-  aim.sources[7].target = game.settings.personController->arah_lihat_ke_player_PC;
-  auto& wife = istri.add<sc_gerakan_istri>();
-  wife.agent = &agent;
-  wife.head_aim = &aim;
-  wife.sc_Script_Utama = &game.hub;
-  wife.penempatan_lokasi = {&marker(scene, "placement 0", {-3, 0, 9}, 180)};
-  wife.targetnya = {&marker(scene, "target_istri (1)", {-2, 0, -1}), &marker(scene, "target_istri (2)", {4, 0, -4})};
-  wife.target_nolehnya = {&marker(scene, "turn-to 0", {0, 0, -3})};
-  game.hub.sc_Gerakan_Istri = &wife;
-  game.registry.sc_Gerakan_Istri = &wife;
-  game.registry.go_istrinya = &istri;
-  rooms.wife = &wife;
-
-  // A walk stopper on her first waypoint, where the ray passes through it.
-  Object& stopper = marker(scene, "stopper", {-2, 0.5f, -1});
-  stopper.layer = layer::ignore_rays;
-  auto& box = stopper.add<Collider>();
-  box.trigger = true;
-  box.size = {0.6f, 1, 0.6f};
-  stopper.add<sc_deteksi_penghenti_jalan>().sc_Gerakan_Istri = &wife;
+  rooms.wife = &add_wife(scene, game, {-3, 0, 9}, {-2, 0, -1});
 }
 
 }  // namespace
@@ -191,8 +218,10 @@ void RoomsTest::load(DeviceKind kind, Layout layout) {
   game_ =
       std::make_unique<HeadlessGame>([this, kind, layout](Scene& scene) { build(scene, rooms_, plan_, kind, layout); });
   game_->device.simulated_handheld = kind == DeviceKind::handheld;
-  game_->load("world_rooms");
+  // The first morning is the story's own house scene, which the story starts by itself.
+  game_->load(layout == Layout::first_morning ? "scene_game_utama" : "world_rooms");
   game_->run_frames(2);
+  if (layout == Layout::first_morning) return;
   const bool touch = kind == DeviceKind::handheld;
   hub().sc_Raycast = touch ? hub().sc_Raycast_HP : hub().sc_Raycast_PC;
   hub().camera_utama = touch ? settings().Camera_HP : settings().Camera_PC;
@@ -268,3 +297,10 @@ void RoomsTest::drag_look(int finger, Vec2 travel, int frames) {
     game_->run_frames(1);
   }
 }
+
+float RoomsTest::mouse_speed() const {
+  const auto* keys = player().get<FirstPersonInput>();
+  return desktop().RotationSpeed * (keys ? keys->mouse_scale : 1);
+}
+
+float RoomsTest::touch_speed() const { return touch().lookSpeed; }

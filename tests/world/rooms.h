@@ -48,7 +48,8 @@ struct HousePlan {
   Object* bathroom_door = nullptr;
 };
 
-enum class Layout { rooms, house_plan };
+// The house's plan, empty, or with what the story's first morning needs, in the story's own house scene.
+enum class Layout { rooms, house_plan, first_morning };
 
 // A game in the rooms on either device, with the tools to look, walk and press as a player does.
 class RoomsTest : public testing::Test {
@@ -82,6 +83,9 @@ class RoomsTest : public testing::Test {
   void let_go_stick();
   // Finger `finger` lands on the touch-look area, moves by `travel` pixels over `frames` frames and stays there.
   void drag_look(int finger, Vec2 travel, int frames);
+  // Degrees of turn per pixel of mouse travel or of finger travel, as the rigs have them now.
+  float mouse_speed() const;
+  float touch_speed() const;
   // The named thing as the ray found it: "" when no prompt shows.
   std::string prompt() const;
 
