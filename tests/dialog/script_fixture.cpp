@@ -82,14 +82,25 @@ void ScriptTest::build(Scene& scene) {
   for (int i = 0; i < cut_scene_cameras; ++i) {
     script_->camera_buat_cutscene.push_back(&scene.add("camera_cutscene_" + std::to_string(i)));
   }
+  script_->mas_zazi = &scene.add("mas_zazi");
+  // What the house's first frame clears and lays out: the bedroom door, spawn points, and the table with its meal.
+  registry_->pintu_kamar_utama = &scene.add("pintu_kamar_utama");
+  for (int i = 0; i < 8; ++i) registry_->lokasi2nya.push_back(&scene.add("spawn_" + std::to_string(i)));
+  registry_->gelas_kopi_di_meja = &scene.add("gelas_kopi_di_meja");
+  registry_->gelas_kopi_di_meja->add<MeshRenderer>();
+  for (auto [plate, pieces] :
+       {std::pair{&registry_->piring_di_meja, 3}, std::pair{&registry_->piring_tahu_di_meja, 6}}) {
+    *plate = &scene.add("piring_" + std::to_string(pieces));
+    for (int i = 0; i < pieces; ++i) (*plate)->add_child("potong_" + std::to_string(i));
+  }
   registry_->hp_android_di_tangan = &scene.add("hp_android_di_tangan");
   registry_->hp_android_di_tangan->add<MeshRenderer>();
   registry_->material_hp_nyala.resize(phone_pictures);
 }
 
-void ScriptTest::load(DeviceKind kind) {
+void ScriptTest::load(DeviceKind kind, const std::string& scene_name) {
   game.device.simulated_handheld = kind == DeviceKind::handheld;
-  game.load("ruang_uji_dialog");
+  game.load(scene_name);
   game.run_frames();
 }
 

@@ -24,7 +24,7 @@ class HeadAim;
 // and the few props that the tested lines touch. It is no house scene, so that no scenario runs in it.
 class ScriptTest : public testing::Test {
  protected:
-  void load(DeviceKind kind = DeviceKind::desktop);
+  void load(DeviceKind kind = DeviceKind::desktop, const std::string& scene_name = "ruang_uji_dialog");
 
   HeadlessGame game{[this](Scene& scene) { build(scene); }};
 

@@ -160,3 +160,32 @@ TEST_F(Staging, OneCameraAtATimeAndAnUnknownOneIsIgnored) {
 }
 
 }  // namespace
+
+namespace {
+
+class FirstFrame : public ScriptTest {
+ protected:
+  bool any_cut_scene_camera_shown() const {
+    for (Object* camera : script().camera_buat_cutscene) {
+      if (camera->active()) return true;
+    }
+    return false;
+  }
+};
+
+TEST_F(FirstFrame, InTheHouseTheDevicesCameraIsShownAloneAndHisBodyIsHidden) {
+  load(DeviceKind::handheld, "scene_game_utama");
+  EXPECT_EQ(script().cameranya, settings().Camera_HP);
+  EXPECT_TRUE(settings().Camera_HP->active());
+  EXPECT_FALSE(any_cut_scene_camera_shown());
+  EXPECT_FALSE(script().mas_zazi->active());
+}
+
+TEST_F(FirstFrame, OutsideTheHouseTheCamerasAndHisBodyStayAsTheSceneSetThem) {
+  load(DeviceKind::desktop);
+  EXPECT_EQ(script().cameranya, nullptr);
+  EXPECT_TRUE(any_cut_scene_camera_shown());
+  EXPECT_TRUE(script().mas_zazi->active());
+}
+
+}  // namespace
