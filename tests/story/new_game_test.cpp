@@ -22,9 +22,13 @@ TEST_F(NewGame, OpensBlackOnDayZeroWithoutASoundAndRevealsTheMorning) {
   EXPECT_EQ(hub().anim_cc_panel_hitam->aksi(), 1);
   EXPECT_EQ(hub().sc_Raycast->maxDistance, 7);
   EXPECT_EQ(registry().pintu_kamar_utama->tag, "Untagged");
-  // A second and a half after the layout the bedroom door acts as soon as it is seen.
-  game.run_for(1.6);
-  EXPECT_EQ(registry().pintu_kamar_utama->tag, "tanpa_e");
+  // A second and a half after the layout the bedroom door acts as soon as it is seen: the seat faces it, so the wife
+  // sets out from the kitchen at once.
+  const Vec3 kitchen = registry().go_istrinya->position();
+  game.run_for(0.3);
+  EXPECT_EQ(registry().go_istrinya->position(), kitchen);
+  game.run_for(0.5);
+  EXPECT_NE(registry().go_istrinya->position(), kitchen);
   EXPECT_EQ(registry().Text_tabungan_status->text(), "Funds: Rp 3,000,000");
 }
 

@@ -42,6 +42,8 @@ class StoryTest : public testing::Test {
 
  private:
   void build(Scene& scene);
+  // The wife, with her spot in the kitchen and her first two waypoints.
+  void add_wife(Scene& scene, GameScene& game_scene);
 
   // A sound bank whose every clip is named by its number and lasts a second.
   std::vector<Clip> bank_;
