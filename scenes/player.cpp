@@ -9,6 +9,7 @@
 #include "common/ui.h"
 #include "dialog/sc_isi_dialog.h"
 #include "scenes/game_scene.h"
+#include "scenes/story/kit.h"
 #include "story/sc_script_utama.h"
 #include "story/sc_skenario_game.h"
 #include "story/setting_player.h"
@@ -126,6 +127,10 @@ Button& round_button(Object& parent, std::string name, Vec2 anchor, Vec2 positio
   rect(object, anchor, position, Vec2(size));
   auto& face = object.add<Image>();
   face.texture = parent.scene().assets().picture("ui/round_button");
+  // Pressed, it darkens as every button of the game does.
+  auto& look = object.add<story_ui::ButtonLook>();
+  look.rest = look.hover = Color(1);
+  look.held = {0.6f, 0.6f, 0.6f, 1};
   Object& text = object.add_child("caption");
   fill(text);
   auto& words = text.add<Label>();
