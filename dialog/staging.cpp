@@ -106,7 +106,7 @@ sc_gerakan_pelanggan* Cue::first_customer() const { return on<sc_gerakan_pelangg
 sc_gerakan_pelanggan_2* Cue::second_customer() const { return on<sc_gerakan_pelanggan_2>(registry.go_pelanggan_2); }
 sc_gerakan_mas_zazi* Cue::body() const { return hub.sc_Gerakan_Mas_Zazi; }
 sc_gerakan_mas_zazi* Cue::body_in_the_room() const { return on<sc_gerakan_mas_zazi>(registry.go_mas_zazi); }
-sc_ending_lari& Cue::run_ending() const { return *on<sc_ending_lari>(registry.gelas_kopi_di_meja); }
+sc_ending_lari* Cue::run_ending() const { return on<sc_ending_lari>(registry.gelas_kopi_di_meja); }
 
 void Cue::run(Routine routine) const { script.start(std::move(routine)); }
 

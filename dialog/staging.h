@@ -141,8 +141,7 @@ struct Cue {
   sc_gerakan_pelanggan_2* second_customer() const;
   sc_gerakan_mas_zazi* body() const;
   sc_gerakan_mas_zazi* body_in_the_room() const;
-  // The run-ending scene's own script, which every line of its dialogs expects.
-  sc_ending_lari& run_ending() const;
+  sc_ending_lari* run_ending() const;
 
   // Starts a routine on the dialog script's object.
   void run(Routine routine) const;

@@ -89,36 +89,57 @@ constexpr int glitch_level_scream = 4;
 constexpr int died_of_illness = 1;
 
 void hold_the_line(const Cue& c, Object* zoom_spot, Object* light_spot) {
-  sc_ending_lari& run = c.run_ending();
-  if (run.persentase_baterai && zoom_spot) run.persentase_baterai->place_at(*zoom_spot);
-  if (run.light_penerang_baterai && light_spot) run.light_penerang_baterai->set_rotation(light_spot->rotation());
+  sc_ending_lari* run = c.run_ending();
+  if (!run) return;
+  if (run->persentase_baterai && zoom_spot) run->persentase_baterai->place_at(*zoom_spot);
+  if (run->light_penerang_baterai && light_spot) run->light_penerang_baterai->set_rotation(light_spot->rotation());
 }
 
 // The phone on the table, close up, with the battery shown where the zoomed camera sees it.
 void close_up_on_the_phone(const Cue& c) {
-  sc_ending_lari& run = c.run_ending();
-  Cue::hide(run.camera_melihat_mas_zazi_lihat_hp);
-  Cue::show(run.camera_melihat_mas_zazi_zoom);
-  hold_the_line(c, run.lokasi_persentase_untuk_cam_zoom_2, run.lokasi_cahara_direct_2);
+  sc_ending_lari* run = c.run_ending();
+  if (!run) return;
+  Cue::hide(run->camera_melihat_mas_zazi_lihat_hp);
+  Cue::show(run->camera_melihat_mas_zazi_zoom);
+  hold_the_line(c, run->lokasi_persentase_untuk_cam_zoom_2, run->lokasi_cahara_direct_2);
 }
 
 void back_from_the_close_up(const Cue& c) {
-  sc_ending_lari& run = c.run_ending();
-  Cue::show(run.camera_melihat_mas_zazi_lihat_hp);
-  Cue::hide(run.camera_melihat_mas_zazi_zoom);
-  hold_the_line(c, run.lokasi_persentase_untuk_cam_zoom_1, run.lokasi_cahara_direct_1);
+  sc_ending_lari* run = c.run_ending();
+  if (!run) return;
+  Cue::show(run->camera_melihat_mas_zazi_lihat_hp);
+  Cue::hide(run->camera_melihat_mas_zazi_zoom);
+  hold_the_line(c, run->lokasi_persentase_untuk_cam_zoom_1, run->lokasi_cahara_direct_1);
 }
 
 void he_lies_down_shot(const Cue& c) {
-  sc_ending_lari& run = c.run_ending();
-  Cue::hide(run.camera_melihat_mas_zazi_lihat_hp);
-  Cue::show(run.camera_melihat_mas_zazi_berbaring_2);
-  Object* about_to_lie_down = run.camera_melihat_mas_zazi_mau_berbaring;
+  sc_ending_lari* run = c.run_ending();
+  if (!run) return;
+  Cue::hide(run->camera_melihat_mas_zazi_lihat_hp);
+  Cue::show(run->camera_melihat_mas_zazi_berbaring_2);
+  Object* about_to_lie_down = run->camera_melihat_mas_zazi_mau_berbaring;
   Cue::show(about_to_lie_down);
   if (Camera* camera = about_to_lie_down ? about_to_lie_down->get<Camera>() : nullptr) camera->set_enabled(false);
 }
 
-sc_ganti_material& looks_of(Object* object) { return *object->get<sc_ganti_material>(); }
+sc_ganti_material* looks_of(Object* object) { return object ? object->get<sc_ganti_material>() : nullptr; }
+
+void smoker_cries(const Cue& c) {
+  if (auto* looks = looks_of(c.registry.batang_rokok_meja)) looks->ganti_mat_orang(run_pose::crying);
+}
+
+void battery_shows(const Cue& c, int level) {
+  if (auto* looks = looks_of(c.registry.hp_android_di_meja)) looks->ganti_mat_baterenya(level);
+}
+
+void tv_goes_dark(const Cue& c) {
+  if (auto* looks = looks_of(c.registry.televisi)) looks->ganti_material_layar_hp(run_pose::tv_screen_dark);
+}
+
+void he_weeps(const Cue& c) {
+  sc_ending_lari* run = c.run_ending();
+  if (run && run->audio_mas_zazi_nangis) run->audio_mas_zazi_nangis->play();
+}
 
 void short_glitch_flash(const Cue& c) {
   Object* flash = c.registry.gambar_efek_glitch_singkat;
@@ -277,8 +298,10 @@ Routine the_last_cigarette(Cue c) {
 }
 
 Routine he_looks_at_the_phone(Cue c) {
-  Cue::hide(c.run_ending().camera_melihat_mas_zazi_samping);
-  Cue::show(c.run_ending().camera_melihat_mas_zazi_lihat_hp);
+  if (sc_ending_lari* run = c.run_ending()) {
+    Cue::hide(run->camera_melihat_mas_zazi_samping);
+    Cue::show(run->camera_melihat_mas_zazi_lihat_hp);
+  }
   co_return;
 }
 
@@ -289,15 +312,15 @@ Routine the_phone_lights_up(Cue c) {
 }
 
 Routine he_weeps_on_the_call(Cue c) {
-  c.run_ending().audio_mas_zazi_nangis->play();
-  looks_of(c.registry.batang_rokok_meja).ganti_mat_orang(run_pose::crying);
+  he_weeps(c);
+  smoker_cries(c);
   close_up_on_the_phone(c);
   c.music(grief, quick_fade);
   co_return;
 }
 
 Routine battery_low_on_the_call(Cue c) {
-  looks_of(c.registry.hp_android_di_meja).ganti_mat_baterenya(run_pose::battery_low);
+  battery_shows(c, run_pose::battery_low);
   c.sound(phone_buzz, room);
   co_return;
 }
@@ -309,16 +332,17 @@ Routine back_from_the_call(Cue c) {
 
 Routine battery_dies_on_the_call(Cue c) {
   c.channel(phone_alert).stop();
-  looks_of(c.registry.hp_android_di_meja).ganti_mat_baterenya(run_pose::battery_dead);
+  battery_shows(c, run_pose::battery_dead);
   c.sound(phone_buzz, room);
   co_await wait(0.5);
-  looks_of(c.registry.televisi).ganti_material_layar_hp(run_pose::tv_screen_dark);
+  tv_goes_dark(c);
 }
 
 Routine the_phone_put_down(Cue c) {
   Cue::hide(c.registry.hp_android_di_meja);
   co_await wait(1);
-  if (Animator* zazi = c.run_ending().anim_cc_zazi) zazi->set_aksi(run_pose::lying_down);
+  sc_ending_lari* run = c.run_ending();
+  if (run && run->anim_cc_zazi) run->anim_cc_zazi->set_aksi(run_pose::lying_down);
 }
 
 Routine he_lies_down(Cue c) {
@@ -331,21 +355,21 @@ Routine the_first_message(Cue c) {
   co_await wait(2);
   Cue::show(c.registry.hp_android_di_meja);
   c.sound(phone_buzz, room);
-  looks_of(c.registry.batang_rokok_meja).ganti_mat_orang(run_pose::crying);
+  smoker_cries(c);
   c.music(grief, quick_fade);
 }
 
 Routine he_weeps_over_the_messages(Cue c) {
   c.sound(message_sent, breath);
-  c.run_ending().audio_mas_zazi_nangis->play();
-  looks_of(c.registry.batang_rokok_meja).ganti_mat_orang(run_pose::crying);
+  he_weeps(c);
+  smoker_cries(c);
   co_await wait(0.5);
   close_up_on_the_phone(c);
 }
 
 Routine battery_low_on_the_messages(Cue c) {
   c.sound(message_sent, breath);
-  looks_of(c.registry.hp_android_di_meja).ganti_mat_baterenya(run_pose::battery_low);
+  battery_shows(c, run_pose::battery_low);
   c.sound(phone_buzz, room);
   co_return;
 }
@@ -353,18 +377,19 @@ Routine battery_low_on_the_messages(Cue c) {
 Routine back_from_the_messages(Cue c) {
   c.sound(message_sent, breath);
   co_await wait(1);
-  sc_ending_lari& run = c.run_ending();
-  Cue::show(run.camera_melihat_mas_zazi_lihat_hp);
-  Cue::show(run.camera_melihat_mas_zazi_mau_berbaring);
-  Cue::hide(run.camera_melihat_mas_zazi_zoom);
-  hold_the_line(c, run.lokasi_persentase_untuk_cam_zoom_1, run.lokasi_cahara_direct_1);
+  sc_ending_lari* run = c.run_ending();
+  if (!run) co_return;
+  Cue::show(run->camera_melihat_mas_zazi_lihat_hp);
+  Cue::show(run->camera_melihat_mas_zazi_mau_berbaring);
+  Cue::hide(run->camera_melihat_mas_zazi_zoom);
+  hold_the_line(c, run->lokasi_persentase_untuk_cam_zoom_1, run->lokasi_cahara_direct_1);
 }
 
 Routine battery_dies_on_the_messages(Cue c) {
-  looks_of(c.registry.televisi).ganti_material_layar_hp(run_pose::tv_screen_dark);
+  tv_goes_dark(c);
   c.sound(phone_buzz, room);
   co_await wait(0.5);
-  looks_of(c.registry.hp_android_di_meja).ganti_mat_baterenya(run_pose::battery_dead);
+  battery_shows(c, run_pose::battery_dead);
 }
 
 Routine rage_and_glitch(Cue c) {

@@ -247,3 +247,37 @@ TEST_F(LineRoutine, EveryLineOfTheTableHasItsIndonesianWordsAndNoneIsLeftOver) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every line of the script, in every language: it has a speaker and a text to type, and its first step stages
+// without fault in a scene that lacks most of the people and props it names.
+TEST_F(LineRoutine, EveryLineHasASpeakerAndWordsInEveryLanguage) {
+  store().set_int(stored::manner_of_death, 1);
+  for (int chosen = 0; chosen < language::count; ++chosen) {
+    language(chosen);
+    for (const bool repeat : {false, true}) {
+      const auto& dialogs = repeat ? dialog_table::repeat_dialogs() : dialog_table::main_dialogs();
+      for (const dialog_table::Dialog& dialog : dialogs) {
+        using dialog_table::When;
+        script().ngasih_ibu_lebih_kecil = dialog.when == When::wife_given_less;
+        script().ngasih_anak_kecil = dialog.when == When::daughter_given_less;
+        script().nama_orang.clear();
+        for (int line = 0; line < dialog.lines(); ++line) {
+          script().dialognya.clear();
+          if (repeat) {
+            fill_repeat(dialog.id, line);
+          } else {
+            fill(dialog.id, line);
+          }
+          const std::string where =
+              std::to_string(chosen) + (repeat ? " r" : " ") + std::to_string(dialog.id) + " " + std::to_string(line);
+          EXPECT_FALSE(script().nama_orang.empty()) << where;
+          EXPECT_FALSE(script().dialognya.empty()) << where;
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
