@@ -29,6 +29,7 @@ void StoryTest::build(Scene& scene) {
   add_glitch_overlays(game_scene);
   Object& seat = scene.add("spawn_seat");
   add_player(game_scene, seat);
+  add_phone(game_scene);
   hub_->sc_Raycast = hub_->sc_Raycast_PC;
   for (int i = 0; i < 8; ++i) registry_->lokasi2nya.push_back(&scene.add("spawn_" + std::to_string(i)));
   // The seat faces the bedroom door.
