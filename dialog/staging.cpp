@@ -84,7 +84,17 @@ sc_televisi* Cue::tv() const { return on<sc_televisi>(registry.televisi); }
 
 void Cue::phone_picture(int id) const { registry.ganti_material_hp_di_tangan(id); }
 
-void Cue::savings_changed() const { run(registry.proses_text_tabungan_status_bergerak(1)); }
+namespace {
+constexpr int slide_for_savings = 1;
+constexpr int slide_for_debt = 2;
+constexpr int banner_away = 0;
+}  // namespace
+
+void Cue::savings_changed() const { run(registry.proses_text_tabungan_status_bergerak(slide_for_savings)); }
+
+void Cue::debt_changed() const { run(registry.proses_text_tabungan_status_bergerak(slide_for_debt)); }
+
+void Cue::banner_hidden() const { hub.ganti_tasknya(banner_away, ""); }
 
 void Cue::cut_camera(int k, bool on) const {
   Object* camera = k >= 0 && k < int(script.camera_buat_cutscene.size()) ? script.camera_buat_cutscene[k] : nullptr;

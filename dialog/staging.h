@@ -124,7 +124,10 @@ struct Cue {
   AudioSource* tv_sound() const;
   sc_televisi* tv() const;
   void phone_picture(int id) const;
+  // The status display's slide after a change of the savings, or of the debt.
   void savings_changed() const;
+  void debt_changed() const;
+  void banner_hidden() const;
   // Element k of the cut-scene cameras, counted from 0.
   void cut_camera(int k, bool on) const;
 

@@ -52,6 +52,8 @@ namespace pose {
 // The wife's "aksi" and "aksi2".
 constexpr int wife_forgiving = 1;
 constexpr int wife_weeping_on_the_floor = 5;
+constexpr int wife_no_second_layer = 0;
+constexpr int wife_second_layer = 1;
 // Zovuz at home.
 constexpr int zovuz_standing = 0;
 constexpr int zovuz_setting_down_the_plate = 2;
@@ -66,6 +68,22 @@ namespace material {
 constexpr int zovuz_normal = 0;
 constexpr int zovuz_tearful = 8;
 }  // namespace material
+
+// The cut-scene cameras of the confession, by element.
+namespace confession_camera {
+constexpr int over_her_shoulder = 0;
+constexpr int wide = 1;
+constexpr int on_his_knees = 2;
+}  // namespace confession_camera
+
+// The registry's plates that the wife sets down.
+namespace plate {
+constexpr int fried_bananas_and_coffee = 0;
+constexpr int tofu_and_coffee = 1;
+}  // namespace plate
+
+constexpr int phone_close_up_camera = 1;
+constexpr int confession_black_cut = 3;
 
 namespace walk {
 constexpr int wife_to_the_kitchen = 5;
@@ -113,7 +131,7 @@ std::string status_label(const Cue& c, int id) {
 
 // Breakfast: the wife sets down the coffee and the fried bananas.
 Routine breakfast_served(Cue c) {
-  c.run(c.registry.proses_taruh_piring(0));
+  c.run(c.registry.proses_taruh_piring(plate::fried_bananas_and_coffee));
   co_return;
 }
 
@@ -125,7 +143,7 @@ Routine news_turned_down(Cue c) {
 // Yadi's message, seen close up on the phone.
 Routine the_lure(Cue c) {
   c.music(lure, quick_fade);
-  c.script.ganti_camera(1);
+  c.script.ganti_camera(phone_close_up_camera);
   co_return;
 }
 
@@ -135,7 +153,7 @@ Routine fresh_coffee(Cue c) {
 }
 
 Routine tofu_served(Cue c) {
-  c.run(c.registry.proses_taruh_piring(1));
+  c.run(c.registry.proses_taruh_piring(plate::tofu_and_coffee));
   co_return;
 }
 
@@ -203,7 +221,7 @@ Routine the_confrontation(Cue c) {
 
 Routine the_confession_sinks_in(Cue c) {
   co_await wait(1.5);
-  c.run(c.hub.proses_munculkan_panel_hitam_singkat(3));
+  c.run(c.hub.proses_munculkan_panel_hitam_singkat(confession_black_cut));
 }
 
 Routine forgiveness_music(Cue c) {
@@ -212,26 +230,26 @@ Routine forgiveness_music(Cue c) {
 }
 
 Routine confession_wide_shot(Cue c) {
-  c.cut_camera(0, false);
-  c.cut_camera(1, true);
+  c.cut_camera(confession_camera::over_her_shoulder, false);
+  c.cut_camera(confession_camera::wide, true);
   co_return;
 }
 
 Routine husband_kneels(Cue c) {
-  c.cut_camera(1, false);
-  c.cut_camera(2, true);
+  c.cut_camera(confession_camera::wide, false);
+  c.cut_camera(confession_camera::on_his_knees, true);
   if (auto* body = c.body()) body->anim_cc_mas_zazi->set_aksi(pose::husband_kneeling);
   co_return;
 }
 
 Routine wife_forgives(Cue c) {
-  if (auto* wife = c.wife()) wife->ganti_animasi(pose::wife_forgiving, 0);
+  if (auto* wife = c.wife()) wife->ganti_animasi(pose::wife_forgiving, pose::wife_no_second_layer);
   co_return;
 }
 
 Routine confession_back_to_wide(Cue c) {
-  c.cut_camera(2, false);
-  c.cut_camera(1, true);
+  c.cut_camera(confession_camera::on_his_knees, false);
+  c.cut_camera(confession_camera::wide, true);
   co_return;
 }
 
@@ -310,7 +328,7 @@ Routine the_fine(Cue c) {
   registry.jumlah_hutang_utama_player = add_money(registry.jumlah_hutang_utama_player, motorbike_fine);
   const std::string debt = kept_rupiah(c, registry.jumlah_hutang_utama_player);
   registry.Text_hutang_status->set_text(status_label(c, label_id::debt) + " " + debt);
-  c.run(registry.proses_text_tabungan_status_bergerak(2));
+  c.debt_changed();
 }
 
 Routine the_caller_hangs_up(Cue c) {
@@ -384,7 +402,7 @@ Routine the_secret_savings(Cue c) {
     registry.parentnya[0]->place_at(*registry.PlayerFollowCamera);
   }
   co_await wait(0.1);
-  c.hub.ganti_tasknya(0, "");
+  c.banner_hidden();
   co_await wait(0.25);
   sc_camera* camera = c.hub.sc_Camera;
   if (camera) {
@@ -517,7 +535,7 @@ Routine she_breaks_down(Cue c) {
   co_await wait(1.5);
   if (auto* wife = c.wife()) {
     wife->ganti_arah_kepala(wife_look::downcast);
-    wife->ganti_animasi(pose::wife_weeping_on_the_floor, 1);
+    wife->ganti_animasi(pose::wife_weeping_on_the_floor, pose::wife_second_layer);
   }
   c.glitch_tint(glitch_tint::dark_red);
   c.music(despair, slow_fade);

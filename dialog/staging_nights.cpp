@@ -60,6 +60,14 @@ constexpr int wife_grieving = 0;
 constexpr int hug_censor_cover = 7;
 }  // namespace family
 
+// The cut-scene cameras of the endings, by element.
+namespace ending_camera {
+constexpr int on_the_wife = 13;
+constexpr int mother_and_daughter = 16;
+constexpr int homework_wide = 23;
+constexpr int homework_close = 24;
+}  // namespace ending_camera
+
 namespace stall_look {
 constexpr int neutral = 0;
 constexpr int at_the_buyer = 1;
@@ -188,7 +196,7 @@ Routine he_hangs_up(Cue c) {
 }
 
 Routine banner_away(Cue c) {
-  c.hub.ganti_tasknya(0, "");
+  c.banner_hidden();
   co_return;
 }
 
@@ -469,8 +477,8 @@ Routine mother_and_daughter(Cue c) {
   c.music(tender, quick_fade);
   co_await wait(1.5);
   if (auto* zovuz = c.zovuz_in_shorts()) zovuz->ganti_animasi(family::zovuz_hugging);
-  c.cut_camera(13, false);
-  c.cut_camera(16, true);
+  c.cut_camera(ending_camera::on_the_wife, false);
+  c.cut_camera(ending_camera::mother_and_daughter, true);
   if (auto* wife = c.wife()) wife->munculkan_atau_hilangkan_sensor(family::hug_censor_cover, false);
 }
 
@@ -486,14 +494,14 @@ Routine dinner_glances(Cue c) {
 }
 
 Routine homework_close_up(Cue c) {
-  c.cut_camera(23, false);
-  c.cut_camera(24, true);
+  c.cut_camera(ending_camera::homework_wide, false);
+  c.cut_camera(ending_camera::homework_close, true);
   co_return;
 }
 
 Routine homework_wide(Cue c) {
-  c.cut_camera(24, false);
-  c.cut_camera(23, true);
+  c.cut_camera(ending_camera::homework_close, false);
+  c.cut_camera(ending_camera::homework_wide, true);
   co_return;
 }
 
