@@ -141,7 +141,8 @@ void sc_gerakan_hp_foto_ktp::on_frame() {
   }
 
   if (!aktif) return;
-  const std::optional<RayHit> hit = cast_ray(scene(), object().position(), object().forward(), maxDistance);
+  const std::optional<RayHit> hit =
+      cast_ray(scene(), object().position(), object().forward(), maxDistance, photo::aiming_layers);
   if (hit && hit->object().tag == "tanpa_e") {
     kena_tag();
   } else {

@@ -21,6 +21,8 @@ class setting_player;
 namespace photo {
 
 inline constexpr Color green{0, 1, 0, 150.0f / 255};
+// The aiming rays pass through the player's own capsule, which stands where the photographed body sits.
+inline constexpr LayerMask aiming_layers = ~mask_of(layer::ignore_rays) & ~mask_of(layer::player);
 inline constexpr Color red{1, 0, 0, 150.0f / 255};
 
 }  // namespace photo

@@ -93,7 +93,8 @@ void sc_gerakan_hp_selfie::on_frame() {
 
   if (!aktif) return;
   if (capsule_collider_mas_zazi && capsule_collider_mas_zazi->enabled()) capsule_collider_mas_zazi->set_enabled(false);
-  const std::optional<RayHit> hit = cast_ray(scene(), object().position(), object().forward(), maxDistance);
+  const std::optional<RayHit> hit =
+      cast_ray(scene(), object().position(), object().forward(), maxDistance, photo::aiming_layers);
   if (hit && hit->object().tag != "Untagged" && hit->object().tag != "home") {
     kena_tag();
   } else {

@@ -35,12 +35,19 @@ Viewfinder viewfinder_panel(GameScene& game, std::string name, const RenderTarge
       image(panel, "Image_foto_target_border", {.size = viewfinder + Vec2(20), .position = {0, -6}}, photo::red, false);
   Image& picture = image(border.object(), "gambar_kamera", {.size = viewfinder}, Color(1), false);
   picture.texture = &target;
-  instruction = &text(panel, "perintah", phone_ui::top(10, {900, 40}), 26);
+  // A camera's target reaches the interface with its bottom row first; turned over, it shows as the camera sees.
+  picture.object().set_local_scale({1, -1, 1});
+  // The instruction stands in the upper right, clear of the task banner in the upper left.
+  instruction =
+      &text(panel, "perintah",
+            {.anchor_min = {1, 1}, .anchor_max = {1, 1}, .size = {400, 110}, .position = {-20, -16}, .pivot = {1, 1}},
+            24, Label::Align::right);
+  instruction->vertical = Label::Vertical::top;
   Image& flash = image(border.object(), "kilat", {.anchor_min = {0, 0}, .anchor_max = {1, 1}}, Color(1), false);
   task.anim_cc_jepret = &flash.object().add<Animator>("phone/flash");
   Object& upload = box(
       panel, "progres_unggah",
-      {.anchor_min = {0.5f, 0}, .anchor_max = {0.5f, 0}, .size = {340, 60}, .position = {0, 40}, .pivot = {0.5f, 0}});
+      {.anchor_min = {0.5f, 0}, .anchor_max = {0.5f, 0}, .size = {340, 60}, .position = {0, 12}, .pivot = {0.5f, 0}});
   image(upload, "bg_progres", {.anchor_min = {0, 0}, .anchor_max = {1, 1}}, rgb(0x000000, 0.85f), false);
   text(upload, "teks_progres", phone_ui::top(4, {320, 26}), 18).set_text("Uploading...");
   Object& bar = box(

@@ -46,7 +46,7 @@ void PhoneTest::build(Scene& scene) {
   registry_->go_pelanggan_2 = &scene.add("pelanggan_2");
   registry_->gambar_efek_glitch_singkat = &scene.add("gambar_efek_glitch_singkat");
 
-  // The card on a table in front of the seat, its top edge away from the player, and the player's body on the seat.
+  // The card on a table in front of the seat, and the player's body on the seat.
   Object& table = scene.add("meja");
   table.set_position({0, 0.6f, 1.2f});
   Collider& top = table.add<Collider>();
@@ -55,8 +55,10 @@ void PhoneTest::build(Scene& scene) {
   Object& card = spawn(scene, "props/ktp");
   card.name = "ktp_mas_zazi";
   card.set_position({0, 0.626f, 1.2f});
-  card.set_rotation(from_yaw(180));
   registry_->ktp_mas_zazi = &card;
+  Object& lamp = scene.add("lampu_meja");
+  lamp.set_position({0, 2.2f, 0.8f});
+  lamp.add<Light>().intensity = 1.5f;
   Object& body = scene.add("mas_zazi");
   body.set_position({0, 0, 0});
   Collider& capsule = body.add<Collider>();
@@ -67,6 +69,9 @@ void PhoneTest::build(Scene& scene) {
   script_->mas_zazi = &body;
   registry_->hp_android_di_tangan = &scene.add("hp_android_di_tangan");
   registry_->hp_android_di_meja = &scene.add("hp_android_di_meja");
+  registry_->hp_android_mas_zazi = &scene.add("hp_android_mas_zazi");
+  registry_->ktp_mas_zazi_di_tangan = &scene.add("ktp_mas_zazi_di_tangan");
+  registry_->ktp_mas_zazi_selfie = &scene.add("ktp_mas_zazi_selfie");
 
   add_phone(game_scene);
 }
