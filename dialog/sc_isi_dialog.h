@@ -59,7 +59,8 @@ class sc_isi_dialog : public Component {
   // until started. Its first step fills the outputs above and the hub's typing interval and Next delay, and stages
   // the line; a selection without a line only resets the end flag and the timings, so the previous text stays.
   Routine isi_dialog();
-  // 0 shows the player camera; n shows cut-scene camera n - 1. Every other cut-scene camera is hidden.
+  // 0 shows the player camera; n shows element n - 1 of the cut-scene cameras. Every other cut-scene camera is
+  // hidden. An id below 0 or beyond the list changes nothing.
   void ganti_camera(int id);
   // "Rp " and the whole amount grouped as the device's culture groups it.
   std::string FormatToRupiah(int amount) const;

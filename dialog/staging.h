@@ -90,8 +90,8 @@ namespace cue_channel {
 inline constexpr int effects = 0;
 inline constexpr int long_sound = 2;
 inline constexpr int phone_alert = 4;
-inline constexpr int breath = 5;
-inline constexpr int heart = 6;
+inline constexpr int near_sound = 5;
+inline constexpr int inner_sound = 6;
 inline constexpr int room = 8;
 }  // namespace cue_channel
 

@@ -273,8 +273,8 @@ Routine the_pain(Cue c) {
 Routine breathing_and_heart(Cue c) {
   co_await wait(0.5);
   Cue::aksi(c.registry.Camera_ngelihat_mas_zazi_sekarat, dying_camera_drifts);
-  c.play_on(breath, laboured_breath);
-  c.play_on(heart, slow_heartbeat);
+  c.play_on(near_sound, laboured_breath);
+  c.play_on(inner_sound, slow_heartbeat);
 }
 
 Routine the_money_shown(Cue c) {
@@ -359,7 +359,7 @@ Routine he_lies_down(Cue c) {
 }
 
 Routine the_first_message(Cue c) {
-  c.sound(message_sent, breath);
+  c.sound(message_sent, near_sound);
   co_await wait(2);
   Cue::show(c.registry.hp_android_di_meja);
   c.sound(phone_buzz, room);
@@ -368,7 +368,7 @@ Routine the_first_message(Cue c) {
 }
 
 Routine he_weeps_over_the_messages(Cue c) {
-  c.sound(message_sent, breath);
+  c.sound(message_sent, near_sound);
   he_weeps(c);
   smoker_cries(c);
   co_await wait(0.5);
@@ -376,14 +376,14 @@ Routine he_weeps_over_the_messages(Cue c) {
 }
 
 Routine battery_low_on_the_messages(Cue c) {
-  c.sound(message_sent, breath);
+  c.sound(message_sent, near_sound);
   battery_shows(c, run_pose::battery_low);
   c.sound(phone_buzz, room);
   co_return;
 }
 
 Routine back_from_the_messages(Cue c) {
-  c.sound(message_sent, breath);
+  c.sound(message_sent, near_sound);
   co_await wait(1);
   sc_ending_lari* run = c.run_ending();
   if (!run) co_return;
