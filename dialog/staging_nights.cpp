@@ -43,8 +43,8 @@ namespace customer_pose {
 constexpr int look_away = 0;
 constexpr int look_at_player_desktop = 2;
 constexpr int look_at_player_handheld = 1;
-constexpr int undressed = 1;
-constexpr int grabbing = 1;
+constexpr int caught_out = 1;
+constexpr int confronted = 1;
 constexpr int struck = 3;
 }  // namespace customer_pose
 
@@ -442,12 +442,12 @@ Routine the_wife_screams(Cue c) {
   if (auto* wife = c.wife()) wife->istri_bangkit_terpuruk();
 }
 
-Routine the_customer_undresses(Cue c) {
+Routine the_customer_is_caught(Cue c) {
   co_await wait(0.5);
   if (auto* customer = c.second_customer()) {
     customer->ganti_arah_kepala(customer_pose::look_away);
-    customer->ganti_materialnya(customer_pose::undressed);
-    customer->ganti_animasi(customer_pose::grabbing);
+    customer->ganti_materialnya(customer_pose::caught_out);
+    customer->ganti_animasi(customer_pose::confronted);
   }
 }
 
@@ -638,7 +638,7 @@ const std::vector<Staging>& night_staging() {
       {false, 51, 7, always, the_wife_screams},
       {false, 51, 8, always, outburst_4_sound},
       {false, 51, 9, always, outburst_5_sound},
-      {false, 53, 1, always, the_customer_undresses},
+      {false, 53, 1, always, the_customer_is_caught},
       {false, 53, 2, always, the_customer_turns_on_him},
       {false, 53, 3, always, the_customer_is_struck},
       {false, 53, 5, always, the_wife_strikes},
