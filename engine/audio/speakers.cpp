@@ -4,7 +4,12 @@
 #include <AL/al.h>
 #include <AL/alext.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 #include "common/log.h"
 #include "common/scene.h"
@@ -30,12 +35,28 @@ void place_listener(const Scene& scene) {
   alListenerfv(AL_ORIENTATION, &axes[0].x);
 }
 
+// The sound libraries look for a device through several systems, and each that finds none complains on the error
+// stream; the game says it once itself.
+ALCdevice* open_quietly() {
+  setenv("ALSOFT_LOGLEVEL", "0", 0);
+  std::fflush(stderr);
+  const int kept = dup(STDERR_FILENO);
+  const int nothing = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  if (kept >= 0 && nothing >= 0) dup2(nothing, STDERR_FILENO);
+  ALCdevice* device = alcOpenDevice(nullptr);
+  if (kept >= 0 && nothing >= 0) dup2(kept, STDERR_FILENO);
+  for (const int file : {kept, nothing}) {
+    if (file >= 0) close(file);
+  }
+  return device;
+}
+
 }  // namespace
 
 Speakers::Speakers(Output output) {
   constexpr ALCint memory_format[] = {
       ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, memory_rate, 0};
-  device_ = output == Output::memory ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+  device_ = output == Output::memory ? alcLoopbackOpenDeviceSOFT(nullptr) : open_quietly();
   if (device_) context_ = alcCreateContext(device_, output == Output::memory ? memory_format : nullptr);
   if (context_) {
     alcMakeContextCurrent(context_);
