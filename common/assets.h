@@ -23,6 +23,7 @@ class Assets {
   ~Assets();
 
   const Picture* picture(std::string_view name);
+  // Throws a DataError when the sound was never baked.
   const Clip* clip(std::string_view name);
   // A whole file of dialog/text, by its file name.
   std::string text_file(std::string_view file_name) const;

@@ -83,7 +83,8 @@ unsigned Speakers::buffer_of(const Clip& clip) {
   unsigned& buffer = buffers_[&clip];
   if (!buffer) {
     alGenBuffers(1, &buffer);
-    if (clip.path.empty()) return buffer;  // UNFINISHED
+    // A clip made in code, with no file behind it, is silence of its length.
+    if (clip.path.empty()) return buffer;
     const Wave wave = read_wave(clip.path);
     alBufferData(buffer, wave.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, wave.samples.data(),
                  ALsizei(wave.samples.size() * sizeof wave.samples[0]), wave.rate);

@@ -38,7 +38,10 @@ const Picture* Assets::picture(std::string_view name) {
 
 const Clip* Assets::clip(std::string_view name) {
   return &shared<Clip>(name, [&] {
-    if (!has(fmt::format("sounds/{}.wav", name))) return Clip{std::string(name), "", 1};  // UNFINISHED
+    if (!has(fmt::format("sounds/{}.wav", name))) {
+      throw DataError(
+          fmt::format("There is no sound {0} in {1}/sounds: it is baked from assets/sounds/{0}.sound.", name, folder_));
+    }
     const std::string path = fmt::format("{}/sounds/{}.wav", folder_, name);
     return Clip{std::string(name), path, engine::wave_seconds(path)};
   });

@@ -8,6 +8,7 @@
 #include "engine/audio/speakers.h"
 #include "engine/data/wave.h"
 #include "tests/engine/scene_fixture.h"
+#include "tools/harness/headless_game.h"
 
 namespace {
 
@@ -222,4 +223,21 @@ TEST(Speakers, WithoutASoundDeviceTheGamePlaysSilently) {
   speakers.mix(samples);
   EXPECT_EQ(samples, std::vector<float>(64, 0));
   speakers.clear();
+}
+
+TEST(Clips, AreTheBakedSoundsOfTheDataFolder) {
+  Assets& assets = HeadlessGame::assets();
+  const Clip* click = assets.clip("ui/click");
+  EXPECT_EQ(click->name, "ui/click");
+  EXPECT_NEAR(click->seconds, 0.06, 1e-6) << "as long as its recipe says";
+  EXPECT_EQ(assets.clip("ui/click"), click) << "read once";
+  EXPECT_EQ(engine::read_wave(click->path).channels, 1) << "an effect can be heard from where it stands";
+  EXPECT_EQ(engine::read_wave(assets.clip("music/home")->path).channels, 2);
+  try {
+    (void)assets.clip("ui/no_such_sound");
+    ADD_FAILURE() << "a missing sound was handed out";
+  } catch (const DataError& error) {
+    EXPECT_NE(std::string(error.what()).find("assets/sounds/ui/no_such_sound.sound"), std::string::npos)
+        << error.what();
+  }
 }
