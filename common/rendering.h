@@ -172,11 +172,14 @@ class Atmosphere : public System {
   explicit Atmosphere(Scene&) { screen.target = &add_target(0, 360); }
 
   Color ambient_light{0.5f, 0.5f, 0.5f, 1};
+  // Closes in with distance; what lies behind everything, the sky too, is the fog's colour.
   bool fog = false;
   Color fog_color{0, 0, 0, 1};
   float fog_density = 0.02f;
+  // Behind everything that a camera without a background sees: the horizon's colour below, the top's overhead.
   Color sky_top{0, 0, 0, 1};
   Color sky_horizon{0, 0, 0, 1};
+  // Multiplies the sky.
   float sky_exposure = 1;
   ScreenPicture screen;
 

@@ -110,3 +110,20 @@ TEST(Window, TheGameOpensItsWindowWithTheSplashAndWritesTheDefaults) {
   EXPECT_EQ(running.stop(std::chrono::seconds(10)), 0) << "asked to stop, the game quits cleanly";
   fs::remove_all(home);
 }
+
+TEST(Window, WithoutOpenGlEsThreeTheGameSaysSoInOneSentence) {
+  const Display display;
+  ASSERT_NE(display.name, ":") << "Xvfb did not start";
+  const fs::path game = fs::read_symlink("/proc/self/exe").parent_path() / "sekali-lagi";
+  // The driver offers no more than the second version.
+  const std::string command = "DISPLAY=" + display.name + " MESA_GLES_VERSION_OVERRIDE=2.0 XDG_DATA_HOME='" +
+                              (fs::temp_directory_path() / "no-gles-home").string() + "' '" + game.string() + "' 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  ASSERT_TRUE(pipe);
+  std::string said;
+  for (int c; (c = std::fgetc(pipe)) != EOF;) said += char(c);
+  const int status = pclose(pipe);
+  EXPECT_NE(WEXITSTATUS(status), 0);
+  EXPECT_TRUE(said.starts_with("The game needs OpenGL ES 3.0, which is not available")) << said;
+  EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+}
