@@ -49,3 +49,10 @@ void sc_isi_progressbar::on_frame() {
     if (on_full) on_full();
   }
 }
+
+void sc_muncul_pelan::on_create() { object().get<Rect>()->opacity = 0; }
+
+void sc_muncul_pelan::on_frame() {
+  elapsed_ += frame_time();
+  object().get<Rect>()->opacity = std::clamp((elapsed_ - delay) / seconds, 0.0f, 1.0f);
+}

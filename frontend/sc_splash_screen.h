@@ -40,3 +40,17 @@ class sc_isi_progressbar : public Component {
   float elapsed_ = 0;
   bool full_ = false;
 };
+
+// Brings its object's rectangle in from nothing over `seconds` of game time, after waiting `delay`.
+class sc_muncul_pelan : public Component {
+ public:
+  float delay = 0;
+  float seconds = 1;
+
+ protected:
+  void on_create() override;
+  void on_frame() override;
+
+ private:
+  float elapsed_ = 0;
+};

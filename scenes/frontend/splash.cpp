@@ -14,6 +14,9 @@ constexpr Vec2 title_size{900, 330};
 constexpr Vec2 bar_size{480, 6};
 // The bar fills a little before the splash moves on, so that it is seen full.
 constexpr float bar_seconds = 10;
+// The title comes up out of the black, not all at once.
+constexpr float title_delay = 0.3f;
+constexpr float title_fade_seconds = 1.5f;
 
 Rect& place(Object& object, Vec2 size, Vec2 position) {
   Rect& rect = object.add<Rect>();
@@ -32,6 +35,9 @@ void build_splash(Scene& scene) {
   Object& title = canvas.add_child("judul");
   place(title, title_size, {0, 70});
   title.add<Image>().texture = scene.assets().picture("splash/title");
+  auto& title_fade = title.add<sc_muncul_pelan>();
+  title_fade.delay = title_delay;
+  title_fade.seconds = title_fade_seconds;
 
   Object& background = canvas.add_child("bg_panel_progressbar");
   place(background, bar_size, {0, -230});

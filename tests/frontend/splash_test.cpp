@@ -116,19 +116,24 @@ TEST(Splash, ItsBarFillsWhileItWaits) {
   EXPECT_FLOAT_EQ(last, 1);
 }
 
-TEST(Splash, ShowsItsTitleAndBar) {
+TEST(Splash, ShowsItsTitleOutOfTheBlackAndItsBar) {
   HeadlessGame game(splash_and_empty_scenes);
   game.load(scene_name::splash);
-  game.run_for(5);
-  const Pixels shot = game.draw();
+  game.run_frames();
+  Pixels shot = game.draw();
   ASSERT_EQ(shot.width, 1280);
   const auto at = [&](int x, int y) {
     const std::uint8_t* p = &shot.bytes[(std::size_t(y) * shot.width + x) * 4];
     return Vec3(p[0], p[1], p[2]) / 255.0f;
   };
-  // The die's red pip above the title, the bar's filled left and its empty right, black around.
-  EXPECT_GT(at(640, 193).r, 0.4f);
-  EXPECT_LT(at(640, 193).g, 0.25f);
+  // The die's red pip above the title.
+  const Vec2 pip{640, 193};
+  EXPECT_LT(glm::length(at(pip.x, pip.y)), 0.02f) << "not yet at the start";
+  game.run_for(5);
+  shot = game.draw();
+  EXPECT_GT(at(pip.x, pip.y).r, 0.4f);
+  EXPECT_LT(at(pip.x, pip.y).g, 0.25f);
+  // The bar's filled left and its empty right, black around.
   EXPECT_GT(at(420, 590).r, 0.4f);
   EXPECT_LT(glm::length(at(870, 590) - Vec3(0x24, 0x20, 0x1d) / 255.0f), 0.05f);
   EXPECT_LT(glm::length(at(40, 40)), 0.02f);
