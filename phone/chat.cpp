@@ -37,6 +37,8 @@ constexpr float bubble_margin = 14;
 constexpr float date_row = 26;
 constexpr float bubble_gap = 10;
 constexpr float bubble_share = 0.74f;
+// How far the reply sheet reaches over the message list.
+constexpr float reply_sheet_overlap = 220;
 
 // How many bytes the first `code_points` code points of a UTF-8 text take.
 std::size_t prefix_bytes(const std::string& text, int code_points) {
@@ -111,6 +113,8 @@ void sc_text_whatsapp::ScrollToBottom() {
       rect->position.y = -y;
       y += rect->size.y + bubble_gap;
     }
+    // While the reply sheet is up the newest message stands above it, not under it.
+    if (panel_apa_balasan_WA && panel_apa_balasan_WA->active()) y += reply_sheet_overlap;
     list->size.y = y;
   }
   if (scrollRect) scrollRect->scroll_to_bottom();
@@ -164,6 +168,12 @@ void sc_text_whatsapp::munculkan_wanya(int id) {
   sc_raycast* ray = sc_Script_Utama && sc_Script_Utama->sc_Raycast ? sc_Script_Utama->sc_Raycast : sc_Raycast;
   if (ray) ray->bisa_gerakan_player(0);
   show(Panel_handphone);
+  // Nothing of a conversation opened before stays on the screen.
+  hide(panel_apa_balasan_WA);
+  hide(Button_kirim_pesan_WA_player);
+  hide(bg_hitam_tengkorak);
+  kita_mengetik = false;
+  say(Text_yg_diketik, "");
   kosongkan_WA();
   id_WA = id;
   id_pesan_wa = 0;
@@ -239,6 +249,7 @@ void sc_text_whatsapp::munculkan_panel_apa_balasan_WA() {
   string_jawaban_WA_2 = script.size() > 21 ? script[21] : "";
   say(Text_jawaban_WA_1, string_jawaban_WA_1);
   say(Text_jawaban_WA_2, string_jawaban_WA_2);
+  ScrollToBottom();
 }
 
 void sc_text_whatsapp::fungsi_tombol_kasih_jawaban_player_ke_WA(int id) {

@@ -112,7 +112,7 @@ void add_status_bar(Object& screen) {
       .set_text("21:07");
   text(bar, "sinyal", {.anchor_min = {0.5f, 0}, .anchor_max = {1, 1}, .size = {-28, 0}, .position = {-14, 0}}, 18,
        Label::Align::right)
-      .set_text("4G  ▮▮▮▯  23%");
+      .set_text("4G  23%");
 }
 
 void wire(GameScene& game, sc_panel_awal_dan_top_up& site, sc_dadu_berputar& dice, sc_text_whatsapp& chat) {

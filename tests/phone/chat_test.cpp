@@ -4,10 +4,12 @@ namespace {
 
 class Chat : public PhoneTest {
  protected:
+  // As the story opens them: the first with a run of the driver after it, the second by itself, for the player
+  // writes first.
   void open(int conversation) {
     hub().Panel_handphone->show();
     site().buka_whatsapp(conversation);
-    hub().start(chat().proses_selanjutnya());
+    if (conversation == 1) hub().start(chat().proses_selanjutnya());
     game.run_frames(2);
   }
 
