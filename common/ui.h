@@ -137,7 +137,8 @@ class PointerHandler : public Component {
   void on_attach() override;
 };
 
-// Its own image lightens under the mouse, darkens while it is held, and fades while it is not interactable.
+// While `tinted`, its own image lightens under the mouse, darkens while it is held, and fades while it is not
+// interactable.
 class Button : public PointerHandler {
  public:
   // Pressed and released on it.
@@ -146,6 +147,7 @@ class Button : public PointerHandler {
   std::function<void()> on_up;
   // When false it hears nothing, but still keeps the pointer from what lies below.
   bool interactable = true;
+  bool tinted = true;
 
   void on_press(int pointer, Vec2 screen_point) override;
   void on_release(int pointer, Vec2 screen_point) override;

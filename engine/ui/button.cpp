@@ -30,6 +30,7 @@ void Button::copy_to(Object& target) const {
   twin.on_down = on_down;
   twin.on_up = on_up;
   twin.interactable = interactable;
+  twin.tinted = tinted;
 }
 
 void Slider::set_value(float value) {

@@ -30,7 +30,7 @@ Quad quad_over(const Placement& placement, Vec2 low, Vec2 high, Color color) {
 // A button's own image lightens under the mouse, darkens while it is held, and fades while it cannot be used.
 Color tinted(const Object& object, Color color) {
   const Button* button = object.get<Button>();
-  if (!button) return color;
+  if (!button || !button->tinted) return color;
   if (!button->interactable) return color * Color(0.78f, 0.78f, 0.78f, 0.5f);
   if (button->held()) return color * Color(0.78f, 0.78f, 0.78f, 1);
   return button->hovered() ? Color(glm::mix(Vec3(color), Vec3(1), 0.2f), color.a) : color;

@@ -132,6 +132,9 @@ TEST_F(InterfaceQuads, AButtonShowsTheMouseOverItThatItIsHeldAndThatItCannotBeUs
   release({640, 360});
   button->interactable = false;
   EXPECT_EQ(color(), Color(0.78f, 0.78f, 0.78f, 0.5f));
+  // A button that shows its states itself is left as it is.
+  button->tinted = false;
+  EXPECT_EQ(color(), Color(1));
 }
 
 TEST_F(InterfaceQuads, TypingOutALongLineKeepsFewPictures) {
