@@ -6,6 +6,7 @@
 #include "phone/kit.h"
 #include "phone/sc_gerakan_hp_foto_ktp.h"
 #include "story/sc_script_utama.h"
+#include "story/story_names.h"
 
 using namespace phone;
 
@@ -143,7 +144,7 @@ void sc_gerakan_hp_foto_ktp::on_frame() {
   if (!aktif) return;
   const std::optional<RayHit> hit =
       cast_ray(scene(), object().position(), object().forward(), maxDistance, photo::aiming_layers);
-  if (hit && hit->object().tag == "tanpa_e") {
+  if (hit && hit->object().tag == tag::on_sight) {
     kena_tag();
   } else {
     hilangkan_kena_tag();
@@ -153,7 +154,7 @@ void sc_gerakan_hp_foto_ktp::on_frame() {
 // Walls.
 
 void sc_gerakan_hp_foto_ktp::on_trigger_enter(Collider& other) {
-  if (other.object().tag != "home" || walls_.count(&other)) return;
+  if (other.object().tag != photo::wall_tag || walls_.count(&other)) return;
   // Of the directions the rig was moving in, the one that points most into the wall ran into it.
   constexpr char letters[] = {'W', 'S', 'A', 'D'};
   const Vec3 towards = other.bounds().min * 0.5f + other.bounds().max * 0.5f - object().position();

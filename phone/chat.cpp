@@ -7,6 +7,7 @@
 #include "story/sc_script_utama.h"
 #include "story/sc_skenario_game.h"
 #include "story/setting_player.h"
+#include "story/story_names.h"
 #include "world/interaction/sc_raycast.h"
 
 using namespace phone;
@@ -166,7 +167,7 @@ void sc_text_whatsapp::fungsi_tambah_wa_player() {
 
 void sc_text_whatsapp::munculkan_wanya(int id) {
   sc_raycast* ray = sc_Script_Utama && sc_Script_Utama->sc_Raycast ? sc_Script_Utama->sc_Raycast : sc_Raycast;
-  if (ray) ray->bisa_gerakan_player(0);
+  if (ray) ray->bisa_gerakan_player(movement::frozen);
   show(Panel_handphone);
   // Nothing of a conversation opened before stays on the screen.
   hide(panel_apa_balasan_WA);

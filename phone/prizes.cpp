@@ -8,14 +8,11 @@
 #include "phone/sc_dadu_berputar.h"
 #include "story/sc_script_utama.h"
 #include "story/sc_skenario_game.h"
+#include "story/story_names.h"
 
 using namespace phone;
 
 namespace {
-
-namespace labels {
-inline constexpr int addiction_level = 16;
-}  // namespace labels
 
 constexpr int scripted_game_dialog = 24;
 constexpr double count_up_seconds = 2;
@@ -82,7 +79,7 @@ Routine sc_dadu_berputar::proses_munculkan_hasil() {
   if (registry.Text_level_kecanduan) {
     registry.Text_level_kecanduan->object().show();
     registry.Text_level_kecanduan->set_text(interface_label(
-        sc_Script_Utama ? sc_Script_Utama->sc_Isi_Dialog_Terjemahan_Lain : nullptr, labels::addiction_level));
+        sc_Script_Utama ? sc_Script_Utama->sc_Isi_Dialog_Terjemahan_Lain : nullptr, label_id::addiction));
   }
   show(registry.Image_hitam_status_2);
   say(Text_jumlah_total_hadiah, FormatToRupiah(uangnya));

@@ -5,6 +5,7 @@
 #include "story/sc_script_utama.h"
 #include "story/sc_skenario_game.h"
 #include "story/setting_player.h"
+#include "story/story_names.h"
 #include "world/characters/sc_gerakan_anak_SMP.h"
 #include "world/effects/sc_text_glitch.h"
 #include "world/scenes/sc_televisi.h"
@@ -88,11 +89,11 @@ void sc_panel_awal_dan_top_up::respon_pemainnya() {
       need_cursor(hub, false);
       if (registry.pemilik_kontrakan) {
         registry.pemilik_kontrakan->show();
-        registry.pemilik_kontrakan->tag = "benda";
+        registry.pemilik_kontrakan->tag = tag::usable;
       }
       stop_music();
       hide(registry.hp_android_di_tangan);
-      movement_mode(hub, 1);
+      movement_mode(hub, movement::look_only);
       reach(hub, 0);
       hide(hub->Panel_handphone);
       open_dialog(20);

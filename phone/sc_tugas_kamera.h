@@ -6,6 +6,7 @@
 // the selfie task derive from it and say what a right picture is.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/animation.h"
@@ -21,6 +22,8 @@ class setting_player;
 namespace photo {
 
 inline constexpr Color green{0, 1, 0, 150.0f / 255};
+// The tag of the walls that stop the card's camera, which the selfie's ray does not count as a target either.
+inline constexpr std::string_view wall_tag = "home";
 // The aiming rays pass through the player's own capsule, which stands where the photographed body sits.
 inline constexpr LayerMask aiming_layers = ~mask_of(layer::ignore_rays) & ~mask_of(layer::player);
 inline constexpr Color red{1, 0, 0, 150.0f / 255};

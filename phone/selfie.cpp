@@ -8,6 +8,7 @@
 #include "story/sc_script_utama.h"
 #include "story/sc_skenario_game.h"
 #include "story/setting_player.h"
+#include "story/story_names.h"
 #include "world/characters/sc_gerakan_mas_zazi.h"
 
 using namespace phone;
@@ -95,7 +96,7 @@ void sc_gerakan_hp_selfie::on_frame() {
   if (capsule_collider_mas_zazi && capsule_collider_mas_zazi->enabled()) capsule_collider_mas_zazi->set_enabled(false);
   const std::optional<RayHit> hit =
       cast_ray(scene(), object().position(), object().forward(), maxDistance, photo::aiming_layers);
-  if (hit && hit->object().tag != "Untagged" && hit->object().tag != "home") {
+  if (hit && hit->object().tag != tag::none && hit->object().tag != photo::wall_tag) {
     kena_tag();
   } else {
     hilangkan_kena_tag();
@@ -125,13 +126,13 @@ Routine sc_gerakan_hp_selfie::proses_tombol_jepret() {
   co_await wait(6);
   set_aksi(anim_progressbar, 0);
   co_await wait(0.25);
-  movement_mode(hub, 0);
-  if (hub) set_aksi(hub->anim_cc_panel_hitam, 2);
+  movement_mode(hub, movement::frozen);
+  if (hub) set_aksi(hub->anim_cc_panel_hitam, black_panel::fade_to_black);
   co_await wait(1.5);
 
   // Behind the black panel: both photo tasks away and the phone back in the hand.
   if (!hub) co_return;
-  set_aksi(hub->anim_cc_panel_hitam, 0);
+  set_aksi(hub->anim_cc_panel_hitam, black_panel::hold);
   if (registry) {
     for (Object* part : {registry->Panel_ambil_foto_ktp, registry->Panel_ambil_foto_selfie, registry->Camera_foto_ktp,
                          registry->Camera_selfie}) {
@@ -146,7 +147,7 @@ Routine sc_gerakan_hp_selfie::proses_tombol_jepret() {
     hide(hub->sc_Isi_Dialog->mas_zazi);
   }
   hub->ganti_ukuran_render_texture(0);
-  set_aksi(hub->anim_cc_panel_hitam, 1);
+  set_aksi(hub->anim_cc_panel_hitam, black_panel::reveal);
   if (capsule_collider_mas_zazi) capsule_collider_mas_zazi->set_enabled(true);
   hub->munculkan_dialognya();
 }

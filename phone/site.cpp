@@ -12,6 +12,7 @@
 #include "story/sc_script_utama.h"
 #include "story/sc_skenario_game.h"
 #include "story/setting_player.h"
+#include "story/story_names.h"
 
 using namespace phone;
 
@@ -22,7 +23,6 @@ inline constexpr int fill_in_all_fields = 9;
 inline constexpr int passwords_differ = 10;
 inline constexpr int signed_up = 11;
 inline constexpr int wrong_log_in = 12;
-inline constexpr int savings = 14;
 }  // namespace labels
 
 namespace repeat {
@@ -293,7 +293,7 @@ void sc_panel_awal_dan_top_up::fungsi_tombol_nominal_top_up(int id) {
     ++batas_top_up;
     click();
     start(money.proses_text_tabungan_status_bergerak(1));
-    say(money.Text_tabungan_status, label(labels::savings) + " " + FormatToRupiah(money.jumlah_uang_utama_player));
+    say(money.Text_tabungan_status, label(label_id::savings) + " " + FormatToRupiah(money.jumlah_uang_utama_player));
     show_balance();
     hide(bg_isi_top_up);
     return;

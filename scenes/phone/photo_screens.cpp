@@ -12,6 +12,7 @@
 #include "story/sc_script_utama.h"
 #include "story/sc_skenario_game.h"
 #include "story/setting_player.h"
+#include "story/story_names.h"
 
 using namespace story_ui;
 
@@ -102,7 +103,7 @@ void add_card_task(GameScene& game) {
   // The marker at the card's centre, which the aiming ray must rest on; it stands a little proud of the card.
   if (!settings.Sphere_buat_nandain_tengah_ktp) {
     Object& marker = scene.add("Sphere_buat_nandain_tengah_ktp");
-    marker.tag = "tanpa_e";
+    marker.tag = tag::on_sight;
     marker.set_position(card + Vec3(0, 0.004f, 0));
     Collider& sphere = marker.add<Collider>();
     sphere.shape = Collider::Shape::sphere;
@@ -151,7 +152,7 @@ void add_card_task(GameScene& game) {
   int n = 0;
   for (const auto& [offset, size] : sides) {
     Object& wall = walls.add_child("batas_" + std::to_string(++n));
-    wall.tag = "home";
+    wall.tag = photo::wall_tag;
     wall.layer = layer::ignore_rays;
     wall.set_position(card + offset + Vec3(0, 0.7f, 0));
     Collider& box_collider = wall.add<Collider>();
@@ -214,7 +215,7 @@ void add_selfie_task(GameScene& game) {
 
   // The target the front camera must frame: the chest of the body holding the card, under a neutral name.
   Object& aim = scene.add("titik_selfie", body);
-  aim.tag = "tanpa_e";
+  aim.tag = tag::on_sight;
   aim.set_position(face - Vec3(0, 0.35f, 0));
   Collider& target_box = aim.add<Collider>();
   target_box.size = {0.45f, 0.6f, 0.3f};
