@@ -103,6 +103,8 @@ Routine sc_dadu_berputar::proses_munculkan_hasil() {
   } else {
     registry.jumlah_utama_top_up_player = stak_jml_hadiah;
     uangnya = 0;
+    // Without a count-up the panel would go on showing the balance from before the winnings of earlier triples.
+    say(Text_jml_top_up_hasil, FormatToRupiah(stak_jml_hadiah));
     hasil_final = true;
     show(button_confirm);
     co_await wait(0.25);

@@ -100,3 +100,58 @@ TEST_F(Chat, PayingTheRentAtOncePostsTheLandlordsMessagesAndTheAnswer) {
 }
 
 }  // namespace
+
+namespace {
+
+class ChatEndings : public PhoneTest {
+ protected:
+  void answer(int conversation, int reply) {
+    hub().Panel_handphone->show();
+    site().buka_whatsapp(conversation);
+    if (conversation == 1) hub().start(chat().proses_selanjutnya());
+    send_until([&] { return chat().panel_apa_balasan_WA->shown(); }, 120);
+    press(*(reply == 1 ? chat().Text_jawaban_WA_1 : chat().Text_jawaban_WA_2)->object().parent());
+  }
+
+  void send_until(const std::function<bool()>& done, double seconds) {
+    const double until = game.scene().time() + seconds;
+    while (!done() && game.scene().time() < until) {
+      if (chat().Button_kirim_pesan_WA_player->shown()) press(*chat().Button_kirim_pesan_WA_player);
+      game.run_frames(3);
+    }
+    ASSERT_TRUE(done());
+  }
+};
+
+TEST_F(ChatEndings, RefusingTheSiteShowsNoLinkAndEndsOnTheFirstEnding) {
+  answer(1, 2);
+  send_until([&] { return hub().ada_dialog; }, 90);
+  EXPECT_EQ(script().id_dialog, 4000);
+  EXPECT_EQ(settings().Text_game_over->text(),
+            (texts().isi_terjemahan_game_over(1), texts().array_text_terjemahan_game_over[0]));
+  for (const Object* bubble : chat().bubbles()) EXPECT_NE(bubble->name, "pesan_templeate_wa_yadi_url");
+  EXPECT_EQ(chat().bubbles().size(), 18u);
+}
+
+TEST_F(ChatEndings, TakingTheLoanLinkHandsThePhoneBackForTheLoanDialog) {
+  answer(2, 1);
+  game.run_for(8);
+  send_until(
+      [&] {
+        return !chat().Panel_penghalang_tekan_url->active() && chat().id_pesan_wa >= 18 &&
+               !chat().Button_kirim_pesan_WA_player->shown();
+      },
+      60);
+  Object* link = chat().bubbles()[17];
+  for (int i = 0; i < 40 && !pressable(*link); ++i) {
+    chat().scrollRect->scroll_by(-40);
+    game.run_frames();
+  }
+  press(*link);
+  wait_for([&] { return hub().ada_dialog; }, 4, "the loan dialog");
+  EXPECT_EQ(script().id_dialog, 181);
+  EXPECT_FALSE(hub().Panel_handphone->active());
+  EXPECT_TRUE(registry().hp_android_di_tangan->active());
+}
+
+}  // namespace

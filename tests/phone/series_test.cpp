@@ -197,4 +197,32 @@ TEST_F(Series, AnOpenDialogBlocksThePhoneButALineThatClosesByItselfDoesNot) {
   EXPECT_EQ(script().id_dialog, 384);
 }
 
+TEST_F(Series, TheResultPaysInTheWinningsAndFeedsTheAddictionOnlyWhenTheLastTriplePaid) {
+  struct Case {
+    int prize;  // of the latest triple; 0 for none or the bomb
+    int winnings;
+    int balance;
+    float addiction;
+    int aksi;
+  };
+  // Won at twice the bet: 0.5 and then 1.0 more. Lost after an earlier triple: its winnings still come in, with
+  // no count-up and no addiction.
+  for (const Case& c : {Case{5'000, 15'000, 10'000, 1.5f, 1}, Case{0, 20'000, 5'000, 0, 2}, Case{0, 0, 5'000, 0, 2}}) {
+    registry().level_kecanduan = 10;
+    registry().jumlah_utama_top_up_player = c.balance;
+    dice().jml_taruhan = 10'000;
+    dice().jml_hadiah = c.prize;
+    dice().uangnya = c.winnings;
+    dice().start(dice().proses_munculkan_hasil());
+    game.run_frames();
+    EXPECT_EQ(dice().anim_cc_hasil->aksi(), c.aksi);
+    wait_for([&] { return dice().hasil_final; }, 5, "the final balance");
+    EXPECT_EQ(registry().jumlah_utama_top_up_player, c.balance + c.winnings);
+    EXPECT_EQ(dice().uangnya, 0);
+    EXPECT_EQ(dice().Text_jml_top_up_hasil->text(), dice().FormatToRupiah(c.balance + c.winnings));
+    EXPECT_FLOAT_EQ(registry().level_kecanduan, 10 + c.addiction);
+    dice().hasil_final = false;
+  }
+}
+
 }  // namespace
