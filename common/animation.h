@@ -49,7 +49,8 @@ class Animator : public Component {
   std::unique_ptr<Playing> playing_;
 };
 
-// Turns a person's head towards the weighted mean of its sources, over the animated pose.
+// Turns a person's head towards the weighted mean of its sources, over the animated pose. Sources whose weights add up
+// to less than 1 turn it only that part of the way.
 class HeadAim : public Component {
  public:
   HeadAim() = default;

@@ -107,7 +107,9 @@ void HeadAim::before_draw() {
   if (total > 0 && weight > 0 && aim != Vec3(0)) {
     const float yaw = std::clamp(glm::degrees(std::atan2(aim.x, aim.z)), -yaw_limit, yaw_limit);
     const float pitch = std::clamp(glm::degrees(-std::asin(std::clamp(aim.y, -1.0f, 1.0f))), -pitch_limit, pitch_limit);
-    wanted = from_euler(Vec3(pitch, yaw, 0) * std::min(weight, 1.0f));
+    // Sources that weigh less than 1 in all turn the head only that part of the way, so that a floor weight left on
+    // every source keeps it nearly straight.
+    wanted = from_euler(Vec3(pitch, yaw, 0) * std::min(weight, 1.0f) * std::min(total, 1.0f));
   }
 
   const double now = scene().time();

@@ -242,6 +242,8 @@ TEST_F(AnimationTest, AHeadTurnsToTheWeightedMeanOfItsSourcesWithinItsLimits) {
       {{{left, 1}, {right, 1}}, 1, 0},
       {{{left, 1}, {nullptr, 1}}, 1, -22.5f},
       {{{right, 1}}, 0.5f, 22.5f},
+      {{{right, 0.5f}}, 1, 22.5f},
+      {{{left, 0.001f}, {right, 0.001f}, {behind, 0.001f}}, 1, 0},
       // Never like an owl: a target behind is looked at no further than the limit.
       {{{behind, 1}}, 1, -70},
       {{{left, 0}}, 1, 0},
