@@ -115,8 +115,9 @@ TEST(Window, WithoutOpenGlEsThreeTheGameSaysSoInOneSentence) {
   const Display display;
   ASSERT_NE(display.name, ":") << "Xvfb did not start";
   const fs::path game = fs::read_symlink("/proc/self/exe").parent_path() / "sekali-lagi";
-  // The driver offers no more than the second version.
-  const std::string command = "DISPLAY=" + display.name + " MESA_GLES_VERSION_OVERRIDE=2.0 XDG_DATA_HOME='" +
+  // The driver offers no more than the second version; its own leftovers at exit are not what this looks at.
+  const std::string command = "DISPLAY=" + display.name +
+                              " MESA_GLES_VERSION_OVERRIDE=2.0 ASAN_OPTIONS=detect_leaks=0 XDG_DATA_HOME='" +
                               (fs::temp_directory_path() / "no-gles-home").string() + "' '" + game.string() + "' 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
   ASSERT_TRUE(pipe);
