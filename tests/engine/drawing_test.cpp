@@ -386,3 +386,43 @@ TEST(Drawing, LinesAreDrawnInTheirColour) {
   expect_near(pixel_at(picture, middle), rgb(0xffff00));
   expect_near(pixel_at(picture, {0.5f, 0.4f}), rgb(0x000000));
 }
+
+TEST(Drawing, ParticlesShowAsDotsOfTheirColour) {
+  for (const bool emitting : {false, true}) {
+    Stage stage([&](Scene& scene) {
+      add_camera(scene, "eye");
+      Object& emitter = scene.add("sparks");
+      emitter.set_position({0, 0, 2});
+      auto& sparks = emitter.add<ParticleSystem>();
+      sparks.emitting = emitting;
+      sparks.rate = 200;
+      sparks.speed = 0;
+      sparks.size = 0.5f;
+      sparks.start_color = sparks.end_color = rgb(0xff8000);
+      sparks.blend = Material::Blend::alpha;
+    });
+    stage.game.run_for(0.2);
+    const Color seen = pixel_at(stage.draw(), middle);
+    if (emitting) {
+      expect_near(seen, rgb(0xff8000));
+    } else {
+      expect_near(seen, rgb(0x000000));
+    }
+  }
+}
+
+TEST(Drawing, ThePictureTakesTheWindowsShapeAtItsFixedHeight) {
+  Stage stage([](Scene& scene) {
+    scene.system<Atmosphere>().ambient_light = rgb(0xffffff);
+    add_camera(scene, "eye");
+    // Inside a wide picture's edge, outside a square one's.
+    add_box(scene, {2.6f, 0, 3}, rgb(0xffffff)).set_local_scale(0.3f);
+  });
+  for (const auto& [window, seen] : {std::pair(Vec2(1280, 720), true), std::pair(Vec2(720, 720), false)}) {
+    stage.game.device.screen_size = window;
+    const Pixels picture = stage.draw();
+    EXPECT_EQ(picture.width, int(window.x));
+    EXPECT_EQ(width_of_what_is_seen(picture) > 0, seen) << window.x;
+    EXPECT_EQ(stage.game.scene().system<Atmosphere>().screen.target->height, 360);
+  }
+}
