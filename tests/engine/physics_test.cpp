@@ -1,4 +1,7 @@
 #include "common/physics.h"
+#include "common/animation.h"
+#include "common/model.h"
+#include "engine/data/files.h"
 #include "tests/engine/data_fixture.h"
 
 namespace {
@@ -204,4 +207,38 @@ TEST_F(PhysicsTest, AFallingBodyComesToRestOnTheFloorAndFallsAgainFromWhereItIsP
   EXPECT_NEAR(bottle->position().x, 3, 0.3f);
   EXPECT_GT(bottle->position().y, 0.8f);
   EXPECT_LT(bottle->position().y, 1.0f);
+}
+
+// The game's own door, in a wall, with a walker of the player's size in front of it.
+TEST(GameDoor, StopsAWalkerWhenClosedAndLetsItThroughWhenOpen) {
+  Assets assets(engine::find_data_folder());
+  for (const int aksi : {0, 1, 3}) {
+    Object* door = nullptr;
+    CharacterBody* walker = nullptr;
+    engine::Game game(
+        assets,
+        [&](Scene& scene) {
+          add_floor(scene);
+          add_box(scene, "wall_left", {-2.46f, 1.25f, 0}, {4, 2.5f, 0.12f});
+          add_box(scene, "wall_right", {2.46f, 1.25f, 0}, {4, 2.5f, 0.12f});
+          door = &spawn(scene, "props/door");
+          // A little to the hinges' side, where a leaf that stood in the doorway would catch it.
+          walker = &add_walker(scene, {-0.03f, 0, 1.5f});
+        },
+        1);
+    game.load("door");
+    door->get<Animator>()->set_aksi(aksi);
+    for (int frame = 0; frame < 240; ++frame) {
+      walker->move(Vec3(0, -0.05f, -1.5f) / 60.0f);
+      game.step(1.0f / 60);
+    }
+    const float reached = walker->object().position().z;
+    if (aksi == 0) {
+      EXPECT_GT(reached, 0.3f) << aksi;
+    } else {
+      // Through, and never pushed aside by the leaf.
+      EXPECT_LT(reached, -1.5f) << aksi;
+      EXPECT_NEAR(walker->object().position().x, -0.03f, 0.005f) << aksi;
+    }
+  }
 }
