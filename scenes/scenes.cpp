@@ -5,6 +5,7 @@
 #include "common/scene.h"
 #include "common/scene_names.h"
 #include "scenes/frontend/frontend.h"
+#include "scenes/house/house.h"
 
 namespace {
 
@@ -14,8 +15,9 @@ struct Builder {
 };
 
 const std::vector<Builder> builders = {
-    {scene_name::splash, build_splash},
-    {scene_name::demo_splash, build_splash},
+    {scene_name::splash, build_splash}, {scene_name::demo_splash, build_splash},
+    {scene_name::house, build_house},   {scene_name::demo_house, build_house},
+    {scene_name::night, build_house},   {scene_name::dying_night, build_house},
 };
 
 }  // namespace

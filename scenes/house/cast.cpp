@@ -1,0 +1,493 @@
+// The people of the house, where they start, walk, stand and look, and the cut-scene cameras that show them.
+//
+// Each person is an unscaled object that carries the capsule, the body, the walker and the head-look rig, with the
+// drawn figure as its child at the house's scale, so that the colliders keep their metres.
+
+#include "common/animation.h"
+#include "common/assets.h"
+#include "common/audio.h"
+#include "common/model.h"
+#include "common/navigation.h"
+#include "common/physics.h"
+#include "common/rendering.h"
+#include "common/scene.h"
+#include "dialog/sc_isi_dialog.h"
+#include "scenes/house/house.h"
+#include "scenes/house/set.h"
+#include "story/sc_script_utama.h"
+#include "story/sc_skenario_game.h"
+#include "story/setting_player.h"
+#include "story/story_names.h"
+#include "world/characters/sc_benda_bergerak_ke_target.h"
+#include "world/characters/sc_gerakan_anak_SMP.h"
+#include "world/characters/sc_gerakan_anak_SMP_celana_pendek.h"
+#include "world/characters/sc_gerakan_istri.h"
+#include "world/characters/sc_gerakan_mas_zazi.h"
+#include "world/characters/sc_gerakan_pelanggan.h"
+#include "world/characters/sc_gerakan_pemilik_kontrakan.h"
+#include "world/characters/sc_gerakan_preman.h"
+#include "world/interaction/sc_deteksi.h"
+#include "world/player/first_person_controller.h"
+
+namespace {
+
+using namespace house;
+
+// Where each part of the plan lies, for the walks and the shots.
+constexpr Vec3 front_door{4.5f, 0, -1.8f};
+constexpr Vec3 zovuz_door{-2.6f, 0, -4.1f};
+constexpr Vec3 bedroom_door{2.6f, 0, -4.1f};
+
+struct Person {
+  Object* root;
+  Animator* animator;
+  HeadAim* aim;
+  NavigationAgent* agent;
+};
+
+// A person standing at `at`: the figure of assets/models/people/<figure> when it is there, the stand-in otherwise.
+Person person(GameScene& game, std::string name, std::string_view figure, Vec3 at, float yaw, bool walks,
+              float height = 2.2f) {
+  Scene& scene = game.scene;
+  Object& root = marker(scene, std::move(name), at, yaw);
+  const std::string model = std::string("people/") + std::string(figure);
+  const bool drawn = scene.assets().has("models/" + model + ".model");
+  Object& figure_object = place(scene, drawn ? model : "house/stand_in", "badan", at, yaw, &root);
+  if (!drawn) figure_object.set_local_scale(scale * height / 2.31f);
+  auto& capsule = root.add<Collider>();
+  capsule.shape = Collider::Shape::capsule;
+  capsule.radius = 0.3f;
+  capsule.height = height;
+  capsule.center = {0, height / 2, 0};
+  Person p{&root, figure_object.get_below<Animator>(), &root.add<HeadAim>(), nullptr};
+  p.aim->sources.resize(8);
+  p.aim->sources[0].target = game.settings.Camera_HP;
+  p.aim->sources[7].target = game.settings.personController->arah_lihat_ke_player_PC;
+  if (walks) {
+    root.add<Body>();
+    p.agent = &root.add<NavigationAgent>();
+    p.agent->speed = 3;
+  }
+  return p;
+}
+
+std::vector<Object*> markers(Scene& scene, const std::vector<std::pair<std::string, Vec3>>& places) {
+  std::vector<Object*> list;
+  for (const auto& [name, at] : places) list.push_back(&marker(scene, name, at));
+  return list;
+}
+
+// Numbered places of one person: "<stem> 0", "<stem> 1", ... with their yaws.
+std::vector<Object*> placements(Scene& scene, const std::string& stem, const std::vector<std::pair<Vec3, float>>& at) {
+  std::vector<Object*> list;
+  for (std::size_t i = 0; i < at.size(); ++i) {
+    list.push_back(&marker(scene, stem + " " + std::to_string(i), at[i].first, at[i].second));
+  }
+  return list;
+}
+
+// A small stop box on a waypoint: the walk ends there however the walker arrives.
+void walk_stopper(Scene& scene, const Object& waypoint, sc_gerakan_istri* wife) {
+  Object& stopper =
+      trigger_box(scene, "penghenti_" + waypoint.name, waypoint.position() + Vec3(0, 0.5f, 0), {0.6f, 1, 0.6f});
+  stopper.add<sc_deteksi_penghenti_jalan>().sc_Gerakan_Istri = wife;
+}
+
+Animator* door_animator(Object* leaf) {
+  for (Object* o = leaf; o; o = o->parent()) {
+    if (auto* animator = o->get<Animator>()) return animator;
+  }
+  return nullptr;
+}
+
+// A hidden spray of blood under `parent`, which the story starts.
+Object& blood(Scene& scene, std::string name, Object& parent, Vec3 local, bool spurt) {
+  Object& object = scene.add(std::move(name), &parent);
+  object.set_local_position(local);
+  auto& spray = object.add<ParticleSystem>();
+  spray.rate = spurt ? 60 : 12;
+  spray.speed = spurt ? 2.2f : 0.3f;
+  spray.spread = spurt ? 25 : 80;
+  spray.gravity = 9;
+  spray.size = spurt ? 0.04f : 0.03f;
+  spray.lifetime = spurt ? 0.6f : 1.2f;
+  spray.start_color = {0.55f, 0.02f, 0.02f, 1};
+  spray.end_color = {0.3f, 0, 0, 0};
+  spray.blend = Material::Blend::alpha;
+  spray.collides = true;
+  object.hide();
+  return object;
+}
+
+Object& hand_of(Person& p) {
+  if (Object* hand = p.root->find("hand_r")) return *hand;
+  return *p.root->find("badan");
+}
+
+sc_gerakan_istri& add_wife(GameScene& game) {
+  Scene& scene = game.scene;
+  sc_skenario_game& r = game.registry;
+  Person p = person(game, "istri", "didir", {-2, 0, 5.5f}, 180, true, 2.2f);
+  auto& wife = p.root->add<sc_gerakan_istri>();
+  wife.agent = p.agent;
+  wife.head_aim = p.aim;
+  wife.anim_cc_istri = p.animator;
+  wife.sc_Script_Utama = &game.hub;
+  wife.targetnya = markers(scene, {{"target_istri (1)", {-1.8f, 0, 0.6f}},
+                                   {"target_istri (2)", {3.6f, 0, -0.3f}},
+                                   {"target_istri_teras", {6.5f, 0, -1.8f}},
+                                   {"target_istri_gang", {9.0f, 0, -7.5f}},
+                                   {"target_istri (5)", {-2, 0, 5.5f}},
+                                   {"target_istri (6)", {-3.4f, 0, 6.6f}},
+                                   {"target_istri (7)", {-0.6f, 0, 7.0f}},
+                                   {"target_istri (8)", {-2.0f, 0, -3.2f}},
+                                   {"target_istri (9)", {-2.6f, 0, -5.2f}},
+                                   {"target_istri (10)", {-1.6f, 0, -7.6f}}});
+  wife.target_nolehnya = markers(scene, {{"noleh_istri 0", seat + Vec3(0, 1.75f, 0)},
+                                         {"noleh_istri 1", {-2.6f, 1.5f, -3.6f}},
+                                         {"noleh_istri 2", {-1.0f, 1.1f, -8.9f}}});
+  // Placements: 0 her spot in the kitchen, out of sight; 2 by the body at the seat; 5 at the dressing table; 8 to 14
+  // the later days at the daughter's door, in her room and in the kitchen.
+  wife.penempatan_lokasi = placements(scene, "penempatan_istri",
+                                      {{{-2, 0, 5.5f}, 180},
+                                       {{3.6f, 0, -0.3f}, -90},
+                                       {{-0.9f, 0, 1.0f}, 90},
+                                       {{-1.8f, 0, 0.6f}, 90},
+                                       {{-1.8f, 0, 0.6f}, 90},
+                                       {{2.6f, 0, -8.5f}, 180},
+                                       {{-1.4f, 0, 7.2f}, 0},
+                                       {{-1.8f, 0, 0.6f}, 90},
+                                       {{1.0f, 0, -2.6f}, -90},
+                                       {{-2.6f, 0, -3.0f}, 180},
+                                       {{-3.2f, 0, -3.4f}, 135},
+                                       {{-1.8f, 0, -2.4f}, -120},
+                                       {{-3.0f, 0, -6.0f}, 180},
+                                       {{-1.6f, 0, -7.9f}, 180},
+                                       {{-0.8f, 0, 7.2f}, 0}});
+  walk_stopper(scene, *wife.targetnya[0], &wife);
+  walk_stopper(scene, *wife.targetnya[1], &wife);
+  Object& hand = hand_of(p);
+  wife.buku_lks_di_tangan =
+      &block(scene, "buku_lks_di_tangan", Vec3(0), {0.3f, 0.02f, 0.4f}, tag::none, Solid::none, &hand);
+  wife.buku_lks_di_tangan->set_local_position(Vec3(0));
+  wife.buku_lks_di_tangan->hide();
+  // The knife in her hand moves with her and meets what it strikes.
+  Object& knife = block(scene, "pisau_di_tangan_didir", Vec3(0), {0.03f, 0.02f, 0.3f}, tag::none, Solid::none, &hand);
+  knife.set_local_position(Vec3(0));
+  knife.add<Body>();
+  r.pisau_di_tangan_didir = &knife;
+  r.piring_isi_ayam_di_tangan_didir =
+      &block(scene, "piring_isi_ayam_di_tangan_didir", Vec3(0), {0.36f, 0.06f, 0.36f}, tag::none, Solid::none, &hand);
+  r.piring_isi_ayam_di_tangan_didir->set_local_position(Vec3(0));
+  r.parentnya = {&hand};
+  wife.darah_di_leher = &blood(scene, "darah_di_leher", *p.root, {0, 1.85f, 0.05f}, false);
+  wife.darah_muncrat_di_leher = &blood(scene, "darah_muncrat_di_leher", *p.root, {0, 1.85f, 0.1f}, true);
+  auto& door_sound = scene.object("pintu_depan").add<AudioSource>();
+  wife.audio_suara_pintu_depan = &door_sound;
+  wife.suara_buka_pintu = scene.assets().clip("door/open");
+  wife.anim_cc_pintu_depan = door_animator(r.pintu_depan);
+  wife.anim_cc_pintu_kamar = door_animator(r.pintu_kamar_utama);
+  wife.anim_panel_hitam = game.hub.anim_cc_panel_hitam;
+  // What starts the teaching scene: the daughter's open exercise book on her desk.
+  Object& lesson =
+      block(scene, "lokasi_trigger_pukul_didir_ngajar", {-1.3f, 1.05f, -8.6f}, {0.6f, 0.3f, 0.5f}, tag::usable);
+  wife.lokasi_trigger_pukul_didir_ngajar = &lesson;
+  game.hub.sc_Gerakan_Istri = &wife;
+  r.sc_Gerakan_Istri = &wife;
+  r.go_istrinya = p.root;
+  return wife;
+}
+
+void add_daughters(GameScene& game, sc_gerakan_istri& wife) {
+  Scene& scene = game.scene;
+  sc_skenario_game& r = game.registry;
+  // In her school uniform: she starts in her room and walks through its door.
+  Person p = person(game, "anak_SMP", "zovuz_seragam", {-2.0f, 0, -6.2f}, 0, true, 2.0f);
+  auto& girl = p.root->add<sc_gerakan_anak_SMP>();
+  girl.agent = p.agent;
+  girl.head_aim = p.aim;
+  girl.anim_cc_anak = p.animator;
+  girl.sc_Script_Utama = &game.hub;
+  girl.televisi = r.televisi;
+  girl.lokasi_awal_anak = &marker(scene, "lokasi_awal_anak", {-2.0f, 0, -6.2f});
+  girl.anim_cc_pintu_depan = door_animator(r.pintu_depan);
+  girl.anim_cc_pintu_kamar_anak = door_animator(r.pintu_kamar_zovuz);
+  girl.audio_pintu_kamar = &scene.object("pintu_kamar_zovuz").add<AudioSource>();
+  girl.audio_pintu_depan = wife.audio_suara_pintu_depan;
+  girl.suara_buka_pintu = scene.assets().clip("door/open");
+  girl.targetnya = markers(scene, {{"target_istri (1)", {1.6f, 0, 0.4f}},
+                                   {"target_istri (2)", {3.6f, 0, -0.9f}},
+                                   {"target_anak_teras", {6.8f, 0, -1.6f}},
+                                   {"target_istri (5)", {9.0f, 0, 2.5f}},
+                                   {"target_istri (3)", {-1.2f, 0, 6.4f}}});
+  girl.target_nolehnya =
+      markers(scene, {{"noleh_anak 0", seat + Vec3(0, 1.75f, 0)}, {"noleh_anak 1", {-1.2f, 0, 6.4f}}});
+  girl.penempatan_lokasi = placements(scene, "penempatan_anak",
+                                      {{{-2.0f, 0, -6.2f}, 0},
+                                       {{1.6f, 0, 0.4f}, 180},
+                                       {{-1.4f, 0, 7.0f}, 0},
+                                       {{-2.6f, 0, -3.0f}, 0},
+                                       {{3.6f, 0, -0.9f}, 90},
+                                       {{-3.0f, 0, -7.8f}, 90},
+                                       {{-1.2f, 0, 6.4f}, 0}});
+  girl.kresek_meja = &block(scene, "kresek_meja", {-0.35f, 0.65f, -0.45f}, {0.3f, 0.25f, 0.2f}, tag::none, Solid::none);
+  girl.kresek_1 = &block(scene, "kresek_1", {-1.2f, 1.2f, 7.9f}, {0.3f, 0.25f, 0.2f}, tag::none, Solid::none);
+  girl.kresek_2 = &block(scene, "kresek_2", {-0.9f, 1.2f, 7.9f}, {0.3f, 0.25f, 0.2f}, tag::none, Solid::none);
+  for (Object* bag : {girl.kresek_meja, girl.kresek_1, girl.kresek_2}) bag->hide();
+  game.hub.sc_Gerakan_Anak_SMP = &girl;
+  r.sc_Gerakan_Anak_SMP = &girl;
+  r.go_zovuz_seragam = p.root;
+  // Her remote, in her hand on the evenings she watches TV.
+  r.remote_tv_di_tangan_2 =
+      &block(scene, "remote_tv_di_tangan_2", Vec3(0), {0.07f, 0.03f, 0.24f}, tag::none, Solid::none, &hand_of(p));
+
+  // At home, in her house clothes: out of sight in her room, her walker on.
+  Person h = person(game, "cewek_SMP_celana_pendek", "zovuz_rumah", {-1.4f, 0, -6.0f}, 0, true, 2.0f);
+  auto& home = h.root->add<sc_gerakan_anak_SMP_celana_pendek>();
+  home.agent = h.agent;
+  home.head_aim = h.aim;
+  home.anim_cc_anak = h.animator;
+  home.sc_Script_Utama = &game.hub;
+  home.targetnya =
+      markers(scene, {{"target_anak_rumah_0", {-1.4f, 0, -6.0f}}, {"target_istri (1)", {-1.2f, 0, -1.0f}}});
+  home.lokasi2xnya = placements(scene, "penempatan_anak_rumah",
+                                {{{-1.4f, 0, -6.0f}, 0},
+                                 {{2.6f, 0, -4.9f}, 90},
+                                 {{-3.4f, 0, -6.9f}, 90},
+                                 {{-4.0f, 0, -5.0f}, 135},
+                                 {{-2.2f, 0, -6.0f}, 180},
+                                 {{-1.3f, 0, -7.9f}, 180}});
+  wife.sc_Gerakan_Anak_SMP_Celana_Pendek = &home;
+  r.go_zovuz_celana_pendek = h.root;
+  r.cewek_SMP_celana_pendek = h.root;
+  // The copy that startles the player; it stands where the cut-scene camera puts it.
+  Person copy = person(game, "cewek_SMP_celana_pendek_ngagetin", "zovuz_rumah", {-1.4f, 0, -6.0f}, 0, false, 2.0f);
+  copy.root->add<sc_gerakan_anak_SMP_celana_pendek>().sc_Script_Utama = &game.hub;
+  copy.root->hide();
+  r.cewek_SMP_celana_pendek_ngagetin = copy.root;
+  Object& jumpscare = marker(scene, "lokasi_penempatan_cewek_jumpscare_PC", Vec3(0), 180, r.Camera_cutscene);
+  jumpscare.set_local_position({0, -2.0f, 1.1f});
+  r.lokasi_penempatan_cewek_jumpscare_PC = &jumpscare;
+}
+
+void add_visitors(GameScene& game) {
+  Scene& scene = game.scene;
+  sc_skenario_game& r = game.registry;
+  // The landlord knocks at the front door, and leaves along the lane.
+  Person l = person(game, "pemilik_kontrakan", "pemilik_kontrakan", {5.4f, 0, -1.9f}, -90, true, 2.3f);
+  auto& landlord = l.root->add<sc_gerakan_pemilik_kontrakan>();
+  landlord.agent = l.agent;
+  landlord.head_aim = l.aim;
+  landlord.anim_cc_pemilik_kontrakan = l.animator;
+  landlord.anim_cc_pintu_depan = door_animator(r.pintu_depan);
+  landlord.sc_Script_Utama = &game.hub;
+  auto& second_look = l.root->add<HeadAim>();
+  second_look.sources = {{game.settings.Camera_HP, 1}};
+  landlord.head_aim_constraints = {l.aim, &second_look};
+  landlord.lokasi_awal_pemilik_kontrakan = &marker(scene, "lokasi_awal_pemilik_kontrakan", {5.4f, 0, -1.9f}, -90);
+  landlord.targetnya = markers(scene, {{"target_pemilik_0", {5.4f, 0, -1.9f}},
+                                       {"target_pemilik_1", {8.6f, 0, -2.4f}},
+                                       {"target_pemilik_2", {9.0f, 0, -9.0f}}});
+  r.pemilik_kontrakan = l.root;
+  r.sc_Gerakan_Pemilik_Kontrakan = &landlord;
+
+  // The debt collector: he waits by the bathroom and takes the story's poses; he never chases here.
+  Person t = person(game, "preman", "preman", {0.9f, 0, 6.5f}, 60, false, 2.4f);
+  auto& thug = t.root->add<sc_gerakan_preman>();
+  thug.head_aim = t.aim;
+  thug.anim_cc_preman = t.animator;
+  thug.sc_Script_Utama = &game.hub;
+  thug.anim_cc_panel_hitam = game.hub.anim_cc_panel_hitam;
+  thug.PlayerPC = game.settings.PlayerGame_PC;
+  thug.PlayerHP = game.settings.PlayerGame_HP;
+  thug.lokasi_awal = r.lokasi_preman_deket_kamar_mandi;
+  t.aim->sources[0].target = r.target_lihat_player_di_kamar_mandi;
+  for (int i = 1; i <= 3; ++i) {
+    Object& capture = marker(scene, "Camera_ngelihat_mas_zazi_duduk_" + std::to_string(i), {0.9f, 2.2f, 5.0f}, 0);
+    capture.add<Camera>().depth = 3;
+    capture.hide();
+    (i == 1   ? thug.Camera_ngelihat_mas_zazi_duduk_1
+     : i == 2 ? thug.Camera_ngelihat_mas_zazi_duduk_2
+              : thug.Camera_ngelihat_mas_zazi_duduk_3) = &capture;
+  }
+  r.go_preman = t.root;
+
+  // The glass he throws at the thug: it hangs in the hand until it flies, and bursts into shards where it lands.
+  Object& glass = scene.add("gelas_dilempar", r.bagian_tangan);
+  glass.set_local_position({0.3f, -0.4f, 0.7f});
+  block(scene, "gelas_dilempar_bentuk", Vec3(0), {0.09f, 0.14f, 0.09f}, tag::none, Solid::none, &glass)
+      .set_local_position(Vec3(0));
+  auto& flight = glass.add<sc_benda_bergerak_ke_target>();
+  flight.target = &marker(scene, "target_gelas_dilempar", Vec3(0), 0, t.root);
+  flight.target->set_local_position({0, 2.0f, 0});
+  flight.speed = 14;
+  flight.sc_Gerakan_Preman = &thug;
+  flight.sc_Script_Utama = &game.hub;
+  flight.parentnya = r.bagian_tangan;
+  Object& shards = scene.add("efek_pecahan_gelas", t.root);
+  shards.set_local_position({0, 2.0f, 0});
+  auto& pieces = shards.add<ParticleSystem>();
+  pieces.emitting = false;
+  pieces.speed = 2.5f;
+  pieces.spread = 160;
+  pieces.gravity = 9.8f;
+  pieces.size = 0.03f;
+  pieces.start_color = {0.85f, 0.95f, 1, 0.9f};
+  pieces.end_color = {0.85f, 0.95f, 1, 0};
+  pieces.blend = Material::Blend::alpha;
+  pieces.collides = true;
+  flight.efek_pecahan_gelas = &shards;
+  glass.hide();
+  r.gelas_dilempar = &glass;
+
+  // The first customer comes in from the lane and waits at the bedroom.
+  Person c = person(game, "pelanggan_1", "pelanggan_1", {8.6f, 0, -6.0f}, -90, true, 2.3f);
+  c.root->tag = std::string(tag::usable);
+  auto& customer = c.root->add<sc_gerakan_pelanggan>();
+  customer.agent = c.agent;
+  customer.head_aim = c.aim;
+  customer.anim_cc_pelanggan = c.animator;
+  customer.sc_Script_Utama = &game.hub;
+  customer.targetnya = markers(scene, {{"target_pelanggan_0", {2.6f, 0, -3.2f}}, {"target_pelanggan_1", bedroom_door}});
+  customer.lokasi_istri_dipukul_depan_kamar_zovuz = &marker(scene, "lokasi_istri_dipukul", {-2.2f, 0, -3.0f}, 200);
+  customer.lokasi_mas_zazi_mukul_didir_di_depan_kamar_zovuz = &marker(scene, "lokasi_mukul", {-1.4f, 0, -2.6f}, 240);
+  customer.lokasi_istri_didorong_depan_kamar_zovuz = &marker(scene, "lokasi_didorong", {-3.2f, 0, -3.3f}, 135);
+  customer.kemeja_pelanggan_2 =
+      &block(scene, "kemeja_pelanggan_2", {3.3f, 0.6f, -6.0f}, {0.5f, 0.05f, 0.6f}, tag::none, Solid::none);
+  customer.celana_di_kursi =
+      &block(scene, "celana_di_kursi", {2.6f, 0.62f, -8.5f}, {0.4f, 0.06f, 0.4f}, tag::none, Solid::none);
+  customer.kemeja_pelanggan_2->hide();
+  customer.celana_di_kursi->hide();
+  r.go_pelanggan_1 = c.root;
+
+  // The second customer, at the daughter's door; his ray box fills the doorway but stops no one.
+  Person s = person(game, "pelanggan_2", "pelanggan_2", {-2.6f, 0, -3.4f}, 180, false, 2.3f);
+  s.root->get<Collider>()->set_enabled(false);
+  auto& doorway = s.root->add<Collider>();
+  doorway.trigger = true;
+  doorway.size = {1.3f, 2.9f, 0.6f};
+  doorway.center = {0, 1.45f, 0};
+  auto& second = s.root->add<sc_gerakan_pelanggan_2>();
+  second.head_aim = s.aim;
+  second.anim_cc_pelanggan_2 = s.animator;
+  second.sc_Script_Utama = &game.hub;
+  second.targetnya = markers(scene, {{"target_pelanggan_2_0", front_door}, {"target_pelanggan_2_1", {9.0f, 0, 6.0f}}});
+  second.darah_di_dada = &blood(scene, "darah_di_dada", *s.root, {0, 1.5f, 0.2f}, false);
+  second.darah_muncrat_di_dada = &blood(scene, "darah_muncrat_di_dada", *s.root, {0, 1.5f, 0.25f}, true);
+  r.go_pelanggan_2 = s.root;
+  game.hub.sc_Gerakan_Istri->sc_Gerakan_Pelanggan_2 = &second;
+}
+
+// The husband's own body for the shots that show him: it starts on the seat, on the blue chair.
+void add_husband(GameScene& game) {
+  Scene& scene = game.scene;
+  sc_skenario_game& r = game.registry;
+  Person z = person(game, "mas_zazi", "zazi", seat, 180, false, 2.4f);
+  // His capsule would push the player off the seat: only the rays meet him.
+  z.root->get<Collider>()->trigger = true;
+  z.root->layer = layer::ignore_rays;
+  auto& husband = z.root->add<sc_gerakan_mas_zazi>();
+  husband.head_aim = z.aim;
+  husband.anim_cc_mas_zazi = z.animator;
+  husband.sc_Script_Utama = &game.hub;
+  husband.isi_ruang_tamu = r.meja_kopi_murah;
+  husband.Cube_deteksi_cari_makanan = r.Cube_deteksi_cari_makanan;
+  husband.penempatan_lokasi = placements(scene, "penempatan_mas_zazi",
+                                         {{{-1.0f, 0, -2.8f}, 0},
+                                          {{3.5f, 0, 2.3f}, 0},
+                                          {{3.5f, 0, 2.3f}, 180},
+                                          {{2.6f, 0, -3.0f}, 180},
+                                          {{-3.0f, 0, -3.0f}, 90},
+                                          {{-1.3f, 0, -7.6f}, 180},
+                                          {seat, 180},
+                                          {{-2.0f, 0, -6.0f}, 0}});
+  // Under the body, the spot the selfie aims at.
+  Object& selfie = marker(scene, "titik_foto", seat + Vec3(0, 1.6f, 0), 0, z.root);
+  selfie.tag = std::string(tag::on_sight);
+  auto& selfie_box = selfie.add<Collider>();
+  selfie_box.trigger = true;
+  selfie_box.size = {0.4f, 0.4f, 0.4f};
+  game.hub.sc_Gerakan_Mas_Zazi = &husband;
+  game.hub.sc_Gerakan_Istri->sc_Gerakan_Mas_Zazi = &husband;
+  game.dialog.mas_zazi = z.root;
+  r.go_mas_zazi = z.root;
+}
+
+// The cut-scene cameras, each a composed shot: where it stands and what it looks at.
+void add_cameras(GameScene& game) {
+  Scene& scene = game.scene;
+  sc_skenario_game& r = game.registry;
+  struct Shot {
+    Vec3 from;
+    Vec3 to;
+  };
+  const Vec3 wife_seat = {-1.8f, 1.6f, 0.6f};
+  const Vec3 at_zovuz_door = {-2.6f, 1.5f, -3.4f};
+  const Shot shots[26] = {
+      {{1.9f, 2.3f, -1.6f}, seat + Vec3(0, 1.2f, 0)},            // 0 the husband on his chair
+      {{-3.6f, 2.6f, 2.8f}, {0.5f, 1.0f, -1.0f}},                // 1 the living room
+      {{3.0f, 2.2f, 0.8f}, front_door + Vec3(0, 1.6f, 0)},       // 2 the front door
+      {{1.7f, 2.1f, -7.4f}, {2.6f, 1.5f, -9.0f}},                // 3 the wife at the dressing table
+      {{-2.4f, 2.3f, -6.6f}, {-1.0f, 1.1f, -8.9f}},              // 4 homework in the daughter's room
+      {{-3.8f, 2.4f, -5.0f}, {-1.6f, 1.6f, -7.6f}},              // 5 the husband's anger
+      {{-0.8f, 1.3f, -1.6f}, {-2.6f, 0.6f, -3.2f}},              // 6 the wife slumped
+      {{0.8f, 2.0f, -1.6f}, wife_seat},                          // 7 the wife by the seat
+      {{0, 2.0f, 1.4f}, {0, 1.4f, -1.0f}},                       // 8 the beating, on the customer
+      {{-0.6f, 2.1f, -1.8f}, at_zovuz_door},                     // 9 the knife
+      {{-4.0f, 1.8f, -1.6f}, at_zovuz_door},                     // 10
+      {{-2.6f, 2.6f, -1.0f}, {-2.6f, 1.0f, -3.4f}},              // 11
+      {{2.4f, 2.2f, 0.2f}, front_door + Vec3(0, 1.4f, 0)},       // 12 the customer flees
+      {{0, 2.4f, 1.6f}, {0, 1.6f, 0}},                           // 13 on the wife, walking
+      {{-3.8f, 2.2f, -5.2f}, {-2.4f, 1.3f, -6.8f}},              // 14 the hug
+      {{-0.6f, 1.6f, -1.6f}, {-1.2f, 0, -2.6f}},                 // 15 the knife drops
+      {{-0.8f, 2.0f, -5.4f}, {-2.4f, 1.5f, -6.4f}},              // 16 the daughter
+      {{-1.2f, 2.0f, -2.0f}, at_zovuz_door},                     // 17 the stabbing
+      {{-4.0f, 2.4f, -2.0f}, at_zovuz_door},                     // 18
+      {{-2.6f, 1.2f, -1.6f}, at_zovuz_door + Vec3(0, 0.3f, 0)},  // 19
+      {{-2.6f, 2.4f, -6.2f}, {-1.2f, 1.2f, -8.6f}},              // 20 the lesson
+      {{-2.4f, 2.4f, 2.6f}, {-1.8f, 1.8f, 0.6f}},                // 21 the wife arrives
+      {{0.8f, 2.5f, 4.6f}, {-1.5f, 1.3f, 7.9f}},                 // 22 the kitchen
+      {{0.6f, 2.2f, -1.4f}, {-1.8f, 1.6f, 0.4f}},                // 23 the family
+      {{3.0f, 2.6f, 2.6f}, {-1.0f, 1.4f, -0.6f}},                // 24
+      {{2.4f, 2.0f, -0.6f}, seat + Vec3(-0.8f, 1.5f, 0)},        // 25 the last laugh
+  };
+  std::vector<Object*> cameras;
+  for (int i = 0; i < 26; ++i) {
+    Object* parent = i == 8 ? r.go_pelanggan_1 : i == 13 ? r.go_istrinya : nullptr;
+    Object& camera = marker(scene, "camera_cutscene_" + std::to_string(i), shots[i].from, 0, parent);
+    if (parent) camera.set_local_position(shots[i].from);
+    camera.look_at(parent ? parent->to_world(shots[i].to) : shots[i].to);
+    auto& view = camera.add<Camera>();
+    // A higher element above a lower one, and the player's camera above them all.
+    view.depth = -30 + float(i);
+    view.target = game.hub.psx;
+    camera.hide();
+    cameras.push_back(&camera);
+  }
+  game.dialog.camera_buat_cutscene = cameras;
+
+  auto named = [&](const char* name, Vec3 from, Vec3 to) -> Object* {
+    Object& camera = marker(scene, name, from);
+    camera.look_at(to);
+    auto& view = camera.add<Camera>();
+    view.depth = 2;
+    view.target = game.hub.psx;
+    camera.hide();
+    return &camera;
+  };
+  r.Camera_ngelihat_istri_nangis = named("Camera_ngelihat_istri_nangis", {-1.0f, 2.0f, -1.8f}, {-2.6f, 1.2f, -3.2f});
+  r.Camera_ngelihat_mas_zazi_sekarat =
+      named("Camera_ngelihat_mas_zazi_sekarat", {1.4f, 1.6f, -0.6f}, seat + Vec3(0, 1.0f, 0));
+  r.lokasi_mas_zazi_sekarat = &marker(scene, "lokasi_mas_zazi_sekarat", {-1.6f, 0, -2.0f}, 30);
+  r.lokasi_hp_mas_zazi_sekarat = &marker(scene, "lokasi_hp_mas_zazi_sekarat", {-0.9f, 0.01f, -1.6f}, 30);
+}
+
+}  // namespace
+
+void add_cast(GameScene& game) {
+  sc_gerakan_istri& wife = add_wife(game);
+  add_daughters(game, wife);
+  add_visitors(game);
+  add_husband(game);
+  add_cameras(game);
+}

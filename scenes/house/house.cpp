@@ -1,0 +1,207 @@
+// The rented house of the four house scenes: its shell, rooms, lights and the order in which its builders run.
+
+#include "scenes/house/house.h"
+
+#include "common/assets.h"
+#include "common/model.h"
+#include "common/navigation.h"
+#include "common/physics.h"
+#include "common/rendering.h"
+#include "common/scene.h"
+#include "common/scene_names.h"
+#include "scenes/house/set.h"
+#include "story/sc_script_utama.h"
+#include "story/sc_skenario_game.h"
+#include "story/setting_player.h"
+#include "world/effects/sc_ganti_material.h"
+
+namespace house {
+
+Object& marker(Scene& scene, std::string name, Vec3 position, float yaw, Object* parent) {
+  Object& object = scene.add(std::move(name), parent);
+  object.set_position(position);
+  object.set_rotation(from_yaw(yaw));
+  return object;
+}
+
+Object& block(Scene& scene, std::string name, Vec3 at, Vec3 size, std::string_view tag, Solid solid, Object* parent) {
+  Object& object = spawn(scene, "house/block", parent);
+  object.name = std::move(name);
+  object.tag = std::string(tag);
+  object.set_position(at + Vec3(0, size.y / 2, 0));
+  object.set_local_scale(parent ? size / parent->scale() : size);
+  auto* collider = object.get<Collider>();
+  if (solid == Solid::none) {
+    collider->set_enabled(false);
+  } else if (solid == Solid::furniture) {
+    // It never moves: drawn merged with the rest of the room, and walked round.
+    collider->fixed = true;
+    object.get<MeshRenderer>()->fixed = true;
+  }
+  return object;
+}
+
+Object& place(Scene& scene, std::string_view model, std::string name, Vec3 at, float yaw, Object* parent) {
+  Object& object = spawn(scene, model, parent);
+  object.name = std::move(name);
+  object.set_position(at);
+  object.set_rotation(from_yaw(yaw));
+  object.set_local_scale(scale);
+  return object;
+}
+
+Object& trigger_box(Scene& scene, std::string name, Vec3 centre, Vec3 size, Object* parent) {
+  Object& object = marker(scene, std::move(name), centre, 0, parent);
+  object.layer = layer::ignore_rays;
+  auto& box = object.add<Collider>();
+  box.trigger = true;
+  box.size = size;
+  return object;
+}
+
+}  // namespace house
+
+namespace {
+
+using namespace house;
+
+// The five rooms in the order of the light switches' rooms: living room, bedroom, the daughter's room, kitchen,
+// bathroom. Each has its ceiling, its hanging lamp and its light.
+struct Room {
+  const char* name;
+  Vec3 centre;
+  Vec3 size;
+};
+constexpr Room rooms[] = {
+    {"ruang_tamu", {0, 0, -0.3f}, {9, 0, 7.6f}},           {"kamar_utama", {2.25f, 0, -6.75f}, {4.5f, 0, 5.3f}},
+    {"kamar_zovuz", {-2.25f, 0, -6.75f}, {4.5f, 0, 5.3f}}, {"dapur", {-1.2f, 0, 5.95f}, {6.6f, 0, 4.9f}},
+    {"kamar_mandi", {3.3f, 0, 7.2f}, {2.4f, 0, 2.4f}},
+};
+
+bool at_night(const Scene& scene) {
+  return scene.name() == scene_name::night || scene.name() == scene_name::dying_night;
+}
+
+void add_rooms(GameScene& game) {
+  Scene& scene = game.scene;
+  sc_skenario_game& registry = game.registry;
+  Object& shell = spawn(scene, "house/shell");
+  shell.name = "kontrakan";
+  registry.kontrakan = &shell;
+  auto& fade = shell.add<sc_material_menghitam>();
+  fade.objectRenderer = shell.get<MeshRenderer>();
+  game.hub.sc_Material_Menghitam = &fade;
+
+  const Material dark = find_material(scene.assets(), "ceiling_dark");
+  const Material plain = find_material(scene.assets(), "ceiling_panel");
+  const Material lit = find_material(scene.assets(), "ceiling_lit");
+  const Material bulb_off = find_material(scene.assets(), "bulb_off");
+  const Material bulb_lit = find_material(scene.assets(), "bulb_lit");
+  for (const Room& room : rooms) {
+    // The living room's ceiling also covers the kitchen, as one board of the plan; the kitchen and bathroom have one.
+    Object& ceiling = spawn(scene, "house/ceiling");
+    ceiling.name = std::string("plafon_") + room.name;
+    ceiling.set_position({room.centre.x, wall_height - 0.02f, room.centre.z});
+    ceiling.set_local_scale({room.size.x - 0.2f, 1, room.size.z - 0.2f});
+    auto& ceiling_look = ceiling.add<sc_ganti_material>();
+    ceiling_look.mesh_render = ceiling.get<MeshRenderer>();
+    ceiling_look.matnya = {dark, plain, lit};
+
+    Object& lamp = place(scene, "house/lamp", std::string("lampu_") + room.name,
+                         {room.centre.x, wall_height - 0.04f, room.centre.z});
+    auto& bulb = lamp.add<sc_ganti_material>();
+    bulb.mesh_render = lamp.child("bulb").get<MeshRenderer>();
+    bulb.matnya = {bulb_off, bulb_lit};
+    registry.lampu_gantung.push_back(&lamp);
+
+    Object& light =
+        marker(scene, std::string("cahaya_") + room.name, {room.centre.x, wall_height - 0.9f, room.centre.z});
+    auto& glow = light.add<Light>();
+    glow.color = {1, 0.92f, 0.78f, 1};
+    glow.intensity = 1.6f;
+    glow.range = std::max(room.size.x, room.size.z) * 1.1f;
+    glow.room =
+        Bounds{{room.centre.x - room.size.x / 2 - 0.1f, -0.5f, room.centre.z - room.size.z / 2 - 0.1f},
+               {room.centre.x + room.size.x / 2 + 0.1f, wall_height + 0.5f, room.centre.z + room.size.z / 2 + 0.1f}};
+    registry.lightnya.push_back(&light);
+  }
+  // The switches: each name holds the fragment of its room alone.
+  static constexpr const char* switch_names[] = {"saklar_tamu", "saklar_utama", "saklar_anak", "saklar_dapur",
+                                                 "saklar_mandi"};
+  const Vec3 switch_spots[] = {
+      {4.38f, 1.75f, 0.2f}, {0.12f, 1.75f, -4.6f}, {-0.12f, 1.75f, -4.6f}, {-4.38f, 1.75f, 4.2f}, {1.98f, 1.75f, 6.5f}};
+  for (int i = 0; i < 5; ++i) {
+    Object& button = block(scene, switch_names[i], switch_spots[i] - Vec3(0, 0.1f, 0), {0.12f, 0.2f, 0.12f});
+    registry.saklar.push_back(&button);
+  }
+}
+
+// Daylight through the front: a low sun over the lane and a bright sky; at night a dark blue sky and a dim ambient,
+// which the room lights then carry.
+void add_daylight(GameScene& game) {
+  Scene& scene = game.scene;
+  Atmosphere& atmosphere = scene.system<Atmosphere>();
+  Object& sun = marker(scene, "matahari", {0, 10, 0});
+  sun.set_rotation(from_euler({50, -60, 0}));
+  auto& light = sun.add<Light>();
+  light.kind = Light::Kind::directional;
+  if (at_night(scene)) {
+    atmosphere.ambient_light = game.hub.gelap;
+    atmosphere.sky_top = {0.02f, 0.03f, 0.08f, 1};
+    atmosphere.sky_horizon = {0.08f, 0.09f, 0.16f, 1};
+    light.color = {0.45f, 0.52f, 0.75f, 1};
+    light.intensity = 0.15f;
+  } else {
+    atmosphere.ambient_light = game.hub.terang;
+    atmosphere.sky_top = {0.38f, 0.58f, 0.86f, 1};
+    atmosphere.sky_horizon = {0.85f, 0.88f, 0.9f, 1};
+    light.color = {1, 0.96f, 0.88f, 1};
+    light.intensity = 1.1f;
+  }
+}
+
+// The registry's own materials: the coffee in the cup, black, see-through, and the back of the phone.
+void add_materials(GameScene& game) {
+  Assets& assets = game.scene.assets();
+  sc_skenario_game& registry = game.registry;
+  registry.material_color_utama = find_material(assets, "coffee");
+  registry.material_hitam = find_material(assets, "screen_dark");
+  registry.material_transparan = find_material(assets, "see_through");
+  registry.material_hp_belakang = find_material(assets, "black_plastic");
+}
+
+// The places the story puts the player, by id; both rigs start on the first, the seat.
+Object& add_spawn_points(GameScene& game) {
+  const std::pair<Vec3, float> spots[] = {
+      {seat, 180},               // 0 the seat, facing the bedroom door
+      {{3.6f, 0, 7.5f}, -90},    // 1 in the bathroom, facing its door
+      {{1.95f, 0, -8.0f}, 0},    // 2 in the bedroom by the dressing table, on free floor
+      {{3.0f, 0, -6.6f}, 90},    // 3 before the wardrobe
+      {{1.6f, 0, -2.8f}, 0},     // 4 in the living room, nothing to use within reach
+      {{2.6f, 0, -5.6f}, 0},     // 5 inside the bedroom door
+      {{-2.6f, 0, -3.0f}, 180},  // 6 before the daughter's door
+      {{-3.8f, 0, -3.0f}, 90},   // 7 beside it
+  };
+  for (const auto& [at, yaw] : spots) {
+    game.registry.lokasi2nya.push_back(
+        &marker(game.scene, "lokasi_" + std::to_string(game.registry.lokasi2nya.size()), at, yaw));
+  }
+  return *game.registry.lokasi2nya[0];
+}
+
+}  // namespace
+
+void build_house(Scene& scene) {
+  GameScene game = build_story(scene);
+  add_materials(game);
+  add_rooms(game);
+  add_daylight(game);
+  add_glitch_overlays(game);
+  add_player(game, add_spawn_points(game));
+  add_props(game);
+  add_cast(game);
+  add_interaction(game);
+  add_phone(game);
+  // Porch and lane are walkable too: the visitors come from there and the wife goes out to the market.
+  build_navigation(scene, {.area = {{-4.5f, -1, -9.4f}, {10.5f, 3, 8.4f}}, .cell_size = 0.1f, .clearance = 0.3f});
+}

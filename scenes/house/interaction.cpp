@@ -1,0 +1,138 @@
+// What the view rays, the trigger boxes and the TV need of the set.
+
+#include <array>
+
+#include "common/assets.h"
+#include "common/audio.h"
+#include "common/model.h"
+#include "common/physics.h"
+#include "common/rendering.h"
+#include "common/scene.h"
+#include "scenes/house/house.h"
+#include "scenes/house/set.h"
+#include "story/sc_script_utama.h"
+#include "story/sc_skenario_game.h"
+#include "story/setting_player.h"
+#include "story/story_names.h"
+#include "world/interaction/sc_camera.h"
+#include "world/interaction/sc_deteksi.h"
+#include "world/interaction/sc_raycast.h"
+#include "world/scenes/sc_televisi.h"
+
+namespace {
+
+using namespace house;
+
+// A box that moves the story on when the player walks into it.
+Object& story_box(GameScene& game, std::string name, Vec3 centre, Vec3 size) {
+  Object& box = trigger_box(game.scene, std::move(name), centre, size);
+  box.add<sc_deteksi>().sc_Script_Utama = &game.hub;
+  return box;
+}
+
+void add_boxes(GameScene& game) {
+  sc_skenario_game& r = game.registry;
+  // The kitchen's opening: every way from the bathroom to the bedroom passes it.
+  r.Cube_deteksi_dapur = &story_box(game, "Cube_deteksi_dapur", {-2.6f, 1.5f, 3.5f}, {1.6f, 3, 0.5f});
+  // Just outside the bathroom's doorway, across all of it.
+  r.Cube_penghenti_lihat_preman = &story_box(game, "Cube_penghenti_lihat_preman", {1.75f, 1.5f, 7.2f}, {0.5f, 3, 1.6f});
+  // On the porch, past the front door.
+  r.Cube_deteksi_kabur = &story_box(game, "Cube_deteksi_kabur", {6.2f, 1.5f, -1.8f}, {1.2f, 3, 2.4f});
+  // Wholly inside the daughter's room, behind her door.
+  story_box(game, "Cube_deteksi_kamar_zovuz", {-2.4f, 1.5f, -5.4f}, {1.6f, 3, 1.2f});
+}
+
+void wire_rays(GameScene& game) {
+  Scene& scene = game.scene;
+  sc_skenario_game& r = game.registry;
+  Object& dipper = block(scene, "gayung_1", {2.85f, 0.6f, 7.95f}, {0.16f, 0.1f, 0.16f}, tag::none, Solid::none);
+  Object& held_dipper =
+      block(scene, "gayung_2", Vec3(0), {0.16f, 0.1f, 0.16f}, tag::none, Solid::none, r.bagian_tangan);
+  held_dipper.set_local_position({0.3f, -0.45f, 0.75f});
+  held_dipper.hide();
+  // The pee stream, aimed down in front of the player; it stops at whatever usable thing it reaches.
+  Object& stream = scene.add("air_kencing", game.settings.Camera_PC);
+  stream.set_local_position({0, -0.9f, 0.25f});
+  stream.set_local_rotation(from_euler({60, 0, 0}));
+  auto& drops = stream.add<ParticleSystem>();
+  drops.rate = 80;
+  drops.speed = 1.6f;
+  drops.spread = 6;
+  drops.gravity = 9.8f;
+  drops.size = 0.018f;
+  drops.lifetime = 0.8f;
+  drops.start_color = {0.95f, 0.88f, 0.45f, 0.85f};
+  drops.end_color = {0.95f, 0.9f, 0.55f, 0};
+  drops.blend = Material::Blend::alpha;
+  drops.collides = true;
+  stream.add<sc_partikel_air_kencing>();
+  stream.hide();
+
+  std::vector<Object*> ceilings;
+  for (const char* name : {"plafon_ruang_tamu", "plafon_kamar_utama", "plafon_kamar_zovuz", "plafon_dapur"}) {
+    ceilings.push_back(&scene.object(name));
+  }
+  for (sc_raycast* ray : {game.hub.sc_Raycast_PC, game.hub.sc_Raycast_HP}) {
+    ray->maxDistance = 0;
+    ray->ember = r.ember;
+    ray->gayung_1 = &dipper;
+    ray->gayung_2 = &held_dipper;
+    ray->air_kencing = &stream;
+    ray->plafon_rumah = ceilings;
+    ray->sc_Gerakan_Istri = r.sc_Gerakan_Istri;
+  }
+}
+
+// The things the cut-scene camera turns to: [3] is the wife's savings.
+void wire_camera(GameScene& game) {
+  sc_skenario_game& r = game.registry;
+  game.hub.sc_Camera->targetnya = {r.pintu_kamar_utama,   r.televisi,          r.pintu_depan,
+                                   r.uang_tabungan_istri, r.pintu_kamar_zovuz, r.jamban};
+}
+
+// The TV's ten channels, five pictures each, from the pictures named after them; its sources sit on the set itself.
+void wire_tv(GameScene& game) {
+  Scene& scene = game.scene;
+  Object& set = *game.registry.televisi;
+  auto& tv = set.add<sc_televisi>();
+  tv.sc_Skenario_Game = &game.registry;
+  tv.mesh_tv = set.get_below<MeshRenderer>();
+  tv.audio_ss_tv = &set.add<AudioSource>();
+  tv.audio_ss_channel = &set.add<AudioSource>();
+  tv.audio_ss_channel->loop = true;
+  const Material screen = find_material(scene.assets(), "screen_dark");
+  tv.mat_tv_mati = screen;
+  tv.mat_tv_statik = screen;
+  const std::array<std::pair<const char*, std::vector<Material>*>, 10> channels = {{
+      {"berita", &tv.mat_berita},
+      {"ggs", &tv.mat_ggs},
+      {"power_rangers", &tv.mat_power_rangers},
+      {"squid", &tv.mat_squid},
+      {"bola", &tv.mat_bola},
+      {"animal", &tv.mat_animal},
+      {"mancing", &tv.mat_mancing},
+      {"horor", &tv.mat_horor},
+      {"ultramen", &tv.mat_ultramen},
+      {"masak", &tv.mat_masak},
+  }};
+  for (const auto& [name, list] : channels) {
+    for (int i = 1; i <= 5; ++i) {
+      const std::string picture = std::string("tv/") + name + "_" + std::to_string(i);
+      if (!scene.assets().has("pictures/" + picture + ".png")) continue;
+      Material m = screen;
+      m.texture = scene.assets().picture(picture);
+      m.color = Color(1);
+      m.glow = 1;
+      list->push_back(m);
+    }
+  }
+}
+
+}  // namespace
+
+void add_interaction(GameScene& game) {
+  add_boxes(game);
+  wire_rays(game);
+  wire_camera(game);
+  wire_tv(game);
+}

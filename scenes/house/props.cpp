@@ -1,0 +1,314 @@
+// The furniture, fittings and loose things of the house, handed to the registry, and the held props in the hand.
+//
+// Places are world metres on the house's plan (+x right, +z up the plan; the seat at (0, 1.2) faces -z). A thing's
+// place is the middle of its base.
+
+#include "common/model.h"
+#include "common/physics.h"
+#include "common/rendering.h"
+#include "common/scene.h"
+#include "scenes/house/house.h"
+#include "scenes/house/set.h"
+#include "story/sc_script_utama.h"
+#include "story/sc_skenario_game.h"
+#include "story/setting_player.h"
+#include "story/story_names.h"
+#include "world/interaction/sc_raycast.h"
+
+namespace {
+
+using namespace house;
+
+constexpr std::string_view usable = tag::usable;
+constexpr float table_top = 0.65f;
+constexpr float counter_top = 1.2f;
+
+// A plate with the pieces that are eaten one by one: each piece is a child that the story hides.
+Object& plate(Scene& scene, std::string name, Vec3 at, int pieces, Vec3 piece_size) {
+  Object& dish = marker(scene, name, at);
+  dish.tag = std::string(usable);
+  auto& collider = dish.add<Collider>();
+  collider.size = {0.4f, 0.14f, 0.4f};
+  collider.center = {0, 0.07f, 0};
+  Object& china = block(scene, name + "_piring", at, {0.36f, 0.025f, 0.36f}, tag::none, Solid::none, &dish);
+  china.set_position(at + Vec3(0, 0.0125f, 0));
+  for (int i = 0; i < pieces; ++i) {
+    const float angle = 6.2832f * float(i) / float(pieces);
+    const Vec3 spot = at + Vec3(std::cos(angle) * 0.09f, 0.025f, std::sin(angle) * 0.09f);
+    block(scene, name + "_" + std::to_string(i), spot, piece_size, tag::none, Solid::none, &dish);
+  }
+  return dish;
+}
+
+void living_room(GameScene& game) {
+  Scene& scene = game.scene;
+  sc_skenario_game& r = game.registry;
+  r.meja_kopi_murah =
+      &block(scene, "meja_kopi_murah", {0, 0, -0.3f}, {1.4f, table_top, 0.9f}, tag::none, Solid::furniture);
+  Object& chair = place(scene, "house/chair_blue", "kursi_plastik_mas_zazi", seat, 180);
+  // The player sits in it: it carries one box, off until the story needs the chair solid.
+  for (Object* part : {&chair, &chair.child("chair")}) {
+    for (Component* component : part->components()) {
+      if (auto* box = dynamic_cast<Collider*>(component)) box->set_enabled(false);
+    }
+  }
+  auto& seat_box = chair.add<Collider>();
+  seat_box.size = {0.5f, 0.46f, 0.44f};
+  seat_box.center = {0, 0.23f, 0};
+  seat_box.set_enabled(false);
+  r.kursi_plastik_mas_zazi = &chair;
+
+  // On the coffee table, all in the seat's first view and clear of the ray to the wife by the seat.
+  const float top = table_top;
+  r.gelas_kopi_di_meja = &block(scene, "gelas_kopi_di_meja", {0.35f, top, -0.05f}, {0.12f, 0.16f, 0.12f}, usable);
+  r.piring_di_meja = &plate(scene, "piring_di_meja", {-0.3f, top, -0.15f}, 3, {0.12f, 0.05f, 0.07f});
+  r.piring_tahu_di_meja = &plate(scene, "piring_tahu_di_meja", {0.05f, top, -0.5f}, 6, {0.06f, 0.05f, 0.06f});
+  r.asbak = &block(scene, "asbak", {0.5f, top, -0.55f}, {0.2f, 0.06f, 0.2f}, usable);
+  r.batang_rokok_meja = &block(scene, "batang_rokok_meja", {0.5f, top + 0.06f, -0.55f}, {0.12f, 0.02f, 0.02f});
+  r.korek_gas = &block(scene, "korek_gas", {0.6f, top, -0.3f}, {0.03f, 0.1f, 0.02f});
+  r.kotak_rokok = &block(scene, "kotak_rokok", {0.62f, top, -0.45f}, {0.09f, 0.03f, 0.13f});
+  r.hp_android_di_meja = &place(scene, "house/phone", "hp_android_di_meja", {-0.45f, top, -0.5f}, 20);
+  r.remote_tv = &block(scene, "remote_tv", {0.25f, top, -0.7f}, {0.07f, 0.03f, 0.24f});
+  Object& card = place(scene, "props/ktp", "ktp_mas_zazi", {-0.15f, top, -0.72f});
+  r.ktp_mas_zazi = &card;
+  r.ktp_mas_zazi_selfie = &block(scene, "ktp_selfie", {-0.15f, top, -0.72f}, {0.17f, 0.002f, 0.11f}, tag::none);
+  r.ktp_mas_zazi_selfie->hide();
+  r.piring_isi_ayam_di_meja = &plate(scene, "piring_isi_ayam_di_meja", {-0.3f, top, -0.55f}, 2, {0.1f, 0.06f, 0.08f});
+  r.uang_tabungan_istri = &block(scene, "uang_tabungan_istri", {-0.05f, top, -0.2f}, {0.22f, 0.04f, 0.1f});
+  r.spidol = &block(scene, "spidol", {0.15f, top, -0.25f}, {0.14f, 0.02f, 0.02f});
+  r.tulisan_maafin = &block(scene, "tulisan_maafin", {-0.1f, top, -0.35f}, {0.3f, 0.003f, 0.21f});
+  r.tulisan_maafin->hide();
+
+  // The sideboard and the tube TV on it, facing the seat.
+  r.bupet_mewah = &block(scene, "bupet_mewah", {-0.6f, 0, -3.65f}, {2.4f, 0.85f, 0.6f}, tag::none, Solid::furniture);
+  r.televisi = &place(scene, "house/tv", "tv_tabung", {-0.6f, 0.85f, -3.6f});
+  // The front window's curtains, drawn open by day.
+  r.tirai_terbuka = &block(scene, "tirai_terbuka", {4.36f, 0.9f, 2.1f}, {0.06f, 2.4f, 0.4f}, tag::none, Solid::none);
+  r.tirai_tertutup = &block(scene, "tirai_tertutup", {4.36f, 0.9f, 1.2f}, {0.06f, 2.4f, 1.8f}, tag::none, Solid::none);
+  r.tirai_tertutup->hide();
+  r.motor_matik_parkir = &block(scene, "motor_matik_parkir", {3.5f, 0, 2.3f}, {0.9f, 1.5f, 2.4f});
+  block(scene, "kasur_ruang_utama_luar", {-3.6f, 0, 0.4f}, {1.4f, 0.3f, 2.6f}, tag::none, Solid::furniture);
+  r.tumpukan_baju_1 = &block(scene, "tumpukan_baju_1", {-3.6f, 0.3f, -0.4f}, {0.6f, 0.2f, 0.5f});
+  r.kardus_indomie = &block(scene, "kardus_indomie", {-2.9f, 0, -2.3f}, {0.6f, 0.45f, 0.45f});
+  r.kardus_indomie->hide();
+  r.hp_android_di_lantai = &block(scene, "hp_android_di_lantai", {1.2f, 0, 0}, {0.11f, 0.015f, 0.2f});
+  r.hp_android_di_lantai->hide();
+  // Caps on hooks by the front door.
+  r.topi_1 = &block(scene, "topi_1", {4.3f, 2.0f, -3.5f}, {0.2f, 0.14f, 0.28f});
+  r.topi_2 = &block(scene, "topi_2", {4.3f, 2.0f, -3.1f}, {0.2f, 0.14f, 0.28f});
+  // The husband's cigarette smoke, blown out where he sits.
+  r.asep_rokok_hembus = &marker(scene, "asep_rokok_hembus", seat + Vec3(0, 1.6f, -0.3f));
+  r.asep_rokok_hembus->hide();
+  r.darah_di_lantai =
+      &block(scene, "darah_di_lantai", {-2.4f, 0.003f, -2.9f}, {1.2f, 0.004f, 0.9f}, tag::none, Solid::none);
+  r.darah_di_lantai2 =
+      &block(scene, "darah_di_lantai2", {-2.9f, 0.003f, -3.4f}, {0.7f, 0.004f, 0.6f}, tag::none, Solid::none);
+  r.darah_di_lantai->hide();
+  r.darah_di_lantai2->hide();
+  r.pisau_di_lantai = &block(scene, "pisau_di_lantai", {-1.2f, 0, -2.6f}, {0.3f, 0.02f, 0.05f}, usable);
+  r.pisau_di_lantai->hide();
+  r.pisau_di_kepala =
+      &block(scene, "pisau_di_kepala", {-2.6f, 1.9f, -3.0f}, {0.04f, 0.2f, 0.03f}, tag::none, Solid::none);
+  r.pisau_di_dada_pelanggan =
+      &block(scene, "pisau_di_dada_pelanggan", {-2.6f, 1.5f, -3.2f}, {0.04f, 0.04f, 0.2f}, tag::none, Solid::none);
+}
+
+void kitchen(GameScene& game) {
+  Scene& scene = game.scene;
+  sc_skenario_game& r = game.registry;
+  const float top = counter_top;
+  block(scene, "meja_dapur", {-1.2f, 0, 8.0f}, {6.4f, top, 0.8f}, tag::none, Solid::furniture);
+  r.talenan_plastik = &block(scene, "talenan_plastik", {-0.5f, top, 7.95f}, {0.4f, 0.02f, 0.28f});
+  r.pisau_di_dapur = &block(scene, "pisau_di_dapur", {-0.45f, top + 0.02f, 7.9f}, {0.3f, 0.02f, 0.05f});
+  r.tuas_keran_air = &block(scene, "tuas_keran_air", {-2.5f, top, 8.2f}, {0.08f, 0.3f, 0.2f});
+  block(scene, "galon_ada_pompa_tombol", {1.3f, top, 8.0f}, {0.38f, 0.6f, 0.38f});
+  r.gelas_bening_satuan_buat_minum =
+      &block(scene, "gelas_bening_satuan_buat_minum", {0.8f, top, 7.9f}, {0.09f, 0.14f, 0.09f});
+  r.tempat_piring_2 = &block(scene, "tempat_piring_2", {-3.6f, top, 8.0f}, {0.6f, 0.35f, 0.4f});
+  r.tumpukan_piring_kotor = &block(scene, "tumpukan_piring_kotor", {-2.5f, top, 7.85f}, {0.36f, 0.12f, 0.36f});
+  r.piring_isi_ayam_di_dapur = &plate(scene, "piring_isi_ayam_di_dapur", {-1.5f, top, 7.9f}, 2, {0.1f, 0.06f, 0.08f});
+  // The food cupboard that the hungry night searches: a closed cabinet the eye cannot get inside.
+  r.Cube_deteksi_cari_makanan =
+      &block(scene, "Cube_deteksi_cari_makanan", {-4.05f, 0, 5.6f}, {0.7f, 1.5f, 1.2f}, usable, Solid::furniture);
+  r.kursi_plastik_happy_ending = &block(scene, "kursi_plastik_happy_ending", {-3.0f, 0, 4.6f}, {0.6f, 1.2f, 0.6f});
+  r.kursi_plastik_happy_ending->hide();
+  // Across the kitchen's opening: shown only when the story bars the way.
+  r.Cube_penghalang_lewat_di_dapur =
+      &block(scene, "Cube_penghalang_lewat_di_dapur", {-2.6f, 0, 3.5f}, {1.6f, wall_height, 0.3f});
+}
+
+void bathroom(GameScene& game) {
+  Scene& scene = game.scene;
+  sc_skenario_game& r = game.registry;
+  // A squat toilet: its collider is 0.8 high so that a look down at it is met, and it carries no one.
+  Object& toilet = block(scene, "jamban", {3.9f, 0, 7.85f}, {0.5f, 0.2f, 0.7f});
+  toilet.get<Collider>()->size = {1, 0.8f / 0.2f, 1};
+  r.jamban = &toilet;
+  // The water bucket with its dipper, near enough the toilet to be reached from wherever it is used.
+  Object& bucket = block(scene, "ember", {2.8f, 0, 7.95f}, {0.55f, 0.6f, 0.55f});
+  auto* bucket_box = bucket.get<Collider>();
+  bucket_box->size = {0.8f / 0.55f, 1 / 0.6f, 0.8f / 0.55f};
+  bucket_box->center = {0, (1 / 0.6f - 1) / 2, 0};
+  r.ember = &bucket;
+  r.tumpukan_handuk_1 = &block(scene, "tumpukan_handuk_1", {4.1f, 1.5f, 6.3f}, {0.4f, 0.15f, 0.3f});
+  r.tumpukan_handuk_2 = &block(scene, "tumpukan_handuk_2", {4.1f, 1.65f, 6.3f}, {0.4f, 0.15f, 0.3f});
+  r.target_lihat_player_di_kamar_mandi = &marker(scene, "target_lihat_player_di_kamar_mandi", {3.3f, 2.25f, 7.2f});
+  r.lokasi_preman_deket_kamar_mandi = &marker(scene, "lokasi_preman_deket_kamar_mandi", {0.9f, 0, 6.5f}, 60);
+}
+
+// The wardrobe, with its clothes and the suitcase behind its doors, and the dressing table with the make-up drawer.
+void bedroom(GameScene& game) {
+  Scene& scene = game.scene;
+  sc_skenario_game& r = game.registry;
+  Object& wardrobe = place(scene, "house/wardrobe", "lemari", {4.0f, 0, -6.6f}, -90);
+  r.pintu_kiri_lemari = &wardrobe.child("kiri").child("leaf");
+  r.pintu_kiri_lemari->name = "pintu_kiri_lemari";
+  r.pintu_kanan_lemari = &wardrobe.child("kanan").child("leaf");
+  r.pintu_kanan_lemari->name = "pintu_kanan_lemari";
+  // The clothes on the rail, behind the doors, at the height of a reaching hand.
+  for (int i = 1; i <= 9; ++i) {
+    const std::string name = "klik_baju_" + std::to_string(i);
+    Object& shirt = block(scene, name, {4.0f, 1.5f, -7.45f + 0.19f * float(i - 1)}, {0.6f, 0.8f, 0.1f}, usable);
+    for (sc_raycast* ray : {game.hub.sc_Raycast_PC, game.hub.sc_Raycast_HP}) {
+      Object* sc_raycast::*fields[] = {&sc_raycast::klik_baju_1, &sc_raycast::klik_baju_2, &sc_raycast::klik_baju_3,
+                                       &sc_raycast::klik_baju_4, &sc_raycast::klik_baju_5, &sc_raycast::klik_baju_6,
+                                       &sc_raycast::klik_baju_7, &sc_raycast::klik_baju_8, &sc_raycast::klik_baju_9};
+      ray->*fields[i - 1] = &shirt;
+    }
+  }
+
+  r.tas_koper_nutup_di_lemari = &block(scene, "tas_koper_nutup_di_lemari", {4.0f, 0.13f, -6.6f}, {0.5f, 0.5f, 0.85f});
+  r.tas_koper_kebuka = &block(scene, "tas_koper_kebuka", {2.7f, 0, -6.8f}, {0.85f, 0.2f, 1.1f});
+  r.tas_koper_kebuka->hide();
+  r.kotak_kardus1_dalam = &block(scene, "kotak_kardus1_dalam", {4.0f, 2.5f, -7.2f}, {0.5f, 0.3f, 0.4f});
+  r.kotak_kardus2_dalam = &block(scene, "kotak_kardus2_dalam", {4.0f, 2.5f, -6.7f}, {0.5f, 0.3f, 0.4f});
+  r.map_dokumen_dalam = &block(scene, "map_dokumen_dalam", {4.0f, 2.5f, -6.1f}, {0.35f, 0.05f, 0.45f});
+  r.kotak_kardus_1_luar = &block(scene, "kotak_kardus_1_luar", {2.4f, 0, -7.4f}, {0.5f, 0.3f, 0.4f});
+  r.kotak_kardus_2_luar = &block(scene, "kotak_kardus_2_luar", {2.9f, 0, -7.5f}, {0.5f, 0.3f, 0.4f});
+  r.map_dokumen_luar = &block(scene, "map_dokumen_luar", {2.6f, 0.2f, -6.8f}, {0.35f, 0.05f, 0.45f});
+  r.baju_istri_doang_di_dalam = &block(scene, "baju_istri_doang_di_dalam", {2.7f, 0.2f, -6.8f}, {0.6f, 0.08f, 0.7f});
+  for (Object* o : {r.kotak_kardus_1_luar, r.kotak_kardus_2_luar, r.map_dokumen_luar, r.baju_istri_doang_di_dalam}) {
+    o->hide();
+  }
+
+  Object& table = place(scene, "house/dressing_table", "meja_rias", {2.6f, 0, -9.1f});
+  Object& drawer = table.child("laci").child("drawer");
+  r.laci_meja_makeup = &drawer.child("front");
+  r.laci_meja_makeup->name = "laci_meja_makeup";
+  // In the drawer, out of every ray while it is shut.
+  block(scene, "masker", {2.45f, 0.92f, -9.08f}, {0.18f, 0.02f, 0.12f}, usable, Solid::loose, &drawer);
+  block(scene, "kacamata_hitam", {2.75f, 0.92f, -9.08f}, {0.16f, 0.04f, 0.06f}, usable, Solid::loose, &drawer);
+  r.tissue_wajah = &block(scene, "tissue_wajah", {2.15f, 1.05f, -9.05f}, {0.2f, 0.1f, 0.12f});
+  // The mirror's box: where the wife's face is checked.
+  r.Cube_interak_kaca = &block(scene, "Cube_interak_kaca", {2.6f, 1.15f, -9.33f}, {0.8f, 1.2f, 0.06f});
+  r.bangku_meja_rias_1 =
+      &block(scene, "bangku_meja_rias_1", {2.6f, 0, -8.5f}, {0.45f, 0.62f, 0.45f}, tag::none, Solid::furniture);
+  r.bangku_meja_rias_2 = &block(scene, "bangku_meja_rias_2", {3.2f, 0, -8.5f}, {0.45f, 0.62f, 0.45f});
+  r.bangku_meja_rias_2->hide();
+  block(scene, "kasur_kamar_utama", {0.9f, 0, -6.7f}, {1.6f, 0.6f, 2.6f}, tag::none, Solid::furniture);
+}
+
+void zovuz_room(GameScene& game) {
+  Scene& scene = game.scene;
+  sc_skenario_game& r = game.registry;
+  block(scene, "tempat_tidur_zovuz", {-3.6f, 0, -7.8f}, {1.5f, 0.55f, 2.7f}, tag::none, Solid::furniture);
+  block(scene, "meja_belajar_zovuz", {-1.0f, 0, -8.95f}, {1.4f, 1.05f, 0.7f}, tag::none, Solid::furniture);
+  const float top = 1.05f;
+  r.buku_lks_kebuka = &block(scene, "buku_lks_kebuka", {-1.3f, top, -8.9f}, {0.4f, 0.02f, 0.3f});
+  r.kotak_pensil_depan = &block(scene, "kotak_pensil_depan", {-0.6f, top, -8.8f}, {0.28f, 0.05f, 0.1f});
+  r.buku_tulis_matematika_terbuka =
+      &block(scene, "buku_tulis_matematika_terbuka", {-0.95f, top, -8.8f}, {0.4f, 0.02f, 0.3f});
+}
+
+// Props in the husband's hand: no colliders, the hand drawn with each of them.
+void held_props(GameScene& game) {
+  Scene& scene = game.scene;
+  sc_skenario_game& r = game.registry;
+  Object& hand = scene.add("bagian_tangan", game.settings.Camera_PC);
+  hand.set_local_position(Vec3(0));
+  r.bagian_tangan = &hand;
+  struct Held {
+    Object* sc_skenario_game::*field;
+    const char* name;
+    Vec3 size;
+  };
+  static constexpr Held held[] = {
+      {&sc_skenario_game::hp_android_di_tangan, "hp_android_di_tangan", {0.11f, 0.2f, 0.015f}},
+      {&sc_skenario_game::hp_android_mas_zazi, "hp_android_mas_zazi", {0.11f, 0.2f, 0.015f}},
+      {&sc_skenario_game::gelas_kopi_di_tangan, "gelas_kopi_di_tangan", {0.12f, 0.16f, 0.12f}},
+      {&sc_skenario_game::gelas_teh_di_tangan, "gelas_teh_di_tangan", {0.1f, 0.15f, 0.1f}},
+      {&sc_skenario_game::piring_ada_pisang_goreng_di_tangan,
+       "piring_ada_pisang_goreng_di_tangan",
+       {0.36f, 0.06f, 0.36f}},
+      {&sc_skenario_game::piring_ada_pisang_goreng_di_tangan_2,
+       "piring_ada_pisang_goreng_di_tangan_2",
+       {0.36f, 0.06f, 0.36f}},
+      {&sc_skenario_game::piring_tahu_di_tangan, "piring_tahu_di_tangan", {0.36f, 0.06f, 0.36f}},
+      {&sc_skenario_game::remote_tv_di_tangan, "remote_tv_di_tangan", {0.07f, 0.03f, 0.24f}},
+      {&sc_skenario_game::batang_rokok_di_tangan, "batang_rokok_di_tangan", {0.02f, 0.02f, 0.12f}},
+      {&sc_skenario_game::ktp_mas_zazi_di_tangan, "ktp_mas_zazi_di_tangan", {0.17f, 0.11f, 0.003f}},
+      {&sc_skenario_game::tissue_di_tangan, "tissue_di_tangan", {0.12f, 0.02f, 0.12f}},
+      {&sc_skenario_game::map_dokumen_di_tangan, "map_dokumen_di_tangan", {0.35f, 0.45f, 0.05f}},
+      {&sc_skenario_game::kotak_kardus_di_tangan, "kotak_kardus_di_tangan", {0.5f, 0.3f, 0.4f}},
+      {&sc_skenario_game::tas_koper_nutup_di_tangan, "tas_koper_nutup_di_tangan", {0.5f, 0.7f, 0.25f}},
+      {&sc_skenario_game::baju_istri_doang_di_tangan, "baju_istri_doang_di_tangan", {0.45f, 0.1f, 0.35f}},
+      {&sc_skenario_game::gelas_bening_satuan_di_tangan, "gelas_bening_satuan_di_tangan", {0.09f, 0.14f, 0.09f}},
+      {&sc_skenario_game::pisau_di_tangan, "pisau_di_tangan", {0.03f, 0.02f, 0.3f}},
+      {&sc_skenario_game::pisau_di_tangan_mas_zazi, "pisau_di_tangan_mas_zazi", {0.03f, 0.02f, 0.3f}},
+  };
+  for (const Held& h : held) {
+    Object& prop = scene.add(h.name, &hand);
+    prop.set_local_position({0.32f, -0.42f, 0.7f});
+    if (h.field == &sc_skenario_game::hp_android_di_tangan || h.field == &sc_skenario_game::hp_android_mas_zazi) {
+      // Held upright with its screen to the eye.
+      Object& phone = place(scene, "house/phone", std::string(h.name) + "_bentuk", Vec3(0), 0, &prop);
+      phone.set_local_position(Vec3(0));
+      phone.set_local_rotation(from_euler({-75, 180, 0}));
+      phone.get<Collider>()->set_enabled(false);
+    } else {
+      Object& shape = block(scene, std::string(h.name) + "_bentuk", Vec3(0), h.size, tag::none, Solid::none, &prop);
+      shape.set_local_position({0, 0, 0});
+    }
+    place(scene, "house/hand", "tangan", Vec3(0), 0, &prop).set_local_position({0.03f, -0.04f, 0});
+    prop.hide();
+    r.*h.field = &prop;
+  }
+}
+
+// The four doors, each hung in its doorway with its leaf named and opening away from the room the player comes from.
+void doors(GameScene& game) {
+  Scene& scene = game.scene;
+  sc_skenario_game& r = game.registry;
+  struct Door {
+    Object* sc_skenario_game::*field;
+    const char* model;
+    const char* name;
+    Vec3 at;
+    float yaw;
+  };
+  static constexpr Door list[] = {
+      {&sc_skenario_game::pintu_kamar_utama, "props/door", "pintu_kamar_utama", {2.6f, 0, -4.1f}, 180},
+      {&sc_skenario_game::pintu_kamar_zovuz, "props/door", "pintu_kamar_zovuz", {-2.6f, 0, -4.1f}, 180},
+      {&sc_skenario_game::pintu_kamar_mandi, "props/door", "pintu_kamar_mandi", {2.1f, 0, 7.2f}, -90},
+      // Facing the lane, opening inward on the south jamb, so that open it stands clear of the seat's view out.
+      {&sc_skenario_game::pintu_depan, "house/front_door", "pintu_depan", {4.5f, 0, -1.8f}, 90},
+  };
+  for (const Door& d : list) {
+    Object& door = place(scene, d.model, std::string("kusen_") + d.name, d.at, d.yaw);
+    Object& leaf = door.child("leaf");
+    leaf.name = d.name;
+    r.*d.field = &leaf;
+  }
+}
+
+}  // namespace
+
+void add_props(GameScene& game) {
+  doors(game);
+  living_room(game);
+  kitchen(game);
+  bathroom(game);
+  bedroom(game);
+  zovuz_room(game);
+  held_props(game);
+}

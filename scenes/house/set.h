@@ -1,0 +1,44 @@
+#pragma once
+
+// The house builders' shared tools: the places of the plan and the ways to put a thing there.
+
+#include <string>
+#include <string_view>
+
+#include "common/object.h"
+
+class Scene;
+
+namespace house {
+
+// The world is 1.4 times life size: models are made life size and spawned at this scale.
+inline constexpr float scale = 1.4f;
+inline constexpr float wall_height = 4;
+
+// The seat, where both rigs start, facing the bedroom door down the page.
+inline constexpr Vec3 seat{0, 0, 1.2f};
+
+// An empty named place: a spawn point, a waypoint, a placement or a camera's target.
+Object& marker(Scene& scene, std::string name, Vec3 position, float yaw = 0, Object* parent = nullptr);
+
+enum class Solid {
+  // Rays meet it; walkers pass through.
+  loose,
+  // Furniture: rays meet it and the navigation mesh goes round it.
+  furniture,
+  // Nothing meets it.
+  none,
+};
+
+// A thing in its plain shape: a box of `size` standing on `at` (its base in the middle of the box's bottom), named and
+// tagged, with its collider on the named object itself.
+Object& block(Scene& scene, std::string name, Vec3 at, Vec3 size, std::string_view tag = "Untagged",
+              Solid solid = Solid::loose, Object* parent = nullptr);
+
+// A model of assets/models spawned at the house's scale, its base on `at`, turned by `yaw`, renamed.
+Object& place(Scene& scene, std::string_view model, std::string name, Vec3 at, float yaw = 0, Object* parent = nullptr);
+
+// A trigger box on the layer the view ray ignores.
+Object& trigger_box(Scene& scene, std::string name, Vec3 centre, Vec3 size, Object* parent = nullptr);
+
+}  // namespace house

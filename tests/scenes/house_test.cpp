@@ -1,0 +1,389 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "common/animation.h"
+#include "common/navigation.h"
+#include "common/physics.h"
+#include "common/rendering.h"
+#include "common/scene.h"
+#include "dialog/sc_isi_dialog.h"
+#include "engine/model/mesh.h"
+#include "story/sc_script_utama.h"
+#include "story/sc_skenario_game.h"
+#include "story/setting_player.h"
+#include "tools/harness/headless_game.h"
+#include "world/characters/sc_gerakan_anak_SMP.h"
+#include "world/characters/sc_gerakan_anak_SMP_celana_pendek.h"
+#include "world/characters/sc_gerakan_istri.h"
+#include "world/characters/sc_gerakan_mas_zazi.h"
+#include "world/characters/sc_gerakan_pemilik_kontrakan.h"
+#include "world/interaction/sc_camera.h"
+#include "world/interaction/sc_raycast.h"
+#include "world/player/first_person_controller.h"
+
+namespace {
+
+constexpr const char* house_scenes[] = {"scene_game_utama", "scene_game_utama_demo", "scene_game_utama_malam",
+                                        "scene_game_utama_malam_sekarat"};
+
+struct Loaded {
+  std::unique_ptr<HeadlessGame> game;
+  sc_skenario_game* registry;
+  sc_script_utama* hub;
+};
+
+Loaded load(const char* name, DeviceKind kind = DeviceKind::desktop) {
+  Loaded loaded{std::make_unique<HeadlessGame>(kind), nullptr, nullptr};
+  loaded.game->load(name);
+  loaded.game->run_frames(1);
+  loaded.registry = loaded.game->scene().first<sc_skenario_game>();
+  loaded.hub = loaded.game->scene().first<sc_script_utama>();
+  return loaded;
+}
+
+// Every scene object the registry can be asked for, by the name of its field.
+#define R(field) \
+  { #field, &sc_skenario_game::field }
+const std::pair<const char*, Object * sc_skenario_game::*> registry_objects[] = {
+    R(playerPC),
+    R(playerHP),
+    R(CameraPC),
+    R(CameraHP),
+    R(bagian_tangan),
+    R(Panel_status_player),
+    R(Image_hitam_status_2),
+    R(Image_tips_berhenti),
+    R(Button_ok_tips_judi),
+    R(Image_notif_withdraw),
+    R(Panel_kasih_pilihan),
+    R(Panel_kasih_pilihan_tagihan),
+    R(Panel_merah_triggered),
+    R(Panel_ambil_foto_ktp),
+    R(Panel_ambil_foto_selfie),
+    R(Panel_tampilan_gagal_selametin_zovuz),
+    R(Panel_text_tengah_bawah),
+    R(Panel_sensor),
+    R(gambar_efek_glitch_singkat),
+    R(gambar_efek_glitch),
+    R(Camera_cutscene),
+    R(Camera_ngelihat_istri_nangis),
+    R(Camera_ngelihat_mas_zazi_sekarat),
+    R(Camera_foto_ktp),
+    R(Camera_selfie),
+    R(PlayerFollowCamera),
+    R(posisi_camera_foto),
+    R(batas_camera_foto),
+    R(go_istrinya),
+    R(go_zovuz_seragam),
+    R(go_zovuz_celana_pendek),
+    R(cewek_SMP_celana_pendek),
+    R(cewek_SMP_celana_pendek_ngagetin),
+    R(pemilik_kontrakan),
+    R(go_preman),
+    R(go_mas_zazi),
+    R(go_pelanggan_1),
+    R(go_pelanggan_2),
+    R(pintu_kamar_utama),
+    R(pintu_depan),
+    R(pintu_kamar_mandi),
+    R(pintu_kamar_zovuz),
+    R(pintu_kanan_lemari),
+    R(pintu_kiri_lemari),
+    R(laci_meja_makeup),
+    R(jamban),
+    R(bangku_meja_rias_1),
+    R(bangku_meja_rias_2),
+    R(kursi_plastik_mas_zazi),
+    R(kursi_plastik_happy_ending),
+    R(bupet_mewah),
+    R(meja_kopi_murah),
+    R(tirai_terbuka),
+    R(tirai_tertutup),
+    R(televisi),
+    R(kontrakan),
+    R(gelas_kopi_di_meja),
+    R(piring_di_meja),
+    R(piring_tahu_di_meja),
+    R(piring_isi_ayam_di_meja),
+    R(piring_isi_ayam_di_dapur),
+    R(batang_rokok_meja),
+    R(asbak),
+    R(korek_gas),
+    R(kotak_rokok),
+    R(hp_android_di_meja),
+    R(hp_android_di_lantai),
+    R(remote_tv),
+    R(uang_tabungan_istri),
+    R(ktp_mas_zazi),
+    R(ktp_mas_zazi_selfie),
+    R(tissue_wajah),
+    R(tas_koper_nutup_di_lemari),
+    R(tas_koper_kebuka),
+    R(kotak_kardus1_dalam),
+    R(kotak_kardus2_dalam),
+    R(map_dokumen_dalam),
+    R(kotak_kardus_1_luar),
+    R(kotak_kardus_2_luar),
+    R(map_dokumen_luar),
+    R(tumpukan_handuk_1),
+    R(tumpukan_handuk_2),
+    R(tumpukan_baju_1),
+    R(baju_istri_doang_di_dalam),
+    R(motor_matik_parkir),
+    R(kardus_indomie),
+    R(tempat_piring_2),
+    R(tumpukan_piring_kotor),
+    R(gelas_bening_satuan_buat_minum),
+    R(pencetan_pompa_galon),
+    R(tuas_keran_air),
+    R(ember),
+    R(gelas_dilempar),
+    R(pisau_di_dapur),
+    R(talenan_plastik),
+    R(pisau_di_kepala),
+    R(pisau_di_lantai),
+    R(pisau_di_dada_pelanggan),
+    R(darah_di_lantai),
+    R(darah_di_lantai2),
+    R(buku_lks_kebuka),
+    R(kotak_pensil_depan),
+    R(buku_tulis_matematika_terbuka),
+    R(topi_1),
+    R(topi_2),
+    R(spidol),
+    R(tulisan_maafin),
+    R(asep_rokok_hembus),
+    R(hp_android_di_tangan),
+    R(hp_android_mas_zazi),
+    R(gelas_kopi_di_tangan),
+    R(gelas_teh_di_tangan),
+    R(piring_ada_pisang_goreng_di_tangan),
+    R(piring_ada_pisang_goreng_di_tangan_2),
+    R(piring_tahu_di_tangan),
+    R(piring_isi_ayam_di_tangan_didir),
+    R(remote_tv_di_tangan),
+    R(remote_tv_di_tangan_2),
+    R(batang_rokok_di_tangan),
+    R(ktp_mas_zazi_di_tangan),
+    R(tissue_di_tangan),
+    R(map_dokumen_di_tangan),
+    R(kotak_kardus_di_tangan),
+    R(tas_koper_nutup_di_tangan),
+    R(baju_istri_doang_di_tangan),
+    R(gelas_bening_satuan_di_tangan),
+    R(pisau_di_tangan),
+    R(pisau_di_tangan_didir),
+    R(pisau_di_tangan_mas_zazi),
+    R(lokasi_preman_deket_kamar_mandi),
+    R(lokasi_mas_zazi_sekarat),
+    R(lokasi_hp_mas_zazi_sekarat),
+    R(lokasi_penempatan_cewek_jumpscare_PC),
+    R(target_lihat_player_di_kamar_mandi),
+    R(Cube_interak_kaca),
+    R(Cube_deteksi_dapur),
+    R(Cube_deteksi_cari_makanan),
+    R(Cube_penghenti_lihat_preman),
+    R(Cube_deteksi_kabur),
+    R(Cube_penghalang_lewat_di_dapur),
+};
+#undef R
+
+TEST(HouseScenes, SetEveryReferenceOfTheRegistryTheHubAndTheRays) {
+  for (const char* name : house_scenes) {
+    for (DeviceKind kind : {DeviceKind::desktop, DeviceKind::handheld}) {
+      Loaded house = load(name, kind);
+      const sc_skenario_game& registry = *house.registry;
+      for (const auto& [field, member] : registry_objects)
+        EXPECT_NE(registry.*member, nullptr) << name << ": " << field;
+      const sc_script_utama& hub = *house.hub;
+      EXPECT_NE(hub.sc_Gerakan_Istri, nullptr) << name;
+      EXPECT_NE(hub.sc_Gerakan_Anak_SMP, nullptr) << name;
+      EXPECT_NE(hub.sc_Gerakan_Mas_Zazi, nullptr) << name;
+      EXPECT_NE(hub.sc_Material_Menghitam, nullptr) << name;
+      EXPECT_NE(hub.sc_Camera, nullptr) << name;
+      EXPECT_NE(house.game->scene().first<sc_gerakan_pemilik_kontrakan>(), nullptr) << name;
+      for (const sc_raycast* ray : {hub.sc_Raycast_PC, hub.sc_Raycast_HP}) {
+        for (Object* sc_raycast::*field :
+             {&sc_raycast::ember, &sc_raycast::gayung_1, &sc_raycast::gayung_2, &sc_raycast::air_kencing,
+              &sc_raycast::klik_baju_1, &sc_raycast::klik_baju_5, &sc_raycast::klik_baju_9}) {
+          EXPECT_NE(ray->*field, nullptr) << name;
+        }
+        // The story gives the reach; until then nothing can be used.
+        EXPECT_EQ(ray->maxDistance, 0) << name;
+      }
+      // The same object behind both of the daughter's names, and the ray's bucket the registry's.
+      EXPECT_EQ(registry.go_zovuz_celana_pendek, registry.cewek_SMP_celana_pendek) << name;
+      EXPECT_EQ(hub.sc_Raycast->ember, registry.ember) << name;
+    }
+  }
+}
+
+TEST(HouseScenes, HoldEveryListAsFarAsTheStoryIndexesIt) {
+  Loaded house = load("scene_game_utama");
+  const sc_skenario_game& r = *house.registry;
+  const sc_script_utama& hub = *house.hub;
+  const Scene& scene = house.game->scene();
+  const auto& wife = *scene.first<sc_gerakan_istri>();
+  const auto& girl = *scene.first<sc_gerakan_anak_SMP>();
+  const auto* home = r.cewek_SMP_celana_pendek->get<sc_gerakan_anak_SMP_celana_pendek>();
+  const auto& husband = *scene.first<sc_gerakan_mas_zazi>();
+  const auto& landlord = *scene.first<sc_gerakan_pemilik_kontrakan>();
+  const struct {
+    const char* list;
+    std::size_t size;
+    std::size_t needed;
+  } lists[] = {
+      {"spawn points", r.lokasi2nya.size(), 8},
+      {"cut-scene cameras", scene.first<sc_isi_dialog>()->camera_buat_cutscene.size(), 26},
+      {"cut-scene camera targets", hub.sc_Camera->targetnya.size(), 4},
+      {"light switches", r.saklar.size(), 5},
+      {"room lights", r.lightnya.size(), 5},
+      {"hanging lamps", r.lampu_gantung.size(), 5},
+      {"ceilings", hub.sc_Raycast_PC->plafon_rumah.size(), 4},
+      {"parents", r.parentnya.size(), 1},
+      {"wife's waypoints", wife.targetnya.size(), 10},
+      {"wife's turn-to targets", wife.target_nolehnya.size(), 3},
+      {"wife's placements", wife.penempatan_lokasi.size(), 15},
+      {"wife's head sources", wife.head_aim->sources.size(), 8},
+      {"uniformed daughter's waypoints", girl.targetnya.size(), 5},
+      {"uniformed daughter's turn-to targets", girl.target_nolehnya.size(), 2},
+      {"daughter at home's waypoints", home->targetnya.size(), 2},
+      {"daughter at home's placements", home->lokasi2xnya.size(), 6},
+      {"husband's placements", husband.penempatan_lokasi.size(), 7},
+      {"landlord's waypoints", landlord.targetnya.size(), 3},
+      {"landlord's head constraints", landlord.head_aim_constraints.size(), 2},
+  };
+  for (const auto& list : lists) EXPECT_GE(list.size, list.needed) << list.list;
+  for (const Object* camera : scene.first<sc_isi_dialog>()->camera_buat_cutscene) {
+    ASSERT_NE(camera, nullptr);
+    EXPECT_NE(camera->get<Camera>(), nullptr) << camera->name;
+  }
+  // The waypoints the story finds by name, where it does.
+  EXPECT_EQ(wife.targetnya[0]->name, "target_istri (1)");
+  EXPECT_EQ(wife.targetnya[1]->name, "target_istri (2)");
+  EXPECT_EQ(wife.targetnya[4]->name, "target_istri (5)");
+  EXPECT_EQ(girl.targetnya[3]->name, "target_istri (5)");
+  EXPECT_EQ(girl.targetnya[4]->name, "target_istri (3)");
+  EXPECT_EQ(home->targetnya[1]->name, "target_istri (1)");
+  for (std::size_t i : {2, 3, 7, 8, 9}) {
+    for (const char* kept : {"target_istri (1)", "target_istri (2)", "target_istri (5)"}) {
+      EXPECT_NE(wife.targetnya[i]->name, kept) << "wife's waypoint " << i;
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The player walks as a player does, from the bedroom through every room, along the ways the navigation mesh finds.
+class HouseWalk : public testing::Test {
+ protected:
+  void SetUp() override {
+    house_ = load("scene_game_utama");
+    game().run_for(0.5);
+    // As after a day title: the black panel lifted, no dialog, free to walk, every door open.
+    house_.hub->anim_cc_panel_hitam->set_aksi(1);
+    house_.hub->Panel_dialog->hide();
+    for (Object* door : {registry().pintu_kamar_utama, registry().pintu_kamar_zovuz, registry().pintu_kamar_mandi,
+                         registry().pintu_depan}) {
+      for (Object* o = door; o; o = o->parent()) {
+        if (auto* animator = o->get<Animator>()) {
+          animator->set_aksi(1);
+          break;
+        }
+      }
+    }
+    game().run_for(1.5);
+  }
+
+  HeadlessGame& game() const { return *house_.game; }
+  sc_skenario_game& registry() const { return *house_.registry; }
+  Object& player() const { return *registry().playerPC; }
+
+  // Follows the mesh's way to `goal` with the forward key, turning toward each corner; false when it gets stuck.
+  bool walk_to(Vec3 goal) {
+    const std::vector<Vec3> corners = find_path(game().scene(), player().position(), goal);
+    if (corners.empty()) return false;
+    for (const Vec3& corner : corners) {
+      bool there = false;
+      for (int frame = 0; frame < 60 * 8 && !there; ++frame) {
+        house_.hub->sc_Raycast->bisa_gerakan_player(2);
+        const Vec3 at = player().position();
+        player().set_rotation(from_yaw(glm::degrees(std::atan2(corner.x - at.x, corner.z - at.z))));
+        game().input.push(KeyEvent{Key::w, true});
+        game().run_frames(1);
+        there = glm::distance(Vec2(at.x, at.z), Vec2(corner.x, corner.z)) < 0.35f;
+      }
+      game().input.push(KeyEvent{Key::w, false});
+      game().run_frames(1);
+      if (!there) return false;
+    }
+    return glm::distance(Vec2(player().position().x, player().position().z), Vec2(goal.x, goal.z)) < 0.6f;
+  }
+
+ private:
+  Loaded house_;
+};
+
+TEST_F(HouseWalk, FromTheBedroomThroughEveryRoomToThePorch) {
+  player().place_at(*registry().lokasi2nya[5]);
+  game().run_frames(2);
+  const struct {
+    const char* room;
+    Vec3 goal;
+  } route[] = {
+      {"the living room", {1.5f, 0, -2.0f}}, {"the daughter's room", {-2.6f, 0, -6.4f}},
+      {"the kitchen", {-1.5f, 0, 5.6f}},     {"the bathroom", {3.4f, 0, 7.3f}},
+      {"the porch", {6.6f, 0, -1.8f}},       {"the bedroom again", {2.6f, 0, -6.2f}},
+  };
+  for (const auto& stop : route) ASSERT_TRUE(walk_to(stop.goal)) << "the player does not reach " << stop.room;
+}
+
+}  // namespace
+
+namespace {
+
+// What the whole house asks of the renderer at once, which no single view exceeds: the triangles of every shown mesh,
+// and a draw for each slot of a moving mesh and for each material of the merged fixed ones.
+struct Load {
+  std::size_t triangles = 0;
+  std::size_t draws = 0;
+};
+
+Load load_of(const Scene& scene) {
+  Load load;
+  std::map<std::pair<std::string, int>, int> merged;
+  scene.each<MeshRenderer>([&](const MeshRenderer& renderer) {
+    if (!renderer.live() || !renderer.mesh) return;
+    const auto& slots = renderer.mesh->slots;
+    for (std::size_t slot = 0; slot < slots.size() && slot < renderer.materials.size(); ++slot) {
+      const Material& material = renderer.materials[slot];
+      if (material.color.a <= 0) continue;
+      load.triangles += slots[slot].size() / 3;
+      if (renderer.fixed && renderer.bones.empty()) {
+        ++merged[{material.name, renderer.object().layer}];
+      } else {
+        ++load.draws;
+      }
+    }
+  });
+  load.draws += merged.size();
+  return load;
+}
+
+TEST(HouseScenes, StayWithinTheDrawingBudget) {
+  for (const char* name : house_scenes) {
+    Loaded house = load(name);
+    house.game->run_for(2);
+    const Load load = load_of(house.game->scene());
+    EXPECT_LE(load.triangles, 30000u) << name;
+    EXPECT_LE(load.draws, 150u) << name;
+    EXPECT_GT(load.triangles, 1000u) << name << ": the house is drawn";
+  }
+}
+
+}  // namespace
