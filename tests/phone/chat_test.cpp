@@ -154,4 +154,19 @@ TEST_F(ChatEndings, TakingTheLoanLinkHandsThePhoneBackForTheLoanDialog) {
   EXPECT_TRUE(registry().hp_android_di_tangan->active());
 }
 
+class DemoChat : public ChatEndings {
+ protected:
+  DemoChat() { scene_name = "scene_game_utama_demo"; }
+};
+
+TEST_F(DemoChat, TheDemoTurnsTheLoanDownWithoutAskingAndEndsOnItsDialog) {
+  hub().Panel_handphone->show();
+  site().buka_whatsapp(2);
+  send_until([&] { return hub().ada_dialog; }, 120);
+  EXPECT_EQ(script().id_dialog, 180);
+  EXPECT_EQ(registry().jumlah_main, 13);
+  EXPECT_FALSE(chat().panel_apa_balasan_WA->active());
+  EXPECT_EQ(chat().bubbles()[15]->children()[1]->get<Label>()->text(), texts().array_text_WA[21]);
+}
+
 }  // namespace

@@ -78,7 +78,7 @@ void PhoneTest::build(Scene& scene) {
 
 void PhoneTest::SetUp() {
   store().set_int(stored::language, language::english);
-  game.load("scene_game_utama");
+  game.load(scene_name);
   game.run_for(9);
   // No dialog of the first morning stands in the way of the phone.
   hub().hilangkan_dialognya();

@@ -31,6 +31,8 @@ class PhoneTest : public testing::Test {
   void SetUp() override;
 
   HeadlessGame game;
+  // The scene that SetUp loads.
+  std::string scene_name = "scene_game_utama";
 
   sc_script_utama& hub() const { return *hub_; }
   setting_player& settings() const { return *settings_; }
