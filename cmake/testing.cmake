@@ -18,6 +18,6 @@ foreach(folder IN ITEMS engine story dialog world phone frontend scenes tools)
   add_program(${folder}_tests tests/${folder} harness ${${folder}_test_libraries} GTest::gtest_main)
   if(TARGET ${folder}_tests)
     gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600
-                         ENVIRONMENT LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/leak_suppressions.txt)
+                         ENVIRONMENT LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/leak_suppressions.txt:print_suppressions=0)
   endif()
 endforeach()

@@ -75,12 +75,12 @@ Window::Window(const std::string& title, int width, int height, Kind kind) {
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                              SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window_) context_ = SDL_GL_CreateContext(window_);
+  keep_libraries_loaded();
   if (!context_) {
     const std::string reason = SDL_GetError();
     if (window_) SDL_DestroyWindow(window_);
     give_up("The game needs OpenGL ES 3.0, which is not available (" + reason + ").");
   }
-  keep_libraries_loaded();
   SDL_SetWindowMinimumSize(window_, smallest_width, smallest_height);
   // A late frame is shown at once where the driver can; the main loop keeps the frame rate either way.
   if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);

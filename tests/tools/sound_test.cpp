@@ -247,6 +247,11 @@ TEST_F(SoundTest, AScoreIsStereoMusicOfItsExactLength) {
   EXPECT_GT(strength_at(first_bar, 440), 5 * strength_at(first_bar, 659));
   const std::vector<double> chord(left.begin() + 88200, left.begin() + 132300);
   EXPECT_GT(strength_at(chord, 659), 0.2 * strength_at(chord, 440));
+  // The last note rings on past the end, and comes round at the start, where the loop meets it.
+  double largest_step = 0;
+  for (std::size_t i = 1; i < left.size(); ++i) largest_step = std::max(largest_step, std::abs(left[i] - left[i - 1]));
+  EXPECT_GT(rms(left, 0, 2205), 0.1 * rms(left, 44100, 88200));
+  EXPECT_LT(std::abs(left.front() - left.back()), 1.5 * largest_step);
 }
 
 TEST_F(SoundTest, ARecipeCanPlayASoundfontsEffects) {
