@@ -1,6 +1,9 @@
 #include <algorithm>
 
+#include <filesystem>
+
 #include "common/store.h"
+#include "engine/store/save_file.h"
 #include "tests/phone/phone_fixture.h"
 
 namespace {
@@ -76,8 +79,17 @@ TEST_F(Site, AnyTextSignsUpAndLogsInAsPlainText) {
 
     ASSERT_TRUE(log_in(typed, "pw!" + typed)) << text;
     EXPECT_EQ(site().Text_username_main_menu->text(), "Hello, " + text);
-    // The stored keys beside the account are untouched.
+    // The stored keys beside the account are untouched, on the disk too.
     EXPECT_EQ(store().get_int(stored::language), language::english);
+    const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / "phone_site_store.txt";
+    std::filesystem::remove(file);
+    engine::SaveFile disk(file);
+    store().set_int("ujung", 7);
+    disk.save_changes(store());
+    Store reloaded;
+    disk.load(reloaded);
+    EXPECT_EQ(reloaded.entries(), store().entries()) << text;
+    std::filesystem::remove(file);
   }
 }
 
