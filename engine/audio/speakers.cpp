@@ -79,13 +79,21 @@ void Speakers::clear() {
   for (const auto& [clip, buffer] : std::exchange(buffers_, {})) alDeleteBuffers(1, &buffer);
 }
 
-unsigned Speakers::buffer_of(const Clip& clip) {
-  unsigned& buffer = buffers_[&clip];
+unsigned Speakers::buffer_of(const Clip& clip, bool positioned) {
+  unsigned& buffer = buffers_[{&clip, positioned}];
   if (!buffer) {
     alGenBuffers(1, &buffer);
     // A clip made in code, with no file behind it, is silence of its length.
     if (clip.path.empty()) return buffer;
-    const Wave wave = read_wave(clip.path);
+    Wave wave = read_wave(clip.path);
+    // Only a single channel can be placed in space, so a positioned source hears both channels as one.
+    if (positioned && wave.channels == 2) {
+      for (std::size_t i = 0; i < wave.samples.size() / 2; ++i) {
+        wave.samples[i] = std::int16_t((int(wave.samples[2 * i]) + wave.samples[2 * i + 1]) / 2);
+      }
+      wave.samples.resize(wave.samples.size() / 2);
+      wave.channels = 1;
+    }
     alBufferData(buffer, wave.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, wave.samples.data(),
                  ALsizei(wave.samples.size() * sizeof wave.samples[0]), wave.rate);
   }
@@ -113,7 +121,7 @@ void Speakers::follow(const AudioSource& source, const AudioSource::Voice& voice
   playing.heard = true;
   if (!playing.source) {
     alGenSources(1, &playing.source);
-    alSourcei(playing.source, AL_BUFFER, ALint(buffer_of(*voice.clip)));
+    alSourcei(playing.source, AL_BUFFER, ALint(buffer_of(*voice.clip, source.positioned)));
   }
   const ALuint id = playing.source;
   const Vec3 position = source.positioned ? mirrored(source.object().position()) : Vec3(0);

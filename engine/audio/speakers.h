@@ -34,12 +34,13 @@ class Speakers {
     bool heard = false;
   };
 
-  unsigned buffer_of(const Clip& clip);
+  unsigned buffer_of(const Clip& clip, bool positioned);
   void follow(const AudioSource& source, const AudioSource::Voice& voice);
 
   ALCdevice* device_ = nullptr;
   ALCcontext* context_ = nullptr;
-  std::map<const Clip*, unsigned> buffers_;
+  // By clip, and whether it is heard from a place.
+  std::map<std::pair<const Clip*, bool>, unsigned> buffers_;
   std::map<std::uint64_t, Playing> playing_;
 };
 

@@ -172,7 +172,7 @@ TEST_F(AudioTest, HidingASourceSilencesIt) {
   EXPECT_FALSE(source().playing());
 }
 
-TEST_F(AudioTest, AMonoSourceIsHeardFromWhereItStands) {
+TEST_F(AudioTest, APositionedSourceIsHeardFromWhereItStands) {
   source().positioned = true;
   source().loop = true;
   source().play();
@@ -184,6 +184,14 @@ TEST_F(AudioTest, AMonoSourceIsHeardFromWhereItStands) {
     EXPECT_EQ(right_share > 0.6, side > 0) << "at x=" << side * 2 << " right share " << right_share;
     EXPECT_EQ(right_share < 0.4, side < 0) << "at x=" << side * 2 << " right share " << right_share;
   }
+  // So is a stereo clip, heard as one channel.
+  source().stop();
+  source().clip = &stereo();
+  source().play();
+  source().object().set_position({2, 0, 0});
+  listen(0.1);
+  const Heard stereo_heard = listen(0.3);
+  EXPECT_GT(stereo_heard.level(stereo_heard.right), 1.5 * stereo_heard.level(stereo_heard.left));
   // Far away it is fainter.
   source().object().set_position({0, 0, 2});
   listen(0.1);
