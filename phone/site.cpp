@@ -400,6 +400,8 @@ void sc_panel_awal_dan_top_up::fungsi_tombol_play_game_judinya() {
     return;
   }
   click();
+  // The scripted game leaves its confirm switched off; a series the player starts can always be confirmed.
+  set_interactable(button_confirm, true);
   sc_dadu_berputar& dice = *sc_Dadu_Berputar;
   dice.penentuan_batas_jml_menang();
   show(bagian_permainan);

@@ -104,6 +104,13 @@ TEST_F(Series, TheScriptedGameShowsItsBetLosesAllFourSpinsAndCannotBeConfirmed) 
   // It takes nothing from the site balance and pays nothing into it.
   EXPECT_EQ(registry().jumlah_utama_top_up_player, 0);
   EXPECT_FALSE(site().button_confirm->get<Button>()->interactable);
+  // A series that the player starts afterwards in the same scene can be confirmed again.
+  hub().hilangkan_dialognya();
+  game.run_frames();
+  registry().jumlah_utama_top_up_player = 100'000;
+  site().buka_game_judi();
+  start_series();
+  finish_series();
 }
 
 TEST_F(Series, ConfirmingRunsTheReactionOfThePlayCountAndThenCountsThePlay) {
