@@ -19,7 +19,8 @@
 // The shapes of one object (box, cylinder, cone, sphere, capsule, lathe, extrude, plane) are merged into one mesh
 // with a slot for each material and picture. Each shape takes at= turn= scale= (its place in the object), color= (which
 // multiplies its material's), material=, picture= (a name under the pictures folder) and tile= (metres that the
-// picture covers before it repeats; without it the picture is spread once over each face).
+// picture covers before it repeats; without it the picture is spread once over each face). A box that says solid is
+// also a box collider of its own place and size.
 //
 // A fixed object never moves: its meshes may be merged with others' and its colliders are walls and floors for the
 // navigation mesh. What is under it is fixed too, but for an object that says it is moving and the models it includes.
@@ -88,6 +89,13 @@ float positive(const Line& line, std::string_view key, float fallback) {
 
 Shape shape_of(const Line& line) {
   const std::string& kind = line.keyword;
+  if (kind != "lathe" && kind != "extrude") {
+    if (kind == "box") {
+      allow_words(line, {"solid"});
+    } else {
+      allow_words(line, {});
+    }
+  }
   const int sides = line.integer("sides", kind == "sphere" || kind == "capsule" ? 12 : 16);
   if (sides < 3 || sides > 128) line.fail("sides must be from 3 to 128");
   if (kind == "box") {
@@ -227,6 +235,7 @@ class Spawner {
       const std::string& keyword = child.keyword;
       if (is_shape(keyword)) {
         has_shapes = true;
+        solid(child, Mat4(1), object, fixed);
       } else if (keyword == "repeat") {
         has_shapes |= repeat(file, child, object, swaps, fixed);
       } else if (keyword == "material" && line.keyword == "include") {
@@ -273,6 +282,7 @@ class Spawner {
     for (const Line& child : line.children) {
       if (is_shape(child.keyword)) {
         has_shapes = true;
+        for (int index = 0; index < count; ++index) solid(child, repeat_of(line, index), object, fixed);
         continue;
       }
       for (int index = 0; index < count; ++index) {
@@ -408,6 +418,25 @@ class Spawner {
     dress(person_slot::face, "face");
     dress(person_slot::top, "top_picture");
     dress(person_slot::bottom, "bottom_picture");
+  }
+
+  // A solid box is its own collider too, which the box must therefore not turn.
+  static void solid(const Line& line, const Mat4& outer, Object& object, bool fixed) {
+    if (line.keyword != "box" || !line.has_word("solid")) return;
+    for (const Mat4& place : placements_of(line, outer)) {
+      const glm::mat3 axes(place);
+      for (int column = 0; column < 3; ++column) {
+        for (int row = 0; row < 3; ++row) {
+          if (row != column && std::abs(axes[column][row]) > 1e-4f) {
+            line.fail("a solid box is not turned; turn the object that holds it");
+          }
+        }
+      }
+      Collider& collider = object.add<Collider>();
+      collider.center = Vec3(place[3]);
+      collider.size = glm::abs(Vec3(axes[0][0], axes[1][1], axes[2][2]) * line.vec3("size", Vec3(1)));
+      collider.fixed = fixed;
+    }
   }
 
   static void collider(const Line& line, Object& object, bool fixed) {

@@ -227,19 +227,27 @@ TEST_F(ModelTest, ARepeatCopiesItsLinesFurtherOnAndAMirrorAddsTheOtherSide) {
     box size=0.02,1,0.02 at=-0.1,0,0
     collider box size=0.02,1,0.02
     object latch at=0,0.5,0
+  box size=0.2,0.1,0.05 at=0.3,1,0 scale=2,1,1 mirror=x solid
   repeat 4 turn=0,90,0
     object spoke at=0,0,1
 )");
   Object& window = spawned("window");
   const Bounds bounds = window.get<MeshRenderer>()->mesh->bounds;
-  EXPECT_NEAR(bounds.min.x, -0.31f, 1e-4f);
-  EXPECT_NEAR(bounds.max.x, 0.31f, 1e-4f);
+  EXPECT_NEAR(bounds.min.x, -0.5f, 1e-4f);
+  EXPECT_NEAR(bounds.max.x, 0.5f, 1e-4f);
   EXPECT_EQ(window.get<MeshRenderer>()->materials.size(), 2u);
   std::vector<float> centres;
+  const Collider* last = nullptr;
   for (const Component* component : window.components()) {
-    if (const auto* collider = dynamic_cast<const Collider*>(component)) centres.push_back(collider->center.x);
+    const auto* collider = dynamic_cast<const Collider*>(component);
+    if (!collider) continue;
+    centres.push_back(collider->center.x);
+    last = collider;
   }
-  EXPECT_EQ(centres, (std::vector<float>{0, 0.1f, 0.2f}));
+  EXPECT_EQ(centres, (std::vector<float>{0, 0.1f, 0.2f, 0.3f, -0.3f}));
+  ASSERT_NE(last, nullptr);
+  EXPECT_EQ(last->center, Vec3(-0.3f, 1, 0));
+  EXPECT_NEAR(glm::distance(last->size, Vec3(0.4f, 0.1f, 0.05f)), 0, 1e-6f);
   EXPECT_NEAR(window.child("latch (2)").local_position().x, 0.2f, 1e-6f);
   EXPECT_EQ(window.child("latch").local_position(), Vec3(0, 0.5f, 0));
   EXPECT_EQ(window.find("latch (3)"), nullptr);
@@ -269,6 +277,8 @@ TEST_F(ModelTest, AFaultNamesItsFileAndLine) {
                     {"object a\n  person height=3\n", "models/broken.model:2: a person's height is from 0.5 to 2.5 m"},
                     {"object a\n  repeat 0\n    box\n", "models/broken.model:2: a repeat makes from 1 to 200 copies"},
                     {"object a\n  box mirror=w\n", "models/broken.model:2: mirror is made of the axes"},
+                    {"object a\n  box turn=0,30,0 solid\n", "models/broken.model:2: a solid box is not turned"},
+                    {"object a\n  sphere solid\n", "models/broken.model:2: \"solid\" means nothing to sphere"},
                 },
                 [&] { spawned("broken"); });
 }
