@@ -201,6 +201,24 @@ TEST_F(AudioTest, APositionedSourceIsHeardFromWhereItStands) {
   EXPECT_LT(listen(0.3).level(), near / 4);
 }
 
+TEST_F(AudioTest, TheNewestLiveListenerHears) {
+  Object& other = scene().add("other ears");
+  other.set_position({10, 0, 0});
+  AudioListener& newer = other.add<AudioListener>();
+  source().positioned = true;
+  source().loop = true;
+  source().object().set_position({8, 0, 0});
+  source().play();
+  const auto right_share = [&] {
+    listen(0.1);
+    const Heard heard = listen(0.3);
+    return heard.level(heard.right) / (heard.level(heard.left) + heard.level(heard.right));
+  };
+  EXPECT_LT(right_share(), 0.4) << "the newer listener has it on its left";
+  newer.set_enabled(false);
+  EXPECT_GT(right_share(), 0.6) << "the older one, at the origin, on its right";
+}
+
 TEST_F(AudioTest, MixesTheSameEachTime) {
   source().play();
   const Heard first = listen(0.3);

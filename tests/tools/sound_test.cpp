@@ -254,6 +254,22 @@ TEST_F(SoundTest, AScoreIsStereoMusicOfItsExactLength) {
   EXPECT_LT(std::abs(left.front() - left.back()), 1.5 * largest_step);
 }
 
+TEST_F(SoundTest, AScoreCanPlayTheDrumKit) {
+  // On the kit, six semitones apart are the bass drum and the closed hi-hat, which no melodic instrument would be.
+  const auto hit = [&](std::string_view note) {
+    return channel(
+        bake(fmt::format("score tempo=120 bars=1 tail=0 peak=-3\n"
+                         "  instrument kit preset=128:0 reverb=0\n"
+                         "  part kit velocity=120\n"
+                         "    notes {}:1 r:3\n",
+                         note)));
+  };
+  const std::vector<double> kick = hit("C2");
+  const std::vector<double> hat = hit("F#2");
+  EXPECT_GT(rms(kick, 0, 11025), 0.05);
+  EXPECT_GT(brightness(hat), 4 * brightness(kick));
+}
+
 TEST_F(SoundTest, ARecipeCanPlayASoundfontsEffects) {
   // The telephone of the effects font.
   const std::vector<double> samples = channel(bake("recipe seconds=1.5\n  font font=effects preset=1:124 hold=1\n"));
