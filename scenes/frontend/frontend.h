@@ -13,6 +13,9 @@ class sc_trailer;
 // form, whose name says so, leads to the demo menu.
 void build_splash(Scene& scene);
 
+// The main menu, "scene_menu_utama", and its demo form, "scene_menu_utama_demo".
+void build_menu(Scene& scene);
+
 // Where a trailer camera stands and looks.
 struct Shot {
   Vec3 position;
