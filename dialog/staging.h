@@ -9,6 +9,7 @@
 #include "common/object.h"
 #include "common/routine.h"
 #include "dialog/dialog_table.h"
+#include "story/sounds.h"
 
 class AudioSource;
 class sc_isi_dialog;
@@ -28,43 +29,13 @@ class sc_animasi_glitch_sendiri;
 class sc_ending_lari;
 class sc_televisi;
 
-// Sound-bank numbers as the dialog lines use them.
+// The dialog lines name the sound bank's numbers as the rest of the game does.
 namespace cue_sound {
-inline constexpr int message_sent = 3;
-inline constexpr int phone_buzz = 4;
-inline constexpr int status_shown = 10;
-inline constexpr int knock = 15;
-inline constexpr int jump_scare = 22;
-inline constexpr int call_ends = 27;
-inline constexpr int snatch = 29;
-inline constexpr int sting = 30;
-inline constexpr int weeping = 33;
-inline constexpr int empty_house = 35;
-inline constexpr int call_answered = 36;
-inline constexpr int heartbeat = 39;
-inline constexpr int laboured_breath = 40;
-inline constexpr int groan = 46;
-inline constexpr int slow_heartbeat = 48;
-// The blows and shouts of a quarrel, one after another.
-inline constexpr int outburst_1 = 72;
-inline constexpr int outburst_2 = 73;
-inline constexpr int outburst_3 = 74;
-inline constexpr int outburst_4 = 75;
-inline constexpr int outburst_5 = 76;
-inline constexpr int outburst_6 = 77;
-inline constexpr int outburst_7 = 78;
+using namespace ::sound;
 }  // namespace cue_sound
 
-// Music of the sound bank, and how fast it fades in.
+// How fast music fades in.
 namespace cue_music {
-inline constexpr int grief = 2;
-inline constexpr int lure = 10;
-inline constexpr int dread = 16;
-inline constexpr int despair = 24;
-inline constexpr int rage = 32;
-inline constexpr int dying = 40;
-inline constexpr int menace = 47;
-inline constexpr int tender = 59;
 inline constexpr int quick_fade = 0;
 inline constexpr int slow_fade = 1;
 inline constexpr int very_slow_fade = 199;

@@ -142,7 +142,7 @@ Routine news_turned_down(Cue c) {
 
 // Yadi's message, seen close up on the phone.
 Routine the_lure(Cue c) {
-  c.music(lure, quick_fade);
+  c.music(sound::lure_music, quick_fade);
   c.script.ganti_camera(phone_close_up_camera);
   co_return;
 }
@@ -226,7 +226,7 @@ Routine the_confession_sinks_in(Cue c) {
 
 Routine forgiveness_music(Cue c) {
   co_await wait(1);
-  c.music(tender, very_slow_fade);
+  c.music(sound::tender_music, very_slow_fade);
 }
 
 Routine confession_wide_shot(Cue c) {
@@ -296,7 +296,7 @@ Routine wife_can_be_talked_to(Cue c) {
 }
 
 Routine dread_rises(Cue c) {
-  c.music(cue_music::dread, quick_fade);
+  c.music(sound::dread_music, quick_fade);
   co_return;
 }
 
@@ -379,12 +379,12 @@ Routine zovuz_looks_at_him(Cue c) {
 Routine the_remote_snatched(Cue c) {
   if (auto* zovuz = c.zovuz()) zovuz->ganti_arah_kepala(zovuz_look::at_the_tv);
   co_await wait(0.75);
-  c.sound(snatch);
+  c.sound(sound::remote_snatched);
 }
 
 Routine the_tv_turned_down(Cue c) {
   if (AudioSource* tv = c.tv_sound()) tv->volume = 0.1f;
-  c.music(cue_music::dread, quick_fade);
+  c.music(sound::dread_music, quick_fade);
   co_return;
 }
 
@@ -487,7 +487,7 @@ Routine zovuz_runs_to_her_room(Cue c) {
 Routine accused_of_theft(Cue c) {
   c.shake(1, blow_amplitude, blow_frequency);
   c.sound(outburst_1);
-  c.music(rage, slow_fade);
+  c.music(sound::rage_music, slow_fade);
   co_await wait(0.25);
   c.glitch_tint(glitch_tint::white);
 }
@@ -538,7 +538,7 @@ Routine she_breaks_down(Cue c) {
     wife->ganti_animasi(pose::wife_weeping_on_the_floor, pose::wife_second_layer);
   }
   c.glitch_tint(glitch_tint::dark_red);
-  c.music(despair, slow_fade);
+  c.music(sound::despair_music, slow_fade);
 }
 
 constexpr When always = When::always;

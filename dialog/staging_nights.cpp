@@ -167,17 +167,17 @@ Routine one_sound(Cue c, int id) {
 }
 
 Routine dread_rises(Cue c) {
-  c.music(cue_music::dread, quick_fade);
+  c.music(sound::dread_music, quick_fade);
   co_return;
 }
 
 Routine dread_later(Cue c) {
   co_await wait(1.5);
-  c.music(cue_music::dread, quick_fade);
+  c.music(sound::dread_music, quick_fade);
 }
 
 Routine the_loan_shark_shouts(Cue c) {
-  c.music(despair, slow_fade);
+  c.music(sound::despair_music, slow_fade);
   c.glitch_tint(glitch_tint::white);
   c.sound(outburst_1);
   co_return;
@@ -188,7 +188,7 @@ Routine outburst_3_sound(Cue c) { return one_sound(c, outburst_3); }
 Routine outburst_4_sound(Cue c) { return one_sound(c, outburst_4); }
 Routine outburst_5_sound(Cue c) { return one_sound(c, outburst_5); }
 Routine a_sting(Cue c) { return one_sound(c, sting); }
-Routine a_groan(Cue c) { return one_sound(c, groan); }
+Routine a_groan(Cue c) { return one_sound(c, sound::blow); }
 
 Routine he_hangs_up(Cue c) {
   co_await wait(1);
@@ -202,14 +202,14 @@ Routine banner_away(Cue c) {
 
 Routine nobody_answers(Cue c) {
   co_await wait(1.5);
-  c.hub.play_audio_panjang_sekali(empty_house, true, false);
+  c.hub.play_audio_panjang_sekali(sound::ringback, true, false);
   co_await wait(0.5);
   c.sound(call_ends);
 }
 
 Routine the_meter_again(Cue c) {
   c.channel(room).volume = 0.15f;
-  c.sound(groan);
+  c.sound(sound::blow);
   co_return;
 }
 
@@ -230,7 +230,7 @@ Routine cursor_away(Cue c) {
 }
 
 Routine the_loan_shark_arrives(Cue c) {
-  c.music(menace, quick_fade);
+  c.music(sound::menace_music, quick_fade);
   c.channel(room).volume = 0.05f;
   co_return;
 }
@@ -248,7 +248,7 @@ Routine the_thug_stands_back(Cue c) { return thug_pose_line(c, thug_pose::standi
 Routine the_pain(Cue c) {
   Object* camera = c.registry.Camera_ngelihat_mas_zazi_sekarat;
   Animator* drift = camera ? camera->get<Animator>() : nullptr;
-  c.sound(groan);
+  c.sound(sound::blow);
   c.glitch_flash();
   if (drift) drift->set_enabled(false);
   if (auto* shake = camera ? camera->get<sc_camera_bergetar>() : nullptr) shake->kamera_bergetar(0.5f, 0.02f);
@@ -267,25 +267,25 @@ Routine the_pain(Cue c) {
   the_room.loop = true;
   the_drone.loop = true;
   the_room.play();
-  c.play_on(long_sound, empty_house);
+  c.play_on(long_sound, dying_night_sound::room);
 }
 
 Routine breathing_and_heart(Cue c) {
   co_await wait(0.5);
   Cue::aksi(c.registry.Camera_ngelihat_mas_zazi_sekarat, dying_camera_drifts);
-  c.play_on(near_sound, laboured_breath);
-  c.play_on(inner_sound, slow_heartbeat);
+  c.play_on(near_sound, dying_night_sound::heart);
+  c.play_on(inner_sound, dying_night_sound::breath);
 }
 
 Routine the_money_shown(Cue c) {
   co_await wait(1.5);
   Cue::show(c.registry.Panel_status_player);
   c.registry.anim_cc_Image_bg_hitam_status->set_aksi(shown::in);
-  c.hub.audio_ss_suara_efek_singkat->play_once(c.hub.suara_klipnya[status_shown]);
+  c.hub.audio_ss_suara_efek_singkat->play_once(c.hub.suara_klipnya[dying_night_sound::status_shown]);
 }
 
 Routine dying_music(Cue c) {
-  c.music(dying, quick_fade);
+  c.music(dying_night_sound::heart, quick_fade);
   co_return;
 }
 
@@ -316,20 +316,20 @@ Routine he_looks_at_the_phone(Cue c) {
 Routine the_phone_lights_up(Cue c) {
   co_await wait(2);
   Cue::show(c.registry.hp_android_di_meja);
-  c.sound(phone_buzz, room);
+  c.sound(run_ending_sound::phone_buzz, room);
 }
 
 Routine he_weeps_on_the_call(Cue c) {
   he_weeps(c);
   smoker_cries(c);
   close_up_on_the_phone(c);
-  c.music(grief, quick_fade);
+  c.music(run_ending_sound::grief_music, quick_fade);
   co_return;
 }
 
 Routine battery_low_on_the_call(Cue c) {
   battery_shows(c, run_pose::battery_low);
-  c.sound(phone_buzz, room);
+  c.sound(run_ending_sound::phone_buzz, room);
   co_return;
 }
 
@@ -341,7 +341,7 @@ Routine back_from_the_call(Cue c) {
 Routine battery_dies_on_the_call(Cue c) {
   c.channel(phone_alert).stop();
   battery_shows(c, run_pose::battery_dead);
-  c.sound(phone_buzz, room);
+  c.sound(run_ending_sound::phone_buzz, room);
   co_await wait(0.5);
   tv_goes_dark(c);
 }
@@ -359,16 +359,16 @@ Routine he_lies_down(Cue c) {
 }
 
 Routine the_first_message(Cue c) {
-  c.sound(message_sent, near_sound);
+  c.sound(run_ending_sound::message, near_sound);
   co_await wait(2);
   Cue::show(c.registry.hp_android_di_meja);
-  c.sound(phone_buzz, room);
+  c.sound(run_ending_sound::phone_buzz, room);
   smoker_cries(c);
-  c.music(grief, quick_fade);
+  c.music(run_ending_sound::grief_music, quick_fade);
 }
 
 Routine he_weeps_over_the_messages(Cue c) {
-  c.sound(message_sent, near_sound);
+  c.sound(run_ending_sound::message, near_sound);
   he_weeps(c);
   smoker_cries(c);
   co_await wait(0.5);
@@ -376,14 +376,14 @@ Routine he_weeps_over_the_messages(Cue c) {
 }
 
 Routine battery_low_on_the_messages(Cue c) {
-  c.sound(message_sent, near_sound);
+  c.sound(run_ending_sound::message, near_sound);
   battery_shows(c, run_pose::battery_low);
-  c.sound(phone_buzz, room);
+  c.sound(run_ending_sound::phone_buzz, room);
   co_return;
 }
 
 Routine back_from_the_messages(Cue c) {
-  c.sound(message_sent, near_sound);
+  c.sound(run_ending_sound::message, near_sound);
   co_await wait(1);
   sc_ending_lari* run = c.run_ending();
   if (!run) co_return;
@@ -395,13 +395,13 @@ Routine back_from_the_messages(Cue c) {
 
 Routine battery_dies_on_the_messages(Cue c) {
   tv_goes_dark(c);
-  c.sound(phone_buzz, room);
+  c.sound(run_ending_sound::phone_buzz, room);
   co_await wait(0.5);
   battery_shows(c, run_pose::battery_dead);
 }
 
 Routine rage_and_glitch(Cue c) {
-  c.music(rage, quick_fade);
+  c.music(sound::rage_music, quick_fade);
   Cue::show(c.registry.gambar_efek_glitch);
   c.glitch_tint(glitch_tint::white);
   co_return;
@@ -416,7 +416,7 @@ Routine the_visitor_unsettles(Cue c) {
   co_await wait(1.75);
   Cue::show(c.registry.gambar_efek_glitch_singkat);
   full_glitch(c, glitch_level_visitor);
-  c.play_on(phone_alert, heartbeat);
+  c.play_on(phone_alert, sound::racing_heart);
 }
 
 Routine the_dialog_may_end(Cue c) {
@@ -474,7 +474,7 @@ Routine the_wife_strikes(Cue c) { return blow(c, outburst_6); }
 Routine the_wife_drives_him_out(Cue c) { return blow(c, outburst_7); }
 
 Routine mother_and_daughter(Cue c) {
-  c.music(tender, quick_fade);
+  c.music(sound::tender_music, quick_fade);
   co_await wait(1.5);
   if (auto* zovuz = c.zovuz_in_shorts()) zovuz->ganti_animasi(family::zovuz_hugging);
   c.cut_camera(ending_camera::on_the_wife, false);
@@ -564,7 +564,7 @@ Routine she_cannot_believe_it(Cue c) {
   weeping_channel.loop = true;
   c.play_on(long_sound, weeping);
   co_await wait(0.5);
-  c.music(menace, quick_fade);
+  c.music(sound::menace_music, quick_fade);
 }
 
 Routine how_he_died(Cue c) {

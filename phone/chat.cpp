@@ -7,18 +7,13 @@
 #include "story/sc_script_utama.h"
 #include "story/sc_skenario_game.h"
 #include "story/setting_player.h"
+#include "story/sounds.h"
 #include "story/story_names.h"
 #include "world/interaction/sc_raycast.h"
 
 using namespace phone;
 
 namespace {
-
-namespace chat_sound {
-inline constexpr int click = 0;
-inline constexpr int typing = 2;
-inline constexpr int skull = 4;
-}  // namespace chat_sound
 
 namespace labels {
 inline constexpr int tap_the_link = 90;
@@ -205,7 +200,7 @@ Routine sc_text_whatsapp::proses_player_mengetik() {
   jumlah_kata = 0;
   time_perkata = 0.035f;
   kita_mengetik = true;
-  play_sound(chat_sound::typing);
+  play_sound(sound::typing);
   co_await wait(typing_seconds);
   kita_mengetik = false;
   show(Button_kirim_pesan_WA_player);
@@ -234,7 +229,7 @@ void sc_text_whatsapp::fungsi_tombol_kirim() {
   say(Text_yg_diketik, "");
   fungsi_tambah_wa_player();
   start(proses_selanjutnya());
-  play_sound(chat_sound::click);
+  play_sound(sound::tap);
 }
 
 // Replies.
@@ -266,7 +261,7 @@ void sc_text_whatsapp::fungsi_tombol_kasih_jawaban_player_ke_WA(int id) {
       start(proses_memilih_boleh_bro());
     }
   }
-  play_sound(chat_sound::click);
+  play_sound(sound::tap);
 }
 
 Routine sc_text_whatsapp::proses_memilih_boleh_bro() {
@@ -274,7 +269,7 @@ Routine sc_text_whatsapp::proses_memilih_boleh_bro() {
   hide(panel_apa_balasan_WA);
   show(bg_hitam_tengkorak);
   set_aksi(anim_cc_tengkorak, 1);
-  play_sound(chat_sound::skull);
+  play_sound(sound::skull_scare);
   co_await wait(skull_seconds);
   hide(bg_hitam_tengkorak);
   if (sc_Script_Utama) sc_Script_Utama->mainkan_musik(scare_music, 0);
@@ -296,7 +291,7 @@ Routine sc_text_whatsapp::proses_bisa_buka_url() {
 }
 
 void sc_text_whatsapp::buka_urlnya() {
-  play_sound(chat_sound::click);
+  play_sound(sound::tap);
   if (sc_Script_Utama) sc_Script_Utama->ganti_tasknya(0, "");
   if (id_WA == 1) {
     show(Panel_penghalang_tekan_url);

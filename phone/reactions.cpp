@@ -5,6 +5,7 @@
 #include "story/sc_script_utama.h"
 #include "story/sc_skenario_game.h"
 #include "story/setting_player.h"
+#include "story/sounds.h"
 #include "story/story_names.h"
 #include "world/characters/sc_gerakan_anak_SMP.h"
 #include "world/effects/sc_text_glitch.h"
@@ -13,16 +14,6 @@
 using namespace phone;
 
 namespace {
-
-namespace site_sound {
-inline constexpr int tv_switched_off = 12;
-inline constexpr int page_reloaded = 37;
-inline constexpr int dead_line = 41;
-}  // namespace site_sound
-
-namespace music {
-inline constexpr int despair = 40;
-}  // namespace music
 
 namespace labels {
 inline constexpr int keep_pressing = 73;
@@ -77,7 +68,7 @@ void sc_panel_awal_dan_top_up::respon_pemainnya() {
       break;
     case 12:
       reach(hub, 0);
-      play_bank_sound(hub, site_sound::tv_switched_off, audio_singkat);
+      play_bank_sound(hub, sound::switched_off, audio_singkat);
       if (registry.sc_Gerakan_Anak_SMP && registry.sc_Gerakan_Anak_SMP->televisi) {
         if (auto* tv = registry.sc_Gerakan_Anak_SMP->televisi->get<sc_televisi>()) tv->matikan_tv();
       }
@@ -144,7 +135,7 @@ Routine sc_panel_awal_dan_top_up::proses_fungsi_tombol_refresh_404() {
   co_await wait(1);
   show(Image_404);
   set_interactable(Button_refresh_404, true);
-  play_bank_sound(hub, site_sound::page_reloaded);
+  play_bank_sound(hub, sound::page_reloaded);
   AudioSource* ringing = nullptr;
   if (hub->setting_Player && int(hub->setting_Player->audio_sourcenya.size()) > ringing_channel) {
     ringing = hub->setting_Player->audio_sourcenya[ringing_channel];
@@ -177,12 +168,12 @@ Routine sc_panel_awal_dan_top_up::proses_fungsi_tombol_refresh_404() {
       hide(sc_Skenario_Game->pencetan_pompa_galon);
       ringing_volume(0.5f);
       co_await wait(2);
-      hub->play_audio_panjang_sekali(site_sound::dead_line, true, true);
+      hub->play_audio_panjang_sekali(sound::tinnitus, true, true);
       co_await wait(3);
       need_cursor(hub, false);
       hub->hilangkan_tombol_next_dialog = false;
       open_dialog(after_the_pleas);
-      hub->mainkan_musik(music::despair, 0);
+      hub->mainkan_musik(sound::ruin_music, 0);
       ringing_volume(0.35f);
       break;
     default: break;

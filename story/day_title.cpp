@@ -96,7 +96,7 @@ Routine sc_script_utama::proses_munculkan_panel_hitam_utama(std::string textnya,
     Text_hitam_animasi->set_text(textnya);
     if (registry.jumlah_hari >= 1) {
       if (name == scene_name::dying_night) {
-        title_sound = sound::dying_day;
+        title_sound = dying_night_sound::day_title;
       } else if (id_skenario != 16) {
         title_sound = sound::day_title;
       }

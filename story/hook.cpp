@@ -305,7 +305,7 @@ void food_search(const After& a) {
 }
 
 void the_phone_dropped(const After& a) {
-  a.sound(sound::phone_taken);
+  a.sound(sound::taken);
   Stage::hide(a.registry.hp_android_di_tangan);
   Stage::show(a.registry.hp_android_di_lantai);
   a.movement(movement::look_only);

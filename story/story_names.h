@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "story/sounds.h"
+
 namespace device_mode {
 inline constexpr int handheld = 0;
 inline constexpr int desktop = 1;
@@ -67,19 +69,6 @@ inline constexpr int payments = 132;
 }  // namespace label_id
 
 // Sound numbers of the scene's sound bank.
-namespace sound {
-inline constexpr int phone_beep = 1;
-inline constexpr int money_in = 8;
-inline constexpr int phone_taken = 9;
-inline constexpr int paid = 13;
-inline constexpr int refused = 14;
-inline constexpr int ringing = 26;
-inline constexpr int dying_day = 47;
-inline constexpr int countdown_loop = 67;
-inline constexpr int countdown_end = 68;
-inline constexpr int debt_up = 71;
-inline constexpr int day_title = 82;
-}  // namespace sound
 
 // The stored mark of a failed rescue.
 inline constexpr int failed_rescue_marker = 123;

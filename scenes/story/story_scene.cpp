@@ -105,5 +105,6 @@ GameScene build_story(Scene& scene) {
   story_ui::add_view_overlays(game);
   story_ui::add_game_over(game);
   story_ui::add_pause(game);
+  add_sound_bank(game);
   return game;
 }

@@ -70,7 +70,7 @@ Routine rent_paid(Cut c) {
   co_await wait(1.5);
   c.phone_picture(4);
   co_await wait(2.5);
-  c.sound(sound::phone_taken, 9);
+  c.sound(sound::taken, 9);
   c.phone_picture(7);
   co_await wait(2.5);
   c.phone_picture(9);
@@ -473,11 +473,11 @@ Routine the_card_taken_out(Cut c) {
   auto& r = c.registry;
   co_await wait(0.5);
   Stage::hide(r.hp_android_di_tangan);
-  c.sound(sound::phone_taken);
+  c.sound(sound::taken);
   co_await wait(0.75);
-  c.sound(sound::phone_taken);
+  c.sound(sound::taken);
   Stage::show(r.ktp_mas_zazi_di_tangan);
-  c.sound(sound::phone_taken);
+  c.sound(sound::taken);
   c.movement(movement::look_only);
   c.reach(room_reach);
   c.banner(71);

@@ -6,17 +6,13 @@
 #include "story/sc_script_utama.h"
 #include "story/sc_skenario_game.h"
 #include "story/setting_player.h"
+#include "story/sounds.h"
 #include "world/characters/sc_gerakan_istri.h"
 #include "world/characters/sc_gerakan_mas_zazi.h"
 #include "world/effects/sc_animasi_glitch_sendiri.h"
 #include "world/stage.h"
 
 namespace {
-
-namespace sound {
-constexpr int door = 23;
-constexpr int heartbeat = 38;
-}  // namespace sound
 
 // Degrees a second of his slow turn.
 constexpr float slow_turn_speed = 50;

@@ -11,6 +11,7 @@
 #include "story/sc_script_utama.h"
 #include "story/sc_skenario_game.h"
 #include "story/setting_player.h"
+#include "story/sounds.h"
 #include "world/characters/sc_gerakan_mas_zazi.h"
 #include "world/effects/sc_text_glitch.h"
 #include "world/interaction/sc_camera_bergetar.h"
@@ -18,12 +19,6 @@
 #include "world/stage.h"
 
 namespace {
-
-namespace sound {
-constexpr int blow = 46;
-constexpr int crushed = 48;
-constexpr int chase_music = 47;
-}  // namespace sound
 
 namespace mode {
 constexpr int freeze = 0;
@@ -114,7 +109,7 @@ Routine sc_gerakan_preman::proses_mulai_mengejar() {
     stage::movement(hub, mode::chase);
     co_await wait(1.75);
   }
-  hub.mainkan_musik(sound::chase_music, 0);
+  hub.mainkan_musik(chase_sound::chase_music, 0);
   bergerak = true;
   set_aksi(2);
 }
@@ -158,13 +153,13 @@ Routine sc_gerakan_preman::proses_smackdown() {
   if (shake) shake->kamera_bergetar(0.1f, 0.1f);
   set_aksi(1);
   if (anim_cc_mas_zazi) anim_cc_mas_zazi->set_aksi(1);
-  stage::sound(hub, sound::blow);
+  stage::sound(hub, chase_sound::blow);
   co_await wait(4.1);
   if (shake) shake->kamera_bergetar(0.25f, 0.1f);
   co_await wait(2.2);
   store().set_int(stored::captures, jml_penangkapan);
   stage::show(Text_crushed);
-  stage::sound(hub, sound::crushed);
+  stage::sound(hub, chase_sound::crushed);
   co_await wait(0.5);
   if (Text_crushed) {
     if (auto* jitter = Text_crushed->get<sc_text_glitch>()) jitter->aktif = true;

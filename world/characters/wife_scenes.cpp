@@ -8,6 +8,7 @@
 #include "story/sc_script_utama.h"
 #include "story/sc_skenario_game.h"
 #include "story/setting_player.h"
+#include "story/sounds.h"
 #include "world/characters/sc_gerakan_anak_SMP_celana_pendek.h"
 #include "world/characters/sc_gerakan_istri.h"
 #include "world/characters/sc_gerakan_mas_zazi.h"
@@ -15,17 +16,6 @@
 #include "world/stage.h"
 
 namespace {
-
-namespace sound {
-constexpr int knife_drawn = 54;
-constexpr int blood_spurts = 55;
-constexpr int stab = 52;
-constexpr int hug_music = 60;
-constexpr int customer_stabbed = 62;
-constexpr int customer_groans = 63;
-constexpr int customer_falls = 64;
-constexpr int lesson_music = 66;
-}  // namespace sound
 
 constexpr int neutral_source = 6;
 constexpr int slowest_fade_in = 199;

@@ -9,6 +9,7 @@
 #include "story/sc_script_utama.h"
 #include "story/sc_skenario_game.h"
 #include "story/setting_player.h"
+#include "story/sounds.h"
 #include "world/characters/sc_gerakan_anak_SMP.h"
 #include "world/interaction/sc_deteksi.h"
 #include "world/interaction/sc_raycast.h"
@@ -16,16 +17,6 @@
 #include "world/stage.h"
 
 namespace {
-
-namespace sound {
-constexpr int drinking = 43;
-constexpr int lighter = 5;
-constexpr int taken = 9;
-constexpr int rummage = 20;
-constexpr int door = 23;
-constexpr int wipe = 48;
-constexpr int remote_click = 69;
-}  // namespace sound
 
 namespace loop {
 constexpr int pee = 1;

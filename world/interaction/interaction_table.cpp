@@ -12,6 +12,7 @@
 #include "story/sc_script_utama.h"
 #include "story/sc_skenario_game.h"
 #include "story/setting_player.h"
+#include "story/sounds.h"
 #include "world/characters/sc_gerakan_anak_SMP.h"
 #include "world/characters/sc_gerakan_anak_SMP_celana_pendek.h"
 #include "world/characters/sc_gerakan_istri.h"
@@ -23,17 +24,6 @@
 #include "world/interaction/sc_raycast.h"
 #include "world/scenes/sc_televisi.h"
 #include "world/stage.h"
-
-namespace sound {
-constexpr int pen = 2;
-constexpr int taken = 9;
-constexpr int door = 23;
-constexpr int tv_off = 28;
-constexpr int light_switch = 34;
-constexpr int tap = 44;
-constexpr int drawer = 80;
-constexpr int suitcase = 81;
-}  // namespace sound
 
 namespace label {
 constexpr int switch_the_tv_off = 77;
@@ -362,7 +352,7 @@ constexpr std::array<Rule, 65> rules{{
      }},
     {By::name, "tuas_keran_air",
      [](const Pass& p) {
-       p.sound(sound::tap);
+       p.sound(sound::tap_lever);
        p.untag();
        stage::hide(p.reg.gelas_bening_satuan_di_tangan);
        stage::aksi(p.reg.tuas_keran_air, 1);
@@ -554,7 +544,7 @@ constexpr std::array<Rule, 65> rules{{
        p.freeze();
        p.untag();
        stage::hide(p.reg.batang_rokok_meja);
-       p.sound(sound::pen);
+       p.sound(signing_sound::handed_over);
        p.cut(201);
        p.settings.munculkan_cursor_dekstop_n_hp(true);
      }},
@@ -563,7 +553,7 @@ constexpr std::array<Rule, 65> rules{{
        p.freeze();
        p.untag();
        stage::hide(p.reg.hp_android_di_tangan);
-       p.sound(sound::pen);
+       p.sound(signing_sound::handed_over);
        p.cut(202);
      }},
     {By::now_named, "Cube_deteksi_cari_makanan",

@@ -14,17 +14,12 @@
 #include "story/sc_script_utama.h"
 #include "story/sc_skenario_game.h"
 #include "story/setting_player.h"
+#include "story/sounds.h"
 #include "world/effects/sc_animasi_glitch_sendiri.h"
 #include "world/effects/sc_ganti_material.h"
 #include "world/stage.h"
 
 namespace {
-
-namespace sound {
-constexpr int thug_falls = 1;
-constexpr int horn = 5;
-constexpr int run_over = 6;
-}  // namespace sound
 
 constexpr int run_music = 0;
 constexpr int last_remark = 13;
@@ -153,8 +148,8 @@ Routine sc_ending_lari::munculkan_text_gosip() {
   jatoh = true;
   set_aksi(anim_cc_preman, 9);
   co_await wait(0.2);
-  if (hub.audio_ss_suara_efek_singkat && std::size_t(sound::thug_falls) < hub.suara_klipnya.size()) {
-    hub.audio_ss_suara_efek_singkat->play_once(hub.suara_klipnya[sound::thug_falls]);
+  if (hub.audio_ss_suara_efek_singkat && std::size_t(run_ending_sound::thug_falls) < hub.suara_klipnya.size()) {
+    hub.audio_ss_suara_efek_singkat->play_once(hub.suara_klipnya[run_ending_sound::thug_falls]);
   }
   co_await wait(1.35);
   speed = 5;
@@ -281,11 +276,11 @@ Routine sc_ending_lari::proses_bundir_di_rel() {
     audio_suara_kereta->stop();
     audio_suara_kereta->play();
   }
-  play_audio_panjang(audio_suara_klakson, sound::horn);
+  play_audio_panjang(audio_suara_klakson, run_ending_sound::horn);
   set_aksi(anim_cc_zazi, 10);
   co_await wait(3.5);
   stage::show(camera_melihat_mas_zazi_berbaring_2);
-  play_audio_panjang(audio_suara_klakson, sound::horn);
+  play_audio_panjang(audio_suara_klakson, run_ending_sound::horn);
   set_aksi(anim_cc_zazi, 11);
   co_await wait(1);
   co_await wait(4);
@@ -295,14 +290,14 @@ Routine sc_ending_lari::proses_bundir_di_rel() {
   }
   munculkan_atau_hilangkan_sensor(2, true);
   co_await wait(1);
-  play_audio_panjang(audio_suara_klakson, sound::horn);
+  play_audio_panjang(audio_suara_klakson, run_ending_sound::horn);
   set_aksi(anim_camera_terlindas, 1);
   co_await wait(6.5);
   set_aksi(anim_kereta_gerak, 1);
   if (audio_mas_zazi_nangis) audio_mas_zazi_nangis->stop();
   co_await wait(2);
-  if (audio_efek_singkat && std::size_t(sound::run_over) < sc_Script_Utama->suara_klipnya.size()) {
-    audio_efek_singkat->play_once(sc_Script_Utama->suara_klipnya[sound::run_over]);
+  if (audio_efek_singkat && std::size_t(run_ending_sound::run_over) < sc_Script_Utama->suara_klipnya.size()) {
+    audio_efek_singkat->play_once(sc_Script_Utama->suara_klipnya[run_ending_sound::run_over]);
   }
   stage::show(bg_game_over);
   munculkan_atau_hilangkan_sensor(2, false);

@@ -9,6 +9,7 @@
 #include "story/sc_script_utama.h"
 #include "story/sc_skenario_game.h"
 #include "story/setting_player.h"
+#include "story/sounds.h"
 #include "world/characters/sc_benda_bergerak_ke_target.h"
 #include "world/effects/sc_animasi_glitch_sendiri.h"
 #include "world/effects/sc_ganti_material.h"
@@ -16,11 +17,6 @@
 #include "world/stage.h"
 
 namespace {
-
-namespace sound {
-constexpr int gown_handed_over = 2;
-constexpr int paper_handed_over = 3;
-}  // namespace sound
 
 namespace thug_pose {
 constexpr int stands = 0;
@@ -104,7 +100,7 @@ Routine sc_tanda_tangan::proses_preman_masuk() {
   if (audio_ss_singkat) audio_ss_singkat->play_once(suara_buka_pintu_kencang);
   walk_to(target);
   co_await wait(5);
-  Routine paper = hand_over({kertas, pulpen}, nullptr, sound::paper_handed_over, "premanne_1");
+  Routine paper = hand_over({kertas, pulpen}, nullptr, signing_sound::papers_laid_out, "premanne_1");
   co_await paper;
 }
 
@@ -150,7 +146,7 @@ Routine sc_tanda_tangan::proses_jalan_keluar_ambil_baju() {
   walk_to(target);
   co_await wait(4);
   Routine gown =
-      hand_over({registry.hp_android_di_tangan}, registry.hp_android_di_meja, sound::gown_handed_over, "premanne_2");
+      hand_over({registry.hp_android_di_tangan}, registry.hp_android_di_meja, signing_sound::handed_over, "premanne_2");
   co_await gown;
 }
 

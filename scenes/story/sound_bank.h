@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// The bank holds at least this many clips: the numbers that the game plays run from 0 to 82.
+inline constexpr int sound_bank_size = 83;
+
+// The clip behind each sound number in the named scene's bank, by the clip's name.
+std::vector<std::pair<int, std::string>> sound_bank_of(std::string_view scene);

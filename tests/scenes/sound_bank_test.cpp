@@ -1,0 +1,298 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "common/audio.h"
+#include "common/scene_names.h"
+#include "engine/data/wave.h"
+#include "scenes/game_scene.h"
+#include "scenes/story/sound_bank.h"
+#include "story/sc_script_utama.h"
+#include "story/sc_skenario_game.h"
+#include "story/setting_player.h"
+#include "story/sounds.h"
+#include "tools/harness/headless_game.h"
+
+namespace {
+
+// What a scene plays from its bank, by the names the code plays them by.
+struct Played {
+  std::string_view scene;
+  std::vector<int> numbers;
+};
+
+const std::vector<int> house_numbers = {
+    sound::tap,
+    sound::phone_beep,
+    sound::typing,
+    sound::message,
+    sound::skull_scare,
+    sound::money_in,
+    sound::switched_off,
+    sound::paid,
+    sound::refused,
+    sound::shutter,
+    sound::ringing,
+    sound::call_ends,
+    sound::ringback,
+    sound::call_answered,
+    sound::page_reloaded,
+    sound::tinnitus,
+    sound::debt_up,
+    sound::lighter,
+    sound::bite,
+    sound::sip,
+    sound::taken,
+    sound::knock,
+    sound::stream,
+    sound::splash,
+    sound::rummage,
+    sound::door,
+    sound::tv_off,
+    sound::remote_snatched,
+    sound::light_switch,
+    sound::pump,
+    sound::drinking,
+    sound::tap_lever,
+    sound::glass_breaks,
+    sound::wipe,
+    sound::door_gives_way,
+    sound::knife_drops,
+    sound::remote_click,
+    sound::drawer,
+    sound::suitcase,
+    sound::slap,
+    sound::weeping,
+    sound::heartbeat,
+    sound::racing_heart,
+    sound::blow,
+    sound::struck,
+    sound::smashing,
+    sound::shove,
+    sound::stab,
+    sound::body_falls,
+    sound::knife_drawn,
+    sound::blood_spurts,
+    sound::customer_stabbed,
+    sound::customer_groans,
+    sound::customer_falls,
+    sound::outburst_1,
+    sound::outburst_2,
+    sound::outburst_3,
+    sound::outburst_4,
+    sound::outburst_5,
+    sound::outburst_6,
+    sound::outburst_7,
+    sound::tension_loop,
+    sound::jump_scare,
+    sound::sting,
+    sound::failed_rescue,
+    sound::countdown_loop,
+    sound::countdown_end,
+    sound::day_title,
+    sound::lure_music,
+    sound::dread_music,
+    sound::despair_music,
+    sound::rage_music,
+    sound::ruin_music,
+    sound::menace_music,
+    sound::rescue_music,
+    sound::tender_music,
+    sound::hug_music,
+    sound::lesson_music,
+};
+
+std::vector<Played> played() {
+  std::vector<Played> scenes;
+  for (std::string_view scene : {scene_name::house, scene_name::demo_house, scene_name::night, scene_name::epilogue}) {
+    scenes.push_back({scene, house_numbers});
+  }
+  scenes.push_back({scene_name::dying_night,
+                    {dying_night_sound::status_shown, dying_night_sound::room, dying_night_sound::heart,
+                     dying_night_sound::day_title, dying_night_sound::breath, sound::blow, sound::ringback,
+                     sound::call_ends, sound::sting, sound::countdown_end}});
+  scenes.push_back({scene_name::chase, {chase_sound::blow, chase_sound::chase_music, chase_sound::crushed}});
+  scenes.push_back({scene_name::run_ending,
+                    {run_ending_sound::run_music, run_ending_sound::thug_falls, run_ending_sound::grief_music,
+                     run_ending_sound::message, run_ending_sound::phone_buzz, run_ending_sound::horn,
+                     run_ending_sound::run_over, sound::blow}});
+  scenes.push_back({scene_name::signature,
+                    {signing_sound::corridor_music, signing_sound::handed_over, signing_sound::papers_laid_out}});
+  return scenes;
+}
+
+// The clips that the hub and the channels of the named scene hold.
+struct Loaded {
+  std::vector<const Clip*> bank;
+  std::vector<const Clip*> channels;
+};
+
+Loaded load(std::string_view scene_name) {
+  Loaded loaded;
+  HeadlessGame game([&](Scene& scene) {
+    GameScene built = build_story(scene);
+    loaded.bank = built.hub.suara_klipnya;
+    for (AudioSource* channel : built.settings.audio_sourcenya) loaded.channels.push_back(channel->clip);
+    built.hub.set_enabled(false);
+    built.registry.set_enabled(false);
+  });
+  game.load(scene_name);
+  return loaded;
+}
+
+struct Level {
+  double peak = 0;
+  double rms = 0;
+  double first = 0;
+  double last = 0;
+  // The step between two samples in a row that only one in a thousand exceeds, and the step from the last sample back
+  // to the first.
+  double large_step = 0;
+  double seam_step = 0;
+  // The level of the tenth of a second that goes round the seam, half before it and half after.
+  double seam_rms = 0;
+};
+
+Level level_of(const Clip& clip) {
+  const engine::Wave wave = engine::read_wave(clip.path);
+  Level level;
+  const std::size_t frames = wave.samples.size() / std::size_t(wave.channels);
+  double sum = 0;
+  std::vector<double> steps;
+  for (std::size_t c = 0; c < std::size_t(wave.channels); ++c) {
+    auto at = [&](std::size_t frame) { return wave.samples[frame * std::size_t(wave.channels) + c] / 32768.0; };
+    for (std::size_t i = 0; i < frames; ++i) {
+      level.peak = std::max(level.peak, std::abs(at(i)));
+      sum += at(i) * at(i);
+      if (i > 0) steps.push_back(std::abs(at(i) - at(i - 1)));
+    }
+    level.first = std::max(level.first, std::abs(at(0)));
+    level.last = std::max(level.last, std::abs(at(frames - 1)));
+    level.seam_step = std::max(level.seam_step, std::abs(at(0) - at(frames - 1)));
+  }
+  const std::size_t half = std::min(frames / 2, std::size_t(wave.rate / 20));
+  double seam_sum = 0;
+  for (std::size_t i = 0; i < half * std::size_t(wave.channels); ++i) {
+    const double before = wave.samples[wave.samples.size() - 1 - i] / 32768.0;
+    const double after = wave.samples[i] / 32768.0;
+    seam_sum += before * before + after * after;
+  }
+  level.seam_rms = std::sqrt(seam_sum / double(2 * half * std::size_t(wave.channels)));
+  auto rank = steps.begin() + std::ptrdiff_t(steps.size() * 999 / 1000);
+  std::nth_element(steps.begin(), rank, steps.end());
+  level.large_step = *rank;
+  level.rms = std::sqrt(sum / double(wave.samples.size()));
+  return level;
+}
+
+TEST(SoundBank, EveryNumberThatAScenePlaysHasAClip) {
+  for (const Played& scene : played()) {
+    const Loaded loaded = load(scene.scene);
+    ASSERT_GE(loaded.bank.size(), std::size_t(sound_bank_size)) << scene.scene;
+    for (int number : scene.numbers) {
+      ASSERT_LT(std::size_t(number), loaded.bank.size());
+      EXPECT_NE(loaded.bank[std::size_t(number)], nullptr) << scene.scene << " has no sound " << number;
+    }
+    // The ringing phone's channel and the rescue timer's hold a clip before anything is put on them.
+    EXPECT_NE(loaded.channels.at(8), nullptr) << scene.scene;
+    EXPECT_NE(loaded.channels.at(17), nullptr) << scene.scene;
+  }
+}
+
+TEST(SoundBank, ScenesGiveTheirOwnClipsToTheNumbersTheyShare) {
+  const Loaded house = load(scene_name::house);
+  const Loaded dying = load(scene_name::dying_night);
+  const Loaded run = load(scene_name::run_ending);
+  struct Case {
+    const Loaded& scene;
+    int number;
+    std::string_view clip;
+  };
+  for (const auto& [scene, number, clip] : {
+           Case{house, sound::lure_music, "music/lure"},
+           Case{house, sound::ruin_music, "music/ruin"},
+           Case{house, sound::wipe, "props/wipe"},
+           Case{dying, dying_night_sound::status_shown, "ui/status_shown"},
+           Case{dying, dying_night_sound::heart, "body/dying_heart"},
+           Case{dying, dying_night_sound::breath, "body/laboured_breath"},
+           Case{dying, sound::blow, "body/blow"},
+           Case{run, run_ending_sound::grief_music, "music/grief"},
+           Case{run, run_ending_sound::phone_buzz, "phone/vibrate"},
+       }) {
+    ASSERT_NE(scene.bank[std::size_t(number)], nullptr) << number;
+    EXPECT_EQ(scene.bank[std::size_t(number)]->name, clip) << number;
+  }
+  // A clip of its own for every number within a scene: no two numbers sound the same.
+  for (const Loaded* scene : {&house, &dying, &run}) {
+    std::map<const Clip*, int> first_number;
+    for (std::size_t n = 0; n < scene->bank.size(); ++n) {
+      if (!scene->bank[n]) continue;
+      auto [kept, fresh] = first_number.emplace(scene->bank[n], int(n));
+      EXPECT_TRUE(fresh) << "sounds " << kept->second << " and " << n << " share " << scene->bank[n]->name;
+    }
+  }
+}
+
+// Every clip of every scene's bank and channels.
+std::map<std::string, const Clip*> every_clip() {
+  std::map<std::string, const Clip*> clips;
+  for (const Played& scene : played()) {
+    const Loaded loaded = load(scene.scene);
+    for (const Clip* clip : loaded.bank) {
+      if (clip) clips.emplace(clip->name, clip);
+    }
+    for (const Clip* clip : loaded.channels) {
+      if (clip) clips.emplace(clip->name, clip);
+    }
+  }
+  return clips;
+}
+
+// The clips that go round: the music, and the effects that play looping.
+bool loops(const std::string& name) {
+  static const std::set<std::string> looped = {
+      "phone/ring",    "phone/ringback",      "water/stream",     "water/splash",         "ambience/tension",
+      "body/weeping",  "body/racing_heart",   "effects/tinnitus", "effects/countdown",    "effects/rescue_timer",
+      "ambience/rain", "ambience/night_room", "body/dying_heart", "body/laboured_breath",
+  };
+  return name.starts_with("music/") || looped.contains(name);
+}
+
+TEST(SoundBank, NoClipIsSilentClippedOrCutOff) {
+  for (const auto& [name, clip] : every_clip()) {
+    const Level level = level_of(*clip);
+    EXPECT_GT(level.rms, 0.003) << name << " is silent";
+    EXPECT_LT(level.peak, 0.995) << name << " clips";
+    if (loops(name)) continue;
+    // Effects start and end at rest, so that neither end clicks.
+    EXPECT_LT(level.first, 0.05) << name << " starts with a click";
+    EXPECT_LT(level.last, 0.05) << name << " ends with a click";
+  }
+}
+
+TEST(SoundBank, LoopsMeetTheirStart) {
+  int music = 0;
+  for (const auto& [name, clip] : every_clip()) {
+    if (!loops(name)) continue;
+    const bool is_music = name.starts_with("music/");
+    music += is_music;
+    const Level level = level_of(*clip);
+    // Going round, the step from the last sample to the first is no larger than the clip's own large steps.
+    EXPECT_LE(level.seam_step, level.large_step) << name << " jumps at its seam";
+    if (is_music) {
+      // Music plays on through its seam, with no gap of silence.
+      EXPECT_GT(level.seam_rms, level.rms / 4) << name << " falls silent at its seam";
+      EXPECT_GE(clip->seconds, 20) << name;
+      EXPECT_LE(clip->seconds, 60) << name;
+    }
+  }
+  EXPECT_GE(music, 12);
+}
+
+}  // namespace
