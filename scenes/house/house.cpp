@@ -2,6 +2,8 @@
 
 #include "scenes/house/house.h"
 
+#include <functional>
+
 #include "common/assets.h"
 #include "common/model.h"
 #include "common/navigation.h"
@@ -48,6 +50,29 @@ Object& place(Scene& scene, std::string_view model, std::string name, Vec3 at, f
   object.set_rotation(from_yaw(yaw));
   object.set_local_scale(scale);
   return object;
+}
+
+Object& model_prop(Scene& scene, std::string name, std::string_view model, Vec3 at, float yaw, Vec3 collider_size,
+                   std::string_view tag, Solid solid) {
+  Object& named = marker(scene, std::move(name), at, yaw);
+  named.tag = std::string(tag);
+  place(scene, model, "bentuk", at, yaw, &named);
+  // It stays where it is put: drawn merged with the room.
+  for_each_renderer(named, [](MeshRenderer& renderer) { renderer.fixed = true; });
+  if (solid != Solid::none) {
+    auto& box = named.add<Collider>();
+    box.size = collider_size;
+    box.center = {0, collider_size.y / 2, 0};
+    box.fixed = solid == Solid::furniture;
+  }
+  return named;
+}
+
+void for_each_renderer(Object& object, const std::function<void(MeshRenderer&)>& visit) {
+  for (Component* component : object.components()) {
+    if (auto* renderer = dynamic_cast<MeshRenderer*>(component)) visit(*renderer);
+  }
+  for (Object* child : object.children()) for_each_renderer(*child, visit);
 }
 
 Object& trigger_box(Scene& scene, std::string name, Vec3 centre, Vec3 size, Object* parent) {
@@ -137,9 +162,29 @@ void add_rooms(GameScene& game) {
 }
 
 // Daylight through the front: a low sun over the lane and a bright sky; at night a dark blue sky and a dim ambient,
-// which the room lights then carry.
+// which the room lights then carry, with the windows dark and the porch lamp on.
 void add_daylight(GameScene& game) {
   Scene& scene = game.scene;
+  const std::pair<Vec3, float> windows[] = {
+      {{4.33f, 0, 1.4f}, -90},
+      {{-4.33f, 0, -6.9f}, 90},
+      {{4.33f, 0, -8.5f}, -90},
+      {{-4.33f, 0, 7.0f}, 90},
+  };
+  const Material night_glass = find_material(scene.assets(), "glass_night");
+  for (const auto& [at, yaw] : windows) {
+    Object& window = place(scene, "house/window", "jendela", at, yaw);
+    if (at_night(scene)) window.child("glass").get<MeshRenderer>()->materials[0] = night_glass;
+  }
+  if (at_night(scene)) {
+    Object& porch = marker(scene, "lampu_teras", {5.2f, 3.3f, -1.8f});
+    auto& lamp = porch.add<Light>();
+    lamp.color = {1, 0.85f, 0.6f, 1};
+    lamp.intensity = 1.2f;
+    lamp.range = 6;
+    // It lights the porch and the lane, not the rooms behind the front wall.
+    lamp.room = Bounds{{4.6f, -0.5f, -9.4f}, {10.5f, 4.5f, 8.4f}};
+  }
   Atmosphere& atmosphere = scene.system<Atmosphere>();
   Object& sun = marker(scene, "matahari", {0, 10, 0});
   sun.set_rotation(from_euler({50, -60, 0}));
@@ -156,15 +201,15 @@ void add_daylight(GameScene& game) {
     atmosphere.sky_top = {0.38f, 0.58f, 0.86f, 1};
     atmosphere.sky_horizon = {0.85f, 0.88f, 0.9f, 1};
     light.color = {1, 0.96f, 0.88f, 1};
-    light.intensity = 1.1f;
+    light.intensity = 0.6f;
   }
 }
 
-// The registry's own materials: the coffee in the cup, black, see-through, and the back of the phone.
+// The registry's own materials: the coffee mug's enamel, black, see-through, and the back of the phone.
 void add_materials(GameScene& game) {
   Assets& assets = game.scene.assets();
   sc_skenario_game& registry = game.registry;
-  registry.material_color_utama = find_material(assets, "coffee");
+  registry.material_color_utama = find_material(assets, "mug_enamel");
   registry.material_hitam = find_material(assets, "screen_dark");
   registry.material_transparan = find_material(assets, "see_through");
   registry.material_hp_belakang = find_material(assets, "black_plastic");

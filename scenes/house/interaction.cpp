@@ -45,9 +45,8 @@ void add_boxes(GameScene& game) {
 void wire_rays(GameScene& game) {
   Scene& scene = game.scene;
   sc_skenario_game& r = game.registry;
-  Object& dipper = block(scene, "gayung_1", {2.85f, 0.6f, 7.95f}, {0.16f, 0.1f, 0.16f}, tag::none, Solid::none);
-  Object& held_dipper =
-      block(scene, "gayung_2", Vec3(0), {0.16f, 0.1f, 0.16f}, tag::none, Solid::none, r.bagian_tangan);
+  Object& dipper = place(scene, "house/dipper", "gayung_1", {2.85f, 0.54f, 7.95f}, 30);
+  Object& held_dipper = place(scene, "house/dipper", "gayung_2", Vec3(0), 0, r.bagian_tangan);
   held_dipper.set_local_position({0.3f, -0.45f, 0.75f});
   held_dipper.hide();
   // The pee stream, aimed down in front of the player; it stops at whatever usable thing it reaches.

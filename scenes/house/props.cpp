@@ -3,6 +3,7 @@
 // Places are world metres on the house's plan (+x right, +z up the plan; the seat at (0, 1.2) faces -z). A thing's
 // place is the middle of its base.
 
+#include "common/assets.h"
 #include "common/model.h"
 #include "common/physics.h"
 #include "common/rendering.h"
@@ -24,18 +25,17 @@ constexpr float table_top = 0.65f;
 constexpr float counter_top = 1.2f;
 
 // A plate with the pieces that are eaten one by one: each piece is a child that the story hides.
-Object& plate(Scene& scene, std::string name, Vec3 at, int pieces, Vec3 piece_size) {
+Object& plate(Scene& scene, std::string name, Vec3 at, int pieces, std::string_view piece) {
   Object& dish = marker(scene, name, at);
   dish.tag = std::string(usable);
   auto& collider = dish.add<Collider>();
   collider.size = {0.4f, 0.14f, 0.4f};
   collider.center = {0, 0.07f, 0};
-  Object& china = block(scene, name + "_piring", at, {0.36f, 0.025f, 0.36f}, tag::none, Solid::none, &dish);
-  china.set_position(at + Vec3(0, 0.0125f, 0));
+  place(scene, "house/plate", name + "_piring", at, 0, &dish);
   for (int i = 0; i < pieces; ++i) {
     const float angle = 6.2832f * float(i) / float(pieces);
-    const Vec3 spot = at + Vec3(std::cos(angle) * 0.09f, 0.025f, std::sin(angle) * 0.09f);
-    block(scene, name + "_" + std::to_string(i), spot, piece_size, tag::none, Solid::none, &dish);
+    const Vec3 spot = at + Vec3(std::cos(angle) * 0.08f, 0.02f + 0.012f * float(i % 2), std::sin(angle) * 0.08f);
+    place(scene, piece, name + "_" + std::to_string(i), spot, 47 * float(i), &dish);
   }
   return dish;
 }
@@ -43,8 +43,8 @@ Object& plate(Scene& scene, std::string name, Vec3 at, int pieces, Vec3 piece_si
 void living_room(GameScene& game) {
   Scene& scene = game.scene;
   sc_skenario_game& r = game.registry;
-  r.meja_kopi_murah =
-      &block(scene, "meja_kopi_murah", {0, 0, -0.3f}, {1.4f, table_top, 0.9f}, tag::none, Solid::furniture);
+  r.meja_kopi_murah = &model_prop(scene, "meja_kopi_murah", "house/coffee_table", {0, 0, -0.3f}, 0,
+                                  {1.4f, table_top, 0.9f}, tag::none, Solid::furniture);
   Object& chair = place(scene, "house/chair_blue", "kursi_plastik_mas_zazi", seat, 180);
   // The player sits in it: it carries one box, off until the story needs the chair solid.
   for (Object* part : {&chair, &chair.child("chair")}) {
@@ -60,34 +60,45 @@ void living_room(GameScene& game) {
 
   // On the coffee table, all in the seat's first view and clear of the ray to the wife by the seat.
   const float top = table_top;
-  r.gelas_kopi_di_meja = &block(scene, "gelas_kopi_di_meja", {0.35f, top, -0.05f}, {0.12f, 0.16f, 0.12f}, usable);
-  r.piring_di_meja = &plate(scene, "piring_di_meja", {-0.3f, top, -0.15f}, 3, {0.12f, 0.05f, 0.07f});
-  r.piring_tahu_di_meja = &plate(scene, "piring_tahu_di_meja", {0.05f, top, -0.5f}, 6, {0.06f, 0.05f, 0.06f});
-  r.asbak = &block(scene, "asbak", {0.5f, top, -0.55f}, {0.2f, 0.06f, 0.2f}, usable);
-  r.batang_rokok_meja = &block(scene, "batang_rokok_meja", {0.5f, top + 0.06f, -0.55f}, {0.12f, 0.02f, 0.02f});
-  r.korek_gas = &block(scene, "korek_gas", {0.6f, top, -0.3f}, {0.03f, 0.1f, 0.02f});
-  r.kotak_rokok = &block(scene, "kotak_rokok", {0.62f, top, -0.45f}, {0.09f, 0.03f, 0.13f});
+  // The mug carries its renderer itself: the sips drain its slots.
+  Object& cup = place(scene, "house/cup", "gelas_kopi_di_meja", {0.35f, top, -0.05f}, -30);
+  cup.tag = std::string(usable);
+  auto& cup_box = cup.add<Collider>();
+  cup_box.size = Vec3(0.12f, 0.16f, 0.12f) / scale;
+  cup_box.center = {0, 0.08f / scale, 0};
+  r.gelas_kopi_di_meja = &cup;
+  r.piring_di_meja = &plate(scene, "piring_di_meja", {-0.3f, top, -0.15f}, 3, "house/fritter");
+  r.piring_tahu_di_meja = &plate(scene, "piring_tahu_di_meja", {0.05f, top, -0.5f}, 6, "house/tofu");
+  r.asbak = &model_prop(scene, "asbak", "house/ashtray", {0.5f, top, -0.55f}, 0, {0.2f, 0.08f, 0.2f}, usable);
+  r.batang_rokok_meja = &block(scene, "batang_rokok_meja", {0.47f, top + 0.045f, -0.55f}, {0.11f, 0.012f, 0.012f});
+  r.batang_rokok_meja->get<MeshRenderer>()->materials[0] = find_material(scene.assets(), "white_plastic");
+  r.kotak_rokok = &model_prop(scene, "kotak_rokok", "house/cigarettes", {0.6f, top, -0.3f}, 15, {0.2f, 0.1f, 0.15f});
+  r.korek_gas = r.kotak_rokok->find("bentuk");
   r.hp_android_di_meja = &place(scene, "house/phone", "hp_android_di_meja", {-0.45f, top, -0.5f}, 20);
-  r.remote_tv = &block(scene, "remote_tv", {0.25f, top, -0.7f}, {0.07f, 0.03f, 0.24f});
+  r.remote_tv = &model_prop(scene, "remote_tv", "house/remote", {0.25f, top, -0.7f}, 10, {0.1f, 0.05f, 0.26f});
   Object& card = place(scene, "props/ktp", "ktp_mas_zazi", {-0.15f, top, -0.72f});
   r.ktp_mas_zazi = &card;
   r.ktp_mas_zazi_selfie = &block(scene, "ktp_selfie", {-0.15f, top, -0.72f}, {0.17f, 0.002f, 0.11f}, tag::none);
   r.ktp_mas_zazi_selfie->hide();
-  r.piring_isi_ayam_di_meja = &plate(scene, "piring_isi_ayam_di_meja", {-0.3f, top, -0.55f}, 2, {0.1f, 0.06f, 0.08f});
+  r.piring_isi_ayam_di_meja = &plate(scene, "piring_isi_ayam_di_meja", {-0.3f, top, -0.55f}, 2, "house/chicken");
   r.uang_tabungan_istri = &block(scene, "uang_tabungan_istri", {-0.05f, top, -0.2f}, {0.22f, 0.04f, 0.1f});
   r.spidol = &block(scene, "spidol", {0.15f, top, -0.25f}, {0.14f, 0.02f, 0.02f});
   r.tulisan_maafin = &block(scene, "tulisan_maafin", {-0.1f, top, -0.35f}, {0.3f, 0.003f, 0.21f});
   r.tulisan_maafin->hide();
 
   // The sideboard and the tube TV on it, facing the seat.
-  r.bupet_mewah = &block(scene, "bupet_mewah", {-0.6f, 0, -3.65f}, {2.4f, 0.85f, 0.6f}, tag::none, Solid::furniture);
+  r.bupet_mewah = &model_prop(scene, "bupet_mewah", "house/sideboard", {-0.6f, 0, -3.7f}, 0, {2.4f, 0.85f, 0.6f},
+                              tag::none, Solid::furniture);
   r.televisi = &place(scene, "house/tv", "tv_tabung", {-0.6f, 0.85f, -3.6f});
   // The front window's curtains, drawn open by day.
-  r.tirai_terbuka = &block(scene, "tirai_terbuka", {4.36f, 0.9f, 2.1f}, {0.06f, 2.4f, 0.4f}, tag::none, Solid::none);
-  r.tirai_tertutup = &block(scene, "tirai_tertutup", {4.36f, 0.9f, 1.2f}, {0.06f, 2.4f, 1.8f}, tag::none, Solid::none);
+  r.tirai_terbuka = &block(scene, "tirai_terbuka", {4.25f, 1.0f, 2.5f}, {0.08f, 2.2f, 0.4f}, tag::none, Solid::none);
+  r.tirai_tertutup = &block(scene, "tirai_tertutup", {4.25f, 1.0f, 1.4f}, {0.05f, 2.2f, 1.8f}, tag::none, Solid::none);
+  const Material curtain = find_material(scene.assets(), "fabric_green");
+  for (Object* c : {r.tirai_terbuka, r.tirai_tertutup}) c->get<MeshRenderer>()->materials[0] = curtain;
   r.tirai_tertutup->hide();
-  r.motor_matik_parkir = &block(scene, "motor_matik_parkir", {3.5f, 0, 2.3f}, {0.9f, 1.5f, 2.4f});
-  block(scene, "kasur_ruang_utama_luar", {-3.6f, 0, 0.4f}, {1.4f, 0.3f, 2.6f}, tag::none, Solid::furniture);
+  r.motor_matik_parkir = &place(scene, "house/scooter", "motor_matik_parkir", {3.5f, 0, 2.3f}, 180);
+  model_prop(scene, "kasur_ruang_utama_luar", "house/floor_mattress", {-3.6f, 0, 0.4f}, 0, {1.4f, 0.3f, 2.6f},
+             tag::none, Solid::furniture);
   r.tumpukan_baju_1 = &block(scene, "tumpukan_baju_1", {-3.6f, 0.3f, -0.4f}, {0.6f, 0.2f, 0.5f});
   r.kardus_indomie = &block(scene, "kardus_indomie", {-2.9f, 0, -2.3f}, {0.6f, 0.45f, 0.45f});
   r.kardus_indomie->hide();
@@ -117,16 +128,22 @@ void kitchen(GameScene& game) {
   Scene& scene = game.scene;
   sc_skenario_game& r = game.registry;
   const float top = counter_top;
-  block(scene, "meja_dapur", {-1.2f, 0, 8.0f}, {6.4f, top, 0.8f}, tag::none, Solid::furniture);
+  model_prop(scene, "meja_dapur", "house/counter", {-1.2f, 0, 8.0f}, 180, {6.4f, top, 0.8f}, tag::none,
+             Solid::furniture);
   r.talenan_plastik = &block(scene, "talenan_plastik", {-0.5f, top, 7.95f}, {0.4f, 0.02f, 0.28f});
   r.pisau_di_dapur = &block(scene, "pisau_di_dapur", {-0.45f, top + 0.02f, 7.9f}, {0.3f, 0.02f, 0.05f});
-  r.tuas_keran_air = &block(scene, "tuas_keran_air", {-2.5f, top, 8.2f}, {0.08f, 0.3f, 0.2f});
-  block(scene, "galon_ada_pompa_tombol", {1.3f, top, 8.0f}, {0.38f, 0.6f, 0.38f});
+  // The tap over the sink; its lever is what is used.
+  r.tuas_keran_air = &block(scene, "tuas_keran_air", {0.1f, top, 8.25f}, {0.06f, 0.32f, 0.08f});
+  r.tuas_keran_air->get<MeshRenderer>()->materials[0] = find_material(scene.assets(), "steel");
+  model_prop(scene, "galon_ada_pompa_tombol", "house/gallon", {1.6f, top, 8.0f}, 0, {0.4f, 0.66f, 0.4f});
   r.gelas_bening_satuan_buat_minum =
-      &block(scene, "gelas_bening_satuan_buat_minum", {0.8f, top, 7.9f}, {0.09f, 0.14f, 0.09f});
-  r.tempat_piring_2 = &block(scene, "tempat_piring_2", {-3.6f, top, 8.0f}, {0.6f, 0.35f, 0.4f});
-  r.tumpukan_piring_kotor = &block(scene, "tumpukan_piring_kotor", {-2.5f, top, 7.85f}, {0.36f, 0.12f, 0.36f});
-  r.piring_isi_ayam_di_dapur = &plate(scene, "piring_isi_ayam_di_dapur", {-1.5f, top, 7.9f}, 2, {0.1f, 0.06f, 0.08f});
+      &block(scene, "gelas_bening_satuan_buat_minum", {1.2f, top, 7.85f}, {0.09f, 0.14f, 0.09f});
+  r.gelas_bening_satuan_buat_minum->get<MeshRenderer>()->materials[0] = find_material(scene.assets(), "glass_clear");
+  r.tempat_piring_2 = &block(scene, "tempat_piring_2", {0.8f, top, 8.05f}, {0.5f, 0.3f, 0.35f});
+  r.tempat_piring_2->get<MeshRenderer>()->materials[0] = find_material(scene.assets(), "plastic_green");
+  r.tumpukan_piring_kotor = &plate(scene, "tumpukan_piring_kotor", {0.1f, top, 7.95f}, 0, "house/plate");
+  r.tumpukan_piring_kotor->tag = std::string(tag::none);
+  r.piring_isi_ayam_di_dapur = &plate(scene, "piring_isi_ayam_di_dapur", {-1.0f, top, 7.9f}, 2, "house/chicken");
   // The food cupboard that the hungry night searches: a closed cabinet the eye cannot get inside.
   r.Cube_deteksi_cari_makanan =
       &block(scene, "Cube_deteksi_cari_makanan", {-4.05f, 0, 5.6f}, {0.7f, 1.5f, 1.2f}, usable, Solid::furniture);
@@ -141,15 +158,9 @@ void bathroom(GameScene& game) {
   Scene& scene = game.scene;
   sc_skenario_game& r = game.registry;
   // A squat toilet: its collider is 0.8 high so that a look down at it is met, and it carries no one.
-  Object& toilet = block(scene, "jamban", {3.9f, 0, 7.85f}, {0.5f, 0.2f, 0.7f});
-  toilet.get<Collider>()->size = {1, 0.8f / 0.2f, 1};
-  r.jamban = &toilet;
-  // The water bucket with its dipper, near enough the toilet to be reached from wherever it is used.
-  Object& bucket = block(scene, "ember", {2.8f, 0, 7.95f}, {0.55f, 0.6f, 0.55f});
-  auto* bucket_box = bucket.get<Collider>();
-  bucket_box->size = {0.8f / 0.55f, 1 / 0.6f, 0.8f / 0.55f};
-  bucket_box->center = {0, (1 / 0.6f - 1) / 2, 0};
-  r.ember = &bucket;
+  r.jamban = &model_prop(scene, "jamban", "house/toilet", {3.9f, 0, 7.8f}, 180, {0.7f, 0.8f, 1.0f});
+  // The water bucket, near enough the toilet to be reached from wherever it is used.
+  r.ember = &model_prop(scene, "ember", "house/bucket", {2.8f, 0, 7.95f}, 0, {0.8f, 1, 0.8f});
   r.tumpukan_handuk_1 = &block(scene, "tumpukan_handuk_1", {4.1f, 1.5f, 6.3f}, {0.4f, 0.15f, 0.3f});
   r.tumpukan_handuk_2 = &block(scene, "tumpukan_handuk_2", {4.1f, 1.65f, 6.3f}, {0.4f, 0.15f, 0.3f});
   r.target_lihat_player_di_kamar_mandi = &marker(scene, "target_lihat_player_di_kamar_mandi", {3.3f, 2.25f, 7.2f});
@@ -205,14 +216,17 @@ void bedroom(GameScene& game) {
       &block(scene, "bangku_meja_rias_1", {2.6f, 0, -8.5f}, {0.45f, 0.62f, 0.45f}, tag::none, Solid::furniture);
   r.bangku_meja_rias_2 = &block(scene, "bangku_meja_rias_2", {3.2f, 0, -8.5f}, {0.45f, 0.62f, 0.45f});
   r.bangku_meja_rias_2->hide();
-  block(scene, "kasur_kamar_utama", {0.9f, 0, -6.7f}, {1.6f, 0.6f, 2.6f}, tag::none, Solid::furniture);
+  model_prop(scene, "kasur_kamar_utama", "house/bed", {0.9f, 0, -6.7f}, 0, {1.6f, 0.6f, 2.6f}, tag::none,
+             Solid::furniture);
 }
 
 void zovuz_room(GameScene& game) {
   Scene& scene = game.scene;
   sc_skenario_game& r = game.registry;
-  block(scene, "tempat_tidur_zovuz", {-3.6f, 0, -7.8f}, {1.5f, 0.55f, 2.7f}, tag::none, Solid::furniture);
-  block(scene, "meja_belajar_zovuz", {-1.0f, 0, -8.95f}, {1.4f, 1.05f, 0.7f}, tag::none, Solid::furniture);
+  model_prop(scene, "tempat_tidur_zovuz", "house/single_bed", {-3.6f, 0, -7.8f}, 0, {1.5f, 0.55f, 2.7f}, tag::none,
+             Solid::furniture);
+  model_prop(scene, "meja_belajar_zovuz", "house/desk", {-1.0f, 0, -9.0f}, 0, {1.4f, 1.05f, 0.7f}, tag::none,
+             Solid::furniture);
   const float top = 1.05f;
   r.buku_lks_kebuka = &block(scene, "buku_lks_kebuka", {-1.3f, top, -8.9f}, {0.4f, 0.02f, 0.3f});
   r.kotak_pensil_depan = &block(scene, "kotak_pensil_depan", {-0.6f, top, -8.8f}, {0.28f, 0.05f, 0.1f});

@@ -2,11 +2,13 @@
 
 // The house builders' shared tools: the places of the plan and the ways to put a thing there.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "common/object.h"
 
+class MeshRenderer;
 class Scene;
 
 namespace house {
@@ -37,6 +39,14 @@ Object& block(Scene& scene, std::string name, Vec3 at, Vec3 size, std::string_vi
 
 // A model of assets/models spawned at the house's scale, its base on `at`, turned by `yaw`, renamed.
 Object& place(Scene& scene, std::string_view model, std::string name, Vec3 at, float yaw = 0, Object* parent = nullptr);
+
+// A thing drawn by a model at the house's scale under its named object, which carries a box collider of
+// `collider_size` standing on `at`.
+Object& model_prop(Scene& scene, std::string name, std::string_view model, Vec3 at, float yaw, Vec3 collider_size,
+                   std::string_view tag = "Untagged", Solid solid = Solid::loose);
+
+// Visits every renderer on and under the object.
+void for_each_renderer(Object& object, const std::function<void(MeshRenderer&)>& visit);
 
 // A trigger box on the layer the view ray ignores.
 Object& trigger_box(Scene& scene, std::string name, Vec3 centre, Vec3 size, Object* parent = nullptr);
