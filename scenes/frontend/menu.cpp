@@ -35,6 +35,27 @@ constexpr float first_row = 100;
 
 Object& screen_filling(Object& parent, std::string name) { return fill(parent, std::move(name)); }
 
+// Tints the face (slot 1) as the skin's preset (slot 0) is tinted, so that the face greys with the hands and neck.
+class FaceFollowsSkin : public Component {
+ public:
+  MeshRenderer* body = nullptr;
+
+ protected:
+  void on_create() override {
+    own_skin_ = body->materials.at(0).color;
+    own_face_ = body->materials.at(1).color;
+  }
+  void on_frame() override {
+    const Color skin = body->materials.at(0).color;
+    body->materials.at(1).color =
+        Color(Vec3(own_face_) * Vec3(skin) / glm::max(Vec3(own_skin_), Vec3(0.01f)), own_face_.a);
+  }
+
+ private:
+  Color own_skin_{1};
+  Color own_face_{1};
+};
+
 // Zazi, his chair and his phone in the dark front room, or the broken photograph where they were.
 void add_scenery(Scene& scene, sc_main_menu& menu) {
   Atmosphere& atmosphere = scene.system<Atmosphere>();
@@ -63,14 +84,15 @@ void add_scenery(Scene& scene, sc_main_menu& menu) {
     presets.skinned_render = body;
     Material own = body->materials.at(0);
     Material grey = own;
-    grey.color = rgb(0x8c8a86);
-    presets.mats = {own, grey};
-    presets.matnya = presets.mats;
+    grey.color = rgb(0x7f8a8c);
+    presets.matnya = {own, grey};
+    seated.add<FaceFollowsSkin>().body = body;
   }
   menu.sc_Ganti_Material = &presets;
 
   Object& photo = spawn(scene, "menu/broken_photo");
   photo.set_position({0.5f, 0, 0.05f});
+  photo.set_local_scale(1.8f);
   // With the chair gone nothing else lights the room: a faint grey light from the window falls on the photograph.
   Object& window_light = photo.add_child("cahaya_jendela");
   window_light.set_local_position({-0.6f, 2.2f, 0.4f});

@@ -4,6 +4,7 @@
 
 #include "common/audio.h"
 #include "common/device.h"
+#include "common/rendering.h"
 #include "common/scene_names.h"
 #include "common/store.h"
 #include "common/stored_keys.h"
@@ -11,7 +12,10 @@
 #include "frontend/links.h"
 #include "frontend/sc_main_menu.h"
 #include "scenes/frontend/frontend.h"
+#include "story/sc_script_utama.h"
+#include "story/sc_skenario_game.h"
 #include "tools/harness/headless_game.h"
+#include "world/effects/sc_ganti_material.h"
 
 namespace {
 
@@ -332,6 +336,11 @@ TEST(MainMenu, TheLastEndingChangesTheScenery) {
     EXPECT_EQ(menu.foto_rusak->shown(), group == 2);
     EXPECT_EQ(menu.audioSource_musik->clip, group == 2 ? menu.musik_main_menu2 : menu.musik_main_menu1);
     EXPECT_TRUE(menu.audioSource_musik->playing());
+    // After a bad ending he sits there greyed, face and hands.
+    const MeshRenderer& body = *menu.kursi_plastik->child("zazi").get<MeshRenderer>();
+    const Color own = menu.sc_Ganti_Material->matnya.at(0).color;
+    EXPECT_EQ(body.materials.at(0).color == own, group != 1);
+    EXPECT_EQ(body.materials.at(1).color.r < 0.9f, group == 1);
   }
 }
 
@@ -415,5 +424,35 @@ TEST(MainMenu, EveryPanelReadsInEveryLanguage) {
     m.press("Button_lanjutkan_saat_test");
     m.game.run_for(3.5);
     check(m, "six_endings");
+  }
+}
+
+// The whole road of a first run, in the real scenes, as a player takes it with the mouse or a finger.
+TEST(MainMenu, AFirstRunGetsFromTheSplashToDayZero) {
+  for (const DeviceKind kind : both_devices) {
+    SCOPED_TRACE(device_name(kind));
+    HeadlessGame game(kind);
+    game.load(scene_name::splash);
+    game.run_until([&] { return game.scene().name() == scene_name::menu; }, 11);
+    ASSERT_EQ(game.scene().name(), scene_name::menu);
+    game.run_frames(2);
+    const auto press = [&](std::string_view name) {
+      const Object& button = game.scene().object(name);
+      ASSERT_TRUE(button.shown()) << name;
+      ASSERT_EQ(hit_test(game.scene(), button.get<Rect>()->center_on_screen()), &button) << name << " is covered";
+      game.click(button);
+    };
+    press("Button_new_game");
+    press("Button_lanjut_peringatan_awal");
+    while (game.scene().first<sc_main_menu>()->lg_test_skill) press("Button_tap");
+    game.run_for(2.6);
+    press("Button_lanjutkan_saat_test");
+    game.run_until([&] { return game.scene().name() == scene_name::house; }, 8.1);
+    ASSERT_EQ(game.scene().name(), scene_name::house);
+    game.run_for(1.2);
+    const sc_script_utama& hub = *game.scene().first<sc_script_utama>();
+    EXPECT_EQ(hub.id_skenario, 0);
+    EXPECT_EQ(game.scene().first<sc_skenario_game>()->jumlah_hari, 0);
+    EXPECT_EQ(hub.Text_hitam_animasi->text(), "Day 0");
   }
 }
