@@ -108,8 +108,12 @@ void Renderer::State::draw_interface(const std::vector<Quad>& quads, Vec2 window
            quads[end].clip == lead.clip;
          ++end) {
       const Quad& q = quads[end];
-      const std::array<Vec2, 4> uvs{q.uv_top_left, Vec2(q.uv_bottom_right.x, q.uv_top_left.y), q.uv_bottom_right,
-                                    Vec2(q.uv_top_left.x, q.uv_bottom_right.y)};
+      std::array<Vec2, 4> uvs{q.uv_top_left, Vec2(q.uv_bottom_right.x, q.uv_top_left.y), q.uv_bottom_right,
+                              Vec2(q.uv_top_left.x, q.uv_bottom_right.y)};
+      // What a camera drew lies in its texture bottom row first, a decoded picture top row first.
+      if (dynamic_cast<const RenderTarget*>(q.texture)) {
+        for (Vec2& uv : uvs) uv.y = 1 - uv.y;
+      }
       for (const int i : {0, 1, 2, 0, 2, 3}) {
         corners.insert(corners.end(), {q.corners[i].x, q.corners[i].y, uvs[i].x, uvs[i].y, q.color.r, q.color.g,
                                        q.color.b, q.color.a});

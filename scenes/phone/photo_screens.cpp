@@ -36,8 +36,6 @@ Viewfinder viewfinder_panel(GameScene& game, std::string name, const RenderTarge
       image(panel, "Image_foto_target_border", {.size = viewfinder + Vec2(20), .position = {0, -6}}, photo::red, false);
   Image& picture = image(border.object(), "gambar_kamera", {.size = viewfinder}, Color(1), false);
   picture.texture = &target;
-  // A camera's target reaches the interface with its bottom row first; turned over, it shows as the camera sees.
-  picture.object().set_local_scale({1, -1, 1});
   // The instruction stands in the upper right, clear of the task banner in the upper left.
   instruction =
       &text(panel, "perintah",

@@ -156,6 +156,29 @@ TEST(Drawing, ARenderTargetShowsItsCameraOnAMaterialAndReadsBack) {
   expect_near(pixel_at(read_back, middle), rgb(0xff8000), 0.01f);
 }
 
+TEST(Drawing, ARenderTargetOnTheInterfaceShowsItsTopAtTheTop) {
+  Stage stage([](Scene& scene) {
+    Atmosphere& air = scene.system<Atmosphere>();
+    air.ambient_light = rgb(0xffffff);
+    const RenderTarget& target = air.add_target(64, 64);
+    Camera& viewfinder = add_camera(scene, "viewfinder", {0, 100, 0});
+    viewfinder.target = &target;
+    viewfinder.background = rgb(0x000000);
+    add_box(scene, {0, 101, 3}, rgb(0xff0000));
+    add_camera(scene, "eye");
+    Object& canvas = scene.add("canvas");
+    canvas.add<Canvas>();
+    Object& shown = canvas.add_child("shown");
+    Rect& rect = shown.add<Rect>();
+    rect.anchor_min = {0, 0};
+    rect.anchor_max = {1, 1};
+    shown.add<Image>().texture = &target;
+  });
+  const Pixels picture = stage.draw();
+  expect_near(pixel_at(picture, {0.5f, 0.3f}), rgb(0xff0000));
+  expect_near(pixel_at(picture, {0.5f, 0.8f}), rgb(0x000000));
+}
+
 TEST(Drawing, WithoutAWindowACameraDrawsNothing) {
   HeadlessGame game([](Scene& scene) { add_camera(scene, "eye"); });
   game.load("drawing");
