@@ -456,3 +456,42 @@ TEST(MainMenu, AFirstRunGetsFromTheSplashToDayZero) {
     EXPECT_EQ(hub.Text_hitam_animasi->text(), "Day 0");
   }
 }
+
+// Each start the menu offers opens its scene at its scenario and day, in the real house scenes.
+TEST(MainMenu, EachStartOpensItsScenarioAndDay) {
+  struct Start {
+    int what_if;  // 1 to 4, or 0 for the checkpoint of `scenario`
+    int scenario;
+    int day;
+  };
+  const std::vector<Start> starts{
+      {1, 99991, 0}, {2, 99992, 17}, {3, 9, 103},  {4, 99993, 114}, {0, 0, 0},    {0, 1, 6},    {0, 2, 10},
+      {0, 3, 17},    {0, 4, 20},     {0, 5, 23},   {0, 7, 30},      {0, 8, 30},   {0, 9, 103},  {0, 10, 103},
+      {0, 11, 114},  {0, 13, 118},   {0, 14, 132}, {0, 15, 134},    {0, 12, 119}, {0, 16, 136},
+  };
+  for (const Start& start : starts) {
+    SCOPED_TRACE("what-if " + std::to_string(start.what_if) + ", scenario " + std::to_string(start.scenario));
+    HeadlessGame game;
+    game.store.set_string(stored::first_run_marker, "asdfd");
+    game.store.set_int(stored::language, language::english);
+    reach_an_ending(game.store, "3");
+    game.load(scene_name::menu);
+    game.run_frames(2);
+    sc_main_menu& menu = *game.scene().first<sc_main_menu>();
+    if (start.what_if > 0) {
+      menu.fungsi_tombol_continue_what_if(start.what_if);
+    } else {
+      const auto& list = checkpoints();
+      const auto found =
+          std::find_if(list.begin(), list.end(), [&](const Checkpoint& c) { return c.scenario == start.scenario; });
+      ASSERT_NE(found, list.end());
+      menu.Dropdown_reset_skenario->set_value(int(found - list.begin()));
+      menu.fungsi_tombol_proses_cekpoint_bug();
+    }
+    game.run_until([&] { return game.scene().name() != scene_name::menu; }, 2.1);
+    ASSERT_TRUE(scene_name::in_the_house(game.scene().name())) << game.scene().name();
+    game.run_frames(2);
+    EXPECT_EQ(game.scene().first<sc_script_utama>()->id_skenario, start.scenario);
+    EXPECT_EQ(game.scene().first<sc_skenario_game>()->jumlah_hari, start.day);
+  }
+}
