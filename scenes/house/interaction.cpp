@@ -10,6 +10,7 @@
 #include "common/scene.h"
 #include "scenes/house/house.h"
 #include "scenes/house/set.h"
+#include "scenes/story/sound_bank.h"
 #include "story/sc_script_utama.h"
 #include "story/sc_skenario_game.h"
 #include "story/setting_player.h"
@@ -99,6 +100,7 @@ void wire_tv(GameScene& game) {
   tv.audio_ss_tv = &set.add<AudioSource>();
   tv.audio_ss_channel = &set.add<AudioSource>();
   tv.audio_ss_channel->loop = true;
+  add_tv_sounds(tv, scene.assets());
   const Material screen = find_material(scene.assets(), "screen_dark");
   tv.mat_tv_mati = screen;
   tv.mat_tv_statik = screen;

@@ -13,6 +13,7 @@
 #include "story/sc_script_utama.h"
 #include "story/setting_player.h"
 #include "story/sounds.h"
+#include "world/scenes/sc_televisi.h"
 
 namespace {
 
@@ -170,5 +171,23 @@ void add_sound_bank(GameScene& game) {
   if (AudioSource* timer = channels.size() > rescue_timer_channel ? channels[rescue_timer_channel] : nullptr) {
     timer->clip = assets.clip("effects/rescue_timer");
     timer->loop = true;
+  }
+}
+
+void add_tv_sounds(sc_televisi& tv, Assets& assets) {
+  // By the soundtrack numbers of the channel table; 3 is the test card, which no channel shows.
+  static constexpr std::string_view soundtracks[] = {
+      "tv/animals", "tv/fishing",    "tv/heroes",  "tv/spare",    "tv/horror", "tv/game_show",
+      "tv/series",  "tv/giant_hero", "tv/cooking", "tv/football", "tv/news",
+  };
+  tv.suara_tv_channelnya.clear();
+  for (std::string_view soundtrack : soundtracks) tv.suara_tv_channelnya.push_back(assets.clip(soundtrack));
+  tv.suara_menyalakan_tv = assets.clip("tv/on");
+  tv.suara_ganti_channel = assets.clip("tv/change");
+  // A small set in a small room: clear within a couple of metres, fading across the house.
+  for (AudioSource* source : {tv.audio_ss_tv, tv.audio_ss_channel}) {
+    if (!source) continue;
+    source->positioned = true;
+    source->full_volume_distance = 2.5f;
   }
 }

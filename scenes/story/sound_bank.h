@@ -5,8 +5,15 @@
 #include <utility>
 #include <vector>
 
+class Assets;
+class sc_televisi;
+
 // The bank holds at least this many clips: the numbers that the game plays run from 0 to 82.
 inline constexpr int sound_bank_size = 83;
 
 // The clip behind each sound number in the named scene's bank, by the clip's name.
 std::vector<std::pair<int, std::string>> sound_bank_of(std::string_view scene);
+
+// The TV's sounds: switching on, changing channel, and the soundtrack of each of its programmes. Both its sources are
+// heard from where the set stands.
+void add_tv_sounds(sc_televisi& tv, Assets& assets);

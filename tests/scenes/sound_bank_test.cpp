@@ -18,6 +18,7 @@
 #include "story/setting_player.h"
 #include "story/sounds.h"
 #include "tools/harness/headless_game.h"
+#include "world/scenes/sc_televisi.h"
 
 namespace {
 
@@ -239,9 +240,45 @@ TEST(SoundBank, ScenesGiveTheirOwnClipsToTheNumbersTheyShare) {
   }
 }
 
-// Every clip of every scene's bank and channels.
+// The real house's TV, with the clips it was given.
+struct Television {
+  std::vector<const Clip*> soundtracks;
+  const Clip* on = nullptr;
+  const Clip* change = nullptr;
+  bool effects_positioned = false;
+  bool soundtrack_positioned = false;
+};
+
+Television television() {
+  HeadlessGame game;
+  game.load(scene_name::house);
+  const sc_televisi& tv = *game.scene().first<sc_skenario_game>()->televisi->get<sc_televisi>();
+  return {tv.suara_tv_channelnya, tv.suara_menyalakan_tv, tv.suara_ganti_channel, tv.audio_ss_tv->positioned,
+          tv.audio_ss_channel->positioned};
+}
+
+TEST(SoundBank, TheTvHasASoundtrackForEveryProgrammeAndIsHeardWhereItStands) {
+  const Television tv = television();
+  ASSERT_GE(tv.soundtracks.size(), 11u);
+  std::set<const Clip*> distinct;
+  for (const Clip* soundtrack : tv.soundtracks) {
+    ASSERT_NE(soundtrack, nullptr);
+    distinct.insert(soundtrack);
+  }
+  EXPECT_EQ(distinct.size(), tv.soundtracks.size());
+  EXPECT_NE(tv.on, nullptr);
+  EXPECT_NE(tv.change, nullptr);
+  EXPECT_TRUE(tv.effects_positioned);
+  EXPECT_TRUE(tv.soundtrack_positioned);
+}
+
+// Every clip of every scene's bank and channels, and of the TV.
 std::map<std::string, const Clip*> every_clip() {
   std::map<std::string, const Clip*> clips;
+  const Television tv = television();
+  for (const Clip* clip : tv.soundtracks) clips.emplace(clip->name, clip);
+  clips.emplace(tv.on->name, tv.on);
+  clips.emplace(tv.change->name, tv.change);
   for (const Played& scene : played()) {
     const Loaded loaded = load(scene.scene);
     for (const Clip* clip : loaded.bank) {
@@ -261,7 +298,8 @@ bool loops(const std::string& name) {
       "body/weeping",  "body/racing_heart",   "effects/tinnitus", "effects/countdown",    "effects/rescue_timer",
       "ambience/rain", "ambience/night_room", "body/dying_heart", "body/laboured_breath",
   };
-  return name.starts_with("music/") || looped.contains(name);
+  return name.starts_with("music/") || (name.starts_with("tv/") && name != "tv/on" && name != "tv/change") ||
+         looped.contains(name);
 }
 
 TEST(SoundBank, NoClipIsSilentClippedOrCutOff) {
@@ -285,9 +323,11 @@ TEST(SoundBank, LoopsMeetTheirStart) {
     const Level level = level_of(*clip);
     // Going round, the step from the last sample to the first is no larger than the clip's own large steps.
     EXPECT_LE(level.seam_step, level.large_step) << name << " jumps at its seam";
-    if (is_music) {
-      // Music plays on through its seam, with no gap of silence.
+    // Music and the TV's programmes play on through the seam, with no gap of silence.
+    if (is_music || name.starts_with("tv/")) {
       EXPECT_GT(level.seam_rms, level.rms / 4) << name << " falls silent at its seam";
+    }
+    if (is_music) {
       EXPECT_GE(clip->seconds, 20) << name;
       EXPECT_LE(clip->seconds, 60) << name;
     }
