@@ -314,7 +314,7 @@ void add_visitors(GameScene& game) {
 
   // The glass he throws at the thug: it hangs in the hand until it flies, and bursts into shards where it lands.
   Object& glass = scene.add("gelas_dilempar", r.bagian_tangan);
-  glass.set_local_position({0.3f, -0.4f, 0.7f});
+  glass.set_local_position({0.26f, -0.27f, 0.62f});
   block(scene, "gelas_dilempar_bentuk", Vec3(0), {0.09f, 0.14f, 0.09f}, tag::none, Solid::none, &glass)
       .set_local_position(Vec3(0));
   auto& flight = glass.add<sc_benda_bergerak_ke_target>();

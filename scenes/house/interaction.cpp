@@ -48,7 +48,7 @@ void wire_rays(GameScene& game) {
   sc_skenario_game& r = game.registry;
   Object& dipper = place(scene, "house/dipper", "gayung_1", {2.85f, 0.54f, 7.95f}, 30);
   Object& held_dipper = place(scene, "house/dipper", "gayung_2", Vec3(0), 0, r.bagian_tangan);
-  held_dipper.set_local_position({0.3f, -0.45f, 0.75f});
+  held_dipper.set_local_position({0.26f, -0.3f, 0.62f});
   held_dipper.hide();
   // The pee stream, aimed down in front of the player; it stops at whatever usable thing it reaches.
   Object& stream = scene.add("air_kencing", game.settings.Camera_PC);

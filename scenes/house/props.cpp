@@ -244,46 +244,114 @@ void held_props(GameScene& game) {
   struct Held {
     Object* sc_skenario_game::*field;
     const char* name;
+    // What draws it: a model, with pieces on it for a plate, or else a box of `size` in `material`.
+    const char* model;
+    const char* piece;
     Vec3 size;
+    const char* material;
+    // Turned toward the eye: a phone and a card are held up to be read.
+    float pitch;
   };
   static constexpr Held held[] = {
-      {&sc_skenario_game::hp_android_di_tangan, "hp_android_di_tangan", {0.11f, 0.2f, 0.015f}},
-      {&sc_skenario_game::hp_android_mas_zazi, "hp_android_mas_zazi", {0.11f, 0.2f, 0.015f}},
-      {&sc_skenario_game::gelas_kopi_di_tangan, "gelas_kopi_di_tangan", {0.12f, 0.16f, 0.12f}},
-      {&sc_skenario_game::gelas_teh_di_tangan, "gelas_teh_di_tangan", {0.1f, 0.15f, 0.1f}},
+      {&sc_skenario_game::hp_android_di_tangan, "hp_android_di_tangan", "house/phone", nullptr, {}, nullptr, -75},
+      {&sc_skenario_game::hp_android_mas_zazi, "hp_android_mas_zazi", "house/phone", nullptr, {}, nullptr, -75},
+      {&sc_skenario_game::gelas_kopi_di_tangan, "gelas_kopi_di_tangan", "house/cup", nullptr, {}, nullptr, 0},
+      {&sc_skenario_game::gelas_teh_di_tangan, "gelas_teh_di_tangan", "house/cup", nullptr, {}, nullptr, 0},
       {&sc_skenario_game::piring_ada_pisang_goreng_di_tangan,
        "piring_ada_pisang_goreng_di_tangan",
-       {0.36f, 0.06f, 0.36f}},
+       "house/plate",
+       "house/fritter",
+       {},
+       nullptr,
+       0},
       {&sc_skenario_game::piring_ada_pisang_goreng_di_tangan_2,
        "piring_ada_pisang_goreng_di_tangan_2",
-       {0.36f, 0.06f, 0.36f}},
-      {&sc_skenario_game::piring_tahu_di_tangan, "piring_tahu_di_tangan", {0.36f, 0.06f, 0.36f}},
-      {&sc_skenario_game::remote_tv_di_tangan, "remote_tv_di_tangan", {0.07f, 0.03f, 0.24f}},
-      {&sc_skenario_game::batang_rokok_di_tangan, "batang_rokok_di_tangan", {0.02f, 0.02f, 0.12f}},
-      {&sc_skenario_game::ktp_mas_zazi_di_tangan, "ktp_mas_zazi_di_tangan", {0.17f, 0.11f, 0.003f}},
-      {&sc_skenario_game::tissue_di_tangan, "tissue_di_tangan", {0.12f, 0.02f, 0.12f}},
-      {&sc_skenario_game::map_dokumen_di_tangan, "map_dokumen_di_tangan", {0.35f, 0.45f, 0.05f}},
-      {&sc_skenario_game::kotak_kardus_di_tangan, "kotak_kardus_di_tangan", {0.5f, 0.3f, 0.4f}},
-      {&sc_skenario_game::tas_koper_nutup_di_tangan, "tas_koper_nutup_di_tangan", {0.5f, 0.7f, 0.25f}},
-      {&sc_skenario_game::baju_istri_doang_di_tangan, "baju_istri_doang_di_tangan", {0.45f, 0.1f, 0.35f}},
-      {&sc_skenario_game::gelas_bening_satuan_di_tangan, "gelas_bening_satuan_di_tangan", {0.09f, 0.14f, 0.09f}},
-      {&sc_skenario_game::pisau_di_tangan, "pisau_di_tangan", {0.03f, 0.02f, 0.3f}},
-      {&sc_skenario_game::pisau_di_tangan_mas_zazi, "pisau_di_tangan_mas_zazi", {0.03f, 0.02f, 0.3f}},
+       "house/plate",
+       "house/fritter",
+       {},
+       nullptr,
+       0},
+      {&sc_skenario_game::piring_tahu_di_tangan, "piring_tahu_di_tangan", "house/plate", "house/tofu", {}, nullptr, 0},
+      {&sc_skenario_game::remote_tv_di_tangan, "remote_tv_di_tangan", "house/remote", nullptr, {}, nullptr, -30},
+      {&sc_skenario_game::batang_rokok_di_tangan,
+       "batang_rokok_di_tangan",
+       nullptr,
+       nullptr,
+       {0.012f, 0.012f, 0.11f},
+       "white_plastic",
+       0},
+      {&sc_skenario_game::ktp_mas_zazi_di_tangan, "ktp_mas_zazi_di_tangan", "props/ktp", nullptr, {}, nullptr, -70},
+      {&sc_skenario_game::tissue_di_tangan,
+       "tissue_di_tangan",
+       nullptr,
+       nullptr,
+       {0.12f, 0.02f, 0.12f},
+       "white_plastic",
+       0},
+      {&sc_skenario_game::map_dokumen_di_tangan,
+       "map_dokumen_di_tangan",
+       nullptr,
+       nullptr,
+       {0.33f, 0.03f, 0.45f},
+       "folder_blue",
+       0},
+      {&sc_skenario_game::kotak_kardus_di_tangan,
+       "kotak_kardus_di_tangan",
+       nullptr,
+       nullptr,
+       {0.5f, 0.3f, 0.4f},
+       "cardboard",
+       0},
+      {&sc_skenario_game::tas_koper_nutup_di_tangan,
+       "tas_koper_nutup_di_tangan",
+       nullptr,
+       nullptr,
+       {0.25f, 0.7f, 0.5f},
+       "suitcase",
+       0},
+      {&sc_skenario_game::baju_istri_doang_di_tangan,
+       "baju_istri_doang_di_tangan",
+       nullptr,
+       nullptr,
+       {0.45f, 0.1f, 0.35f},
+       "fabric_pink",
+       0},
+      {&sc_skenario_game::gelas_bening_satuan_di_tangan,
+       "gelas_bening_satuan_di_tangan",
+       nullptr,
+       nullptr,
+       {0.09f, 0.14f, 0.09f},
+       "glass_clear",
+       0},
+      {&sc_skenario_game::pisau_di_tangan, "pisau_di_tangan", nullptr, nullptr, {0.03f, 0.015f, 0.3f}, "steel", 0},
+      {&sc_skenario_game::pisau_di_tangan_mas_zazi,
+       "pisau_di_tangan_mas_zazi",
+       nullptr,
+       nullptr,
+       {0.03f, 0.015f, 0.3f},
+       "steel",
+       0},
   };
   for (const Held& h : held) {
     Object& prop = scene.add(h.name, &hand);
-    prop.set_local_position({0.32f, -0.42f, 0.7f});
-    if (h.field == &sc_skenario_game::hp_android_di_tangan || h.field == &sc_skenario_game::hp_android_mas_zazi) {
-      // Held upright with its screen to the eye.
-      Object& phone = place(scene, "house/phone", std::string(h.name) + "_bentuk", Vec3(0), 0, &prop);
-      phone.set_local_position(Vec3(0));
-      phone.set_local_rotation(from_euler({-75, 180, 0}));
-      phone.get<Collider>()->set_enabled(false);
+    prop.set_local_position({0.26f, -0.27f, 0.62f});
+    Object* shape = nullptr;
+    if (h.model) {
+      shape = &place(scene, h.model, std::string(h.name) + "_bentuk", Vec3(0), 0, &prop);
+      for (Component* component : shape->components()) {
+        if (auto* box = dynamic_cast<Collider*>(component)) box->set_enabled(false);
+      }
+      for (int i = 0; h.piece && i < 3; ++i) {
+        Object& piece = place(scene, h.piece, std::string(h.name) + "_" + std::to_string(i), Vec3(0), 60.f * i, &prop);
+        piece.set_local_position({0.07f * std::cos(2.1f * i), 0.03f, 0.07f * std::sin(2.1f * i)});
+      }
     } else {
-      Object& shape = block(scene, std::string(h.name) + "_bentuk", Vec3(0), h.size, tag::none, Solid::none, &prop);
-      shape.set_local_position({0, 0, 0});
+      shape = &block(scene, std::string(h.name) + "_bentuk", Vec3(0), h.size, tag::none, Solid::none, &prop);
+      shape->get<MeshRenderer>()->materials[0] = find_material(scene.assets(), h.material);
     }
-    place(scene, "house/hand", "tangan", Vec3(0), 0, &prop).set_local_position({0.03f, -0.04f, 0});
+    shape->set_local_position(Vec3(0));
+    shape->set_local_rotation(from_euler({h.pitch, h.pitch == 0 ? 180.f : 0.f, 0}));
+    place(scene, "house/hand", "tangan", Vec3(0), 0, &prop).set_local_position({0.03f, -0.05f, -0.02f});
     prop.hide();
     r.*h.field = &prop;
   }
