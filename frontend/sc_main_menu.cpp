@@ -299,6 +299,7 @@ Routine sc_main_menu::proses_fungsi_munculkan_tombol_gagal() {
 }
 
 void sc_main_menu::step_test() {
+  if (Button_tap) Button_tap->interactable = lg_test_skill;
   if (!lg_test_skill) return;
   if (lepas_tombol_pompa && targetScaleX > 0) targetScaleX -= tap_decay * frame_time();
   if (targetScaleX >= 1) {

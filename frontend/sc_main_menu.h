@@ -53,6 +53,8 @@ class sc_main_menu : public Component {
   Object* bg_progressbar_test = nullptr;
   // Its x scale is the test's progress.
   Object* barnya_progressbar_test = nullptr;
+  // Heard only while the test runs.
+  Button* Button_tap = nullptr;
   Object* Button_gagal = nullptr;
   Object* Button_lanjutkan_saat_test = nullptr;
 

@@ -382,6 +382,7 @@ void add_tap_test(Object& canvas, sc_main_menu& menu) {
   Button& tap_button = tap.object().add<Button>();
   tap_button.on_down = [&menu] { menu.fungsi_tombol_tap(); };
   tap_button.on_up = [&menu] { menu.fungsi_lepas_tombol_tap(); };
+  menu.Button_tap = &tap_button;
   ButtonLook& look = tap.object().add<ButtonLook>();
   look.rest = rgb(0x9a2a1f);
   look.hover = rgb(0xb8402f);

@@ -152,6 +152,7 @@ TEST(MainMenu, TheTapTestDrainsOnlyWhileReleasedAndCanBeGivenUp) {
             "You have a skill issue, but it's okay, you can still play");
   m.game.run_for(2.6);
   EXPECT_TRUE(m.game.scene().object("Button_lanjutkan_saat_test").shown());
+  EXPECT_FALSE(menu.Button_tap->interactable) << "an ended test takes no more taps";
   // Closing the test leaves the road with the test reset.
   m.press("Button_tutup_test");
   EXPECT_FALSE(m.game.scene().object("Panel_test_skill_issue").shown());
