@@ -12,7 +12,6 @@ using namespace phone;
 
 namespace {
 
-constexpr int shutter_sound = 17;
 constexpr int after_the_card = 182;
 constexpr int instruction = 75;
 constexpr float start_fov = 65;
@@ -193,7 +192,7 @@ Routine sc_gerakan_hp_foto_ktp::proses_tombol_jepret() {
   if (sc_Script_Utama) sc_Script_Utama->ganti_tasknya(0, "");
   sudah_jepret = true;
   set_aksi(anim_cc_jepret, 1);
-  play_bank_sound(sc_Script_Utama, shutter_sound);
+  play_bank_sound(sc_Script_Utama, sound::shutter);
   co_await wait(0.5);
   set_aksi(anim_cc_jepret, 0);
   set_aksi(anim_progressbar, 1);

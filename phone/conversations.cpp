@@ -10,6 +10,7 @@
 #include "story/sc_script_utama.h"
 #include "story/sc_skenario_game.h"
 #include "story/setting_player.h"
+#include "story/sounds.h"
 #include "world/characters/sc_gerakan_mas_zazi.h"
 #include "world/interaction/sc_raycast.h"
 #include "world/scenes/sc_televisi.h"
@@ -22,7 +23,6 @@ using chat::reply_choice;
 
 namespace {
 
-constexpr int arrival_sound = 3;
 constexpr int rent_paid = 12;
 constexpr int refusal_cut = 1;
 constexpr int refusal_dialog = 4000;
@@ -223,7 +223,7 @@ Routine sc_text_whatsapp::proses_selanjutnya() {
       show_typing_line();
       co_await wait(typing_line_seconds);
       fungsi_tambah_wa_yadi_biasa();
-      play_sound(arrival_sound);
+      play_sound(sound::message);
       break;
     case player:
       textnya = str_text_pesan[std::size_t(id_pesan_wa)];
@@ -233,7 +233,7 @@ Routine sc_text_whatsapp::proses_selanjutnya() {
       show_typing_line();
       co_await wait(typing_line_seconds);
       fungsi_tambah_wa_yadi_url();
-      play_sound(arrival_sound);
+      play_sound(sound::message);
       break;
     case reply_choice:
       say(Text_mengetik_yadi, "");

@@ -15,7 +15,6 @@ using namespace phone;
 
 namespace {
 
-constexpr int shutter_sound = 17;
 constexpr int instruction = 76;
 constexpr float start_fov = 58;
 constexpr float widest = 60;
@@ -119,7 +118,7 @@ Routine sc_gerakan_hp_selfie::proses_tombol_jepret() {
   }
   if (registry) hide(registry->batas_camera_foto);
   set_aksi(anim_cc_jepret, 1);
-  play_bank_sound(hub, shutter_sound);
+  play_bank_sound(hub, sound::shutter);
   co_await wait(0.5);
   set_aksi(anim_cc_jepret, 0);
   set_aksi(anim_progressbar, 1);

@@ -259,7 +259,7 @@ Routine the_gown(Cut c) {
   co_await wait(1.25);
   Stage::hide(r.Panel_status_player);
   c.black_panel(black_panel::hold);
-  c.sound(4);
+  c.sound(signing_sound::blackout);
   Stage::hide(r.piring_di_meja);
   co_await wait(2.5);
   c.main_camera(false);

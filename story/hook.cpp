@@ -314,7 +314,7 @@ void the_phone_dropped(const After& a) {
 
 void the_site_breaks(const After& a) {
   phone::stop_gambling_music(a.hub);
-  a.hub.mainkan_musik(39, 0);
+  a.hub.mainkan_musik(sound::racing_heart, 0);
   a.glitch_on(0);
   phone::broken_withdraw_enabled(a.hub, true);
   a.banner(63);
@@ -385,7 +385,8 @@ void the_first_customer(const After& a) {
   Stage::show(r.go_pelanggan_1);
   if (auto* customer = r.go_pelanggan_1->get<sc_gerakan_pelanggan>()) customer->ganti_arah_kepala(1);
   Stage::aksi(r.pintu_depan, door::wide_open);
-  if (23 < int(a.hub.suara_klipnya.size())) a.hub.audio_ss_panjang->play_once(a.hub.suara_klipnya[23]);
+  if (sound::door < int(a.hub.suara_klipnya.size()))
+    a.hub.audio_ss_panjang->play_once(a.hub.suara_klipnya[sound::door]);
 }
 
 void point_at_the_door(const After& a) {

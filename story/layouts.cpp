@@ -372,7 +372,7 @@ void packing(const Set& s) {
   s.tv_off();
   Set::show(r.tissue_wajah);
   for (Object* o : {r.kotak_rokok, r.korek_gas, r.motor_matik_parkir}) Set::hide(o);
-  s.hub.play_audio_panjang_sekali(33, true, true);
+  s.hub.play_audio_panjang_sekali(sound::weeping, true, true);
   Set::name(r.go_istrinya, "istri");
   Set::hide(r.bangku_meja_rias_1);
   Set::show(r.bangku_meja_rias_2);
@@ -552,7 +552,7 @@ void countdown_day(const Set& s) {
 
 void rescue_retry(const Set& s) {
   auto& r = s.registry;
-  s.hub.mainkan_musik(58, 0);
+  s.hub.mainkan_musik(sound::rescue_music, 0);
   if (AudioSource* timer = s.channel(17)) timer->play();
   s.black_panel(black_panel::reveal);
   s.placement(5);
@@ -683,8 +683,8 @@ void what_if_collector(const Set& s) {
   s.set_dialog(387);
   s.doors_and_lamps_reset(door::open);
   s.text_jitter_on();
-  s.hub.play_audio_panjang_sekali(41, true, true);
-  s.hub.mainkan_musik(40, 0);
+  s.hub.play_audio_panjang_sekali(sound::tinnitus, true, true);
+  s.hub.mainkan_musik(sound::ruin_music, 0);
   if (AudioSource* door_sound = s.channel(8)) door_sound->volume = 0.35f;
   Set::show(r.go_preman);
   Set::show(r.Cube_penghenti_lihat_preman);

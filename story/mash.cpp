@@ -23,8 +23,6 @@ constexpr float pump_stroke_seconds = 0.55f;
 constexpr float pump_fall_per_second = 0.35f;
 constexpr float door_fall_per_second = 0.05f;
 constexpr int pumped_dialog = 386;
-constexpr int pump_sound = 42;
-constexpr int door_given_way_sound = 56;
 constexpr float full_reach = 7;
 
 }  // namespace
@@ -43,7 +41,7 @@ void setting_player::fungsi_tombol_pompa_galon() {
       munculkan_cursor_dekstop_n_hp(false);
     } else if (waktu_klik >= pump_stroke_seconds) {
       const auto& bank = sc_Script_Utama->suara_klipnya;
-      if (!audio_sourcenya.empty() && pump_sound < int(bank.size())) audio_sourcenya[0]->play_once(bank[pump_sound]);
+      if (!audio_sourcenya.empty() && sound::pump < int(bank.size())) audio_sourcenya[0]->play_once(bank[sound::pump]);
       waktu_klik = 0;
       if (galon_ada_pompa_tombol) galon_ada_pompa_tombol->set_aksi(1);
       call_later(0.5, [this] { reset_anim_tombol_galon(); });
@@ -128,7 +126,7 @@ void setting_player::langkah_dobrak() {
     targetScaleX = 0;
     silence_hits();
     hub.sc_Raycast->bisa_gerakan_player(movement::look_only);
-    hub.play_audio_panjang_sekali(door_given_way_sound, false, true);
+    hub.play_audio_panjang_sekali(sound::door_gives_way, false, true);
     munculkan_cursor_dekstop_n_hp(false);
     hub.sc_Raycast->maxDistance = full_reach;
     hub.ganti_tasknya(0, "");

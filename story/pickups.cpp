@@ -138,7 +138,7 @@ Routine the_collectors_call(Phone s) {
   s.phone_picture(0);
   co_await wait(2);
   s.phone_picture(21);
-  s.hub.play_audio_panjang_sekali(35, true, true);
+  s.hub.play_audio_panjang_sekali(sound::ringback, true, true);
   co_await wait(2);
   s.open_dialog(38);
 }

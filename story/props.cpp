@@ -18,8 +18,6 @@
 namespace {
 
 constexpr float full_reach = 7;
-constexpr int eating_sound = 6;
-constexpr int sip_sound = 7;
 // Camera 8 is the shot of the corridor in front of the daughter's door.
 constexpr int corridor_camera = 8;
 
@@ -45,7 +43,7 @@ Routine eat(Props s, Object* plate, int n, int pieces) {
   if (n >= 1 && n <= pieces && n - 1 < int(plate->children().size())) plate->children()[n - 1]->hide();
   if (n == pieces) Stage::tag(plate, tag::none);
   co_await wait(0.5);
-  s.sound(eating_sound);
+  s.sound(sound::bite);
   co_await wait(3);
   s.reach(full_reach);
   if (n < pieces) Stage::tag(plate, tag::usable);
@@ -62,7 +60,7 @@ Routine sc_skenario_game::proses_seruput_kopi(int id) {
   gelas_kopi_di_meja->hide();
   s.reach(0);
   co_await wait(0.5);
-  s.sound(sip_sound);
+  s.sound(sound::sip);
   co_await wait(2);
   gelas_kopi_di_meja->show();
   if (auto* renderer = gelas_kopi_di_meja->get<MeshRenderer>()) {
@@ -103,8 +101,8 @@ Routine sc_skenario_game::proses_taruh_piring(int id) {
 
 Routine sc_skenario_game::proses_tampar_istri() {
   const Props s(*sc_Script_Utama);
-  s.hub.mainkan_musik(24, 0);
-  s.sound(25);
+  s.hub.mainkan_musik(sound::despair_music, 0);
+  s.sound(sound::slap);
   s.wife().ganti_arah_kepala(0);
   s.wife().ganti_animasi(4, 0);
   s.glitch_on(1);
@@ -127,17 +125,17 @@ Routine sc_skenario_game::proses_dorong_didir() {
   co_await wait(0.05);
   s.customer()->tempatkan_didir_didorong_di_depan_kamar_zovuz2();
   co_await wait(0.4);
-  s.sound(51);
+  s.sound(sound::shove);
   co_await wait(0.15);
   s.shake();
   s.customer()->ganti_animasi(3);
   co_await wait(0.5);
-  s.sound(52);
+  s.sound(sound::stab);
   s.shake();
   co_await wait(2);
   s.customer()->ganti_animasi(31);
   co_await wait(0.15);
-  s.sound(53);
+  s.sound(sound::body_falls);
   co_await wait(1);
   s.body()->ganti_animasinya(193);
   s.body()->ganti_materialnya(5);
@@ -163,20 +161,20 @@ Routine sc_skenario_game::proses_didir_dipukul_saat_dobrak() {
   co_await wait(0.1);
   if (setting_Player->barnya_progressbar_pompa) setting_Player->barnya_progressbar_pompa->set_local_scale({0, 1, 1});
   pencetan_pompa_galon->hide();
-  s.sound(49);
+  s.sound(sound::struck);
   s.shake();
   s.customer()->ganti_animasi(2);
   Stage::show(s.camera(corridor_camera));
   s.player_camera(false);
   co_await wait(0.5);
-  s.sound(52);
+  s.sound(sound::stab);
   s.shake();
   co_await wait(2);
   s.body()->zazi_nunggu_di_depan_kamar_didir();
   s.body()->ganti_materialnya(5);
   s.customer()->ganti_animasi(21);
   co_await wait(0.15);
-  s.sound(53);
+  s.sound(sound::body_falls);
   co_await wait(2);
   Stage::tag(pisau_di_dapur, tag::usable);
   co_await wait(0.75);

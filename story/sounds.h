@@ -125,4 +125,6 @@ namespace signing_sound {
 inline constexpr int corridor_music = 1;
 inline constexpr int handed_over = 2;
 inline constexpr int papers_laid_out = 3;
+// The screen goes black once the gown is taken.
+inline constexpr int blackout = 4;
 }  // namespace signing_sound

@@ -124,6 +124,7 @@ constexpr Entry signing[] = {
     {signing_sound::corridor_music, "music/corridor"},
     {signing_sound::handed_over, "props/handed_over"},
     {signing_sound::papers_laid_out, "props/papers"},
+    {signing_sound::blackout, "effects/blackout"},
 };
 
 std::span<const Entry> own_clips(std::string_view scene) {

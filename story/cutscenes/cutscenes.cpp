@@ -181,7 +181,7 @@ Routine rings_again(Cut c) {
   c.movement(movement::free_raised);
   c.hub.play_audio_panjang_sekali(sound::ringing, true, false);
   co_await wait(0.5);
-  c.sound(27);
+  c.sound(sound::call_ends);
   c.phone_picture(0);
   co_await wait(1);
   Stage::hide(c.registry.hp_android_di_tangan);
@@ -197,7 +197,7 @@ Routine to_the_emptied_house(Cut c) {
   c.movement(movement::free_raised);
   c.hub.hilangkan_semua_tombol_hp();
   co_await wait(1);
-  c.sound(27);
+  c.sound(sound::call_ends);
   c.phone_picture(0);
   co_await wait(2);
   c.reach(0);
@@ -259,13 +259,14 @@ Routine the_motorbike(Cut c) {
 Routine the_anger(Cut c) {
   auto& r = c.registry;
   sc_gerakan_istri& wife = *c.hub.sc_Gerakan_Istri;
-  c.sound(49);
+  c.sound(sound::struck);
   wife.ganti_animasi(6, 1);
   wife.ganti_arah_kepala(0);
   Stage::hide(wife.buku_lks_di_tangan);
   Stage::show(r.gambar_efek_glitch);
   c.glitch_on(4);
-  c.hub.audioSource_musik->clip = 38 < int(c.hub.suara_klipnya.size()) ? c.hub.suara_klipnya[38] : nullptr;
+  c.hub.audioSource_musik->clip =
+      sound::heartbeat < int(c.hub.suara_klipnya.size()) ? c.hub.suara_klipnya[sound::heartbeat] : nullptr;
   c.hub.audioSource_musik->play();
   co_await wait(0.5);
   if (auto* zovuz = wife.sc_Gerakan_Anak_SMP_Celana_Pendek) {
@@ -285,9 +286,9 @@ Routine the_anger(Cut c) {
   c.glitch_on(1);
   Stage::aksi(c.camera(5), 1);
   co_await wait(9);
-  c.hub.play_audio_panjang_sekali(50, false, true);
+  c.hub.play_audio_panjang_sekali(sound::smashing, false, true);
   co_await wait(6);
-  c.hub.play_audio_panjang_sekali(50, false, true);
+  c.hub.play_audio_panjang_sekali(sound::smashing, false, true);
   co_await wait(4);
   c.hub.stop_musiknya(0);
   co_await wait(2);
@@ -334,7 +335,7 @@ Routine the_wife_and_the_customer(Cut c) {
   co_await wait(5);
   c.black_panel(black_panel::reveal);
   co_await wait(15);
-  c.sound(15);
+  c.sound(sound::knock);
   c.open_dialog(48);
 }
 
@@ -348,7 +349,7 @@ Routine didir_on_the_floor(Cut c) {
   c.crosshair(false);
   Stage::hide(c.registry.Panel_status_player);
   if (AudioSource* long_sound = c.channel(2)) {
-    long_sound->clip = 33 < int(c.hub.suara_klipnya.size()) ? c.hub.suara_klipnya[33] : nullptr;
+    long_sound->clip = sound::weeping < int(c.hub.suara_klipnya.size()) ? c.hub.suara_klipnya[sound::weeping] : nullptr;
     long_sound->volume = 0;
     long_sound->loop = true;
     long_sound->play();
@@ -390,7 +391,8 @@ Routine the_rescue(Cut c) {
   Stage::hide(r.go_pelanggan_1);
   if (AudioSource* music = c.hub.musiknya_yg_mau_difade) {
     music->stop();
-    music->clip = 58 < int(c.hub.suara_klipnya.size()) ? c.hub.suara_klipnya[58] : nullptr;
+    music->clip =
+        sound::rescue_music < int(c.hub.suara_klipnya.size()) ? c.hub.suara_klipnya[sound::rescue_music] : nullptr;
     music->play();
   }
   Stage::show(r.go_mas_zazi);
@@ -431,7 +433,7 @@ Routine the_rescue_failed(Cut c) {
     if (hit) hit->stop();
   }
   Stage::show(c.registry.Panel_tampilan_gagal_selametin_zovuz);
-  c.sound(61);
+  c.sound(sound::failed_rescue);
   c.hub.store().set_int(stored::failed_rescue, failed_rescue_marker);
   c.hub.stop_musiknya(1);
   c.cursor(true);
@@ -604,7 +606,7 @@ Routine the_customer_runs(Cut c) {
   if (auto* body = r.pisau_di_tangan_didir->get<Body>()) body->kinematic = false;
   co_await wait(0.5);
   if (AudioSource* timer = c.channel(17)) timer->volume = 0.2f;
-  c.sound(57);
+  c.sound(sound::knife_drops);
   co_await wait(2);
   Stage::hide(c.camera(15));
   Stage::show(c.camera(13));

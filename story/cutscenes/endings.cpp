@@ -80,14 +80,14 @@ Routine death_at_home(Cut c) {
   if (r.Text_tengah_bawah) r.Text_tengah_bawah->set_text(c.label(125));
   co_await wait(1);
   if (AudioSource* long_sound = c.channel(2)) long_sound->stop();
-  c.sound(27, 2);
+  c.sound(sound::call_ends, 2);
   co_await wait(1);
   if (auto* screen = r.hp_android_di_lantai->get<sc_ganti_material>()) screen->ganti_material_layar_hp(2);
   co_await wait(2);
   c.run(c.hub.suara_sekarat_makin_perlahan());
   co_await wait(4);
   if (AudioSource* ringing = c.channel(8)) ringing->stop();
-  c.sound(12);
+  c.sound(sound::switched_off);
   if (!r.lightnya.empty()) Stage::hide(r.lightnya[0]);
   c.body_material(3);
   co_await wait(6);

@@ -124,7 +124,8 @@ std::vector<Played> played() {
                      run_ending_sound::message, run_ending_sound::phone_buzz, run_ending_sound::horn,
                      run_ending_sound::run_over, sound::blow}});
   scenes.push_back({scene_name::signature,
-                    {signing_sound::corridor_music, signing_sound::handed_over, signing_sound::papers_laid_out}});
+                    {signing_sound::corridor_music, signing_sound::handed_over, signing_sound::papers_laid_out,
+                     signing_sound::blackout}});
   return scenes;
 }
 

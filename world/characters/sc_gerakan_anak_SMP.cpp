@@ -7,13 +7,13 @@
 #include "story/sc_script_utama.h"
 #include "story/sc_skenario_game.h"
 #include "story/setting_player.h"
+#include "story/sounds.h"
 #include "world/characters/sc_gerakan_istri.h"
 #include "world/stage.h"
 
 namespace {
 
 constexpr int neutral_source = 6;
-constexpr int days_pass_sound = 46;
 
 }  // namespace
 
@@ -60,7 +60,7 @@ void sc_gerakan_anak_SMP::tempatkan_anak_di_awal() {
     sc_script_utama& hub = *sc_Script_Utama;
     if (hub.Text_hitam_animasi) hub.Text_hitam_animasi->set_text(stage::label(hub, 130));
     stage::show(hub.setting_Player->panel_hitam_animasi);
-    stage::sound(hub, days_pass_sound);
+    stage::sound(hub, sound::blow);
     stage::show(kresek_meja);
     stage::hide(kresek_1);
     stage::hide(kresek_2);

@@ -157,7 +157,7 @@ Routine sc_tanda_tangan::proses_berjalan_di_lorong() {
   hide_crosshair();
   set_aksi(hub.anim_cc_panel_hitam, panel::reveal);
   if (tempat_tanda_tangan) tempat_tanda_tangan->set_local_scale(0);
-  hub.mainkan_musik(1, 0);
+  hub.mainkan_musik(signing_sound::corridor_music, 0);
   co_await wait(0.25);
   if (agent) agent->set_enabled(false);
   thug(thug_pose::corridor);
