@@ -23,10 +23,11 @@ class VirtualDisplay {
       _exit(127);
     }
     close(chosen[1]);
-    char number[16] = {};
-    const ssize_t read_bytes = read(chosen[0], number, sizeof number - 1);
+    // The server writes the number and the line's end apart, and dies if nobody is left to read the end.
+    std::string number;
+    for (char c = 0; read(chosen[0], &c, 1) == 1 && c != '\n';) number += c;
     close(chosen[0]);
-    if (read_bytes > 0) name_ = ":" + std::string(number, std::size_t(read_bytes - 1));
+    if (!number.empty()) name_ = ":" + number;
   }
   ~VirtualDisplay() {
     if (server_ <= 0) return;
