@@ -191,6 +191,8 @@ sc_gerakan_istri& add_wife(GameScene& game) {
   // What starts the teaching scene: the daughter's open exercise book on her desk.
   Object& lesson =
       block(scene, "lokasi_trigger_pukul_didir_ngajar", {-1.3f, 1.05f, -8.6f}, {0.6f, 0.3f, 0.5f}, tag::usable);
+  // Only its box: the book itself lies on the desk.
+  lesson.get<MeshRenderer>()->set_enabled(false);
   wife.lokasi_trigger_pukul_didir_ngajar = &lesson;
   game.hub.sc_Gerakan_Istri = &wife;
   r.sc_Gerakan_Istri = &wife;

@@ -155,8 +155,11 @@ void add_rooms(GameScene& game) {
                                                  "saklar_mandi"};
   const Vec3 switch_spots[] = {
       {4.38f, 1.75f, 0.2f}, {0.12f, 1.75f, -4.6f}, {-0.12f, 1.75f, -4.6f}, {-4.38f, 1.75f, 4.2f}, {1.98f, 1.75f, 6.5f}};
+  const float switch_yaws[] = {-90, 90, -90, 90, -90};
   for (int i = 0; i < 5; ++i) {
-    Object& button = block(scene, switch_names[i], switch_spots[i] - Vec3(0, 0.1f, 0), {0.12f, 0.2f, 0.12f});
+    Object& button = model_prop(scene, switch_names[i], "house/switch", switch_spots[i] - Vec3(0, 0.1f, 0),
+                                switch_yaws[i], {0.12f, 0.2f, 0.12f});
+    button.child("bentuk").set_position(switch_spots[i] - Vec3(0, 0, 0));
     registry.saklar.push_back(&button);
   }
 }

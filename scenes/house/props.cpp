@@ -24,6 +24,18 @@ constexpr std::string_view usable = tag::usable;
 constexpr float table_top = 0.65f;
 constexpr float counter_top = 1.2f;
 
+// The plain shape in one of the house's materials.
+Object* paint(Object* thing, std::string_view material) {
+  thing->get<MeshRenderer>()->materials[0] = find_material(thing->scene().assets(), material);
+  return thing;
+}
+
+// A collider that is there for the rays alone: nothing of it is drawn.
+Object* unseen(Object* thing) {
+  thing->get<MeshRenderer>()->set_enabled(false);
+  return thing;
+}
+
 // A plate with the pieces that are eaten one by one: each piece is a child that the story hides.
 Object& plate(Scene& scene, std::string name, Vec3 at, int pieces, std::string_view piece) {
   Object& dish = marker(scene, name, at);
@@ -99,14 +111,14 @@ void living_room(GameScene& game) {
   r.motor_matik_parkir = &place(scene, "house/scooter", "motor_matik_parkir", {3.5f, 0, 2.3f}, 180);
   model_prop(scene, "kasur_ruang_utama_luar", "house/floor_mattress", {-3.6f, 0, 0.4f}, 0, {1.4f, 0.3f, 2.6f},
              tag::none, Solid::furniture);
-  r.tumpukan_baju_1 = &block(scene, "tumpukan_baju_1", {-3.6f, 0.3f, -0.4f}, {0.6f, 0.2f, 0.5f});
+  r.tumpukan_baju_1 = paint(&block(scene, "tumpukan_baju_1", {-3.6f, 0.3f, -0.4f}, {0.6f, 0.2f, 0.5f}), "shirt_brown");
   r.kardus_indomie = &block(scene, "kardus_indomie", {-2.9f, 0, -2.3f}, {0.6f, 0.45f, 0.45f});
   r.kardus_indomie->hide();
   r.hp_android_di_lantai = &block(scene, "hp_android_di_lantai", {1.2f, 0, 0}, {0.11f, 0.015f, 0.2f});
   r.hp_android_di_lantai->hide();
   // Caps on hooks by the front door.
-  r.topi_1 = &block(scene, "topi_1", {4.3f, 2.0f, -3.5f}, {0.2f, 0.14f, 0.28f});
-  r.topi_2 = &block(scene, "topi_2", {4.3f, 2.0f, -3.1f}, {0.2f, 0.14f, 0.28f});
+  r.topi_1 = &model_prop(scene, "topi_1", "house/cap", {4.3f, 2.0f, -3.5f}, -90, {0.28f, 0.14f, 0.28f});
+  r.topi_2 = &model_prop(scene, "topi_2", "house/cap", {4.3f, 2.0f, -3.1f}, -90, {0.28f, 0.14f, 0.28f});
   // The husband's cigarette smoke, blown out where he sits.
   r.asep_rokok_hembus = &marker(scene, "asep_rokok_hembus", seat + Vec3(0, 1.6f, -0.3f));
   r.asep_rokok_hembus->hide();
@@ -133,8 +145,7 @@ void kitchen(GameScene& game) {
   r.talenan_plastik = &block(scene, "talenan_plastik", {-0.5f, top, 7.95f}, {0.4f, 0.02f, 0.28f});
   r.pisau_di_dapur = &block(scene, "pisau_di_dapur", {-0.45f, top + 0.02f, 7.9f}, {0.3f, 0.02f, 0.05f});
   // The tap over the sink; its lever is what is used.
-  r.tuas_keran_air = &block(scene, "tuas_keran_air", {0.1f, top, 8.25f}, {0.06f, 0.32f, 0.08f});
-  r.tuas_keran_air->get<MeshRenderer>()->materials[0] = find_material(scene.assets(), "steel");
+  r.tuas_keran_air = &model_prop(scene, "tuas_keran_air", "house/tap", {0.1f, top, 8.3f}, 180, {0.1f, 0.34f, 0.16f});
   model_prop(scene, "galon_ada_pompa_tombol", "house/gallon", {1.6f, top, 8.0f}, 0, {0.4f, 0.66f, 0.4f});
   r.gelas_bening_satuan_buat_minum =
       &block(scene, "gelas_bening_satuan_buat_minum", {1.2f, top, 7.85f}, {0.09f, 0.14f, 0.09f});
@@ -145,13 +156,13 @@ void kitchen(GameScene& game) {
   r.tumpukan_piring_kotor->tag = std::string(tag::none);
   r.piring_isi_ayam_di_dapur = &plate(scene, "piring_isi_ayam_di_dapur", {-1.0f, top, 7.9f}, 2, "house/chicken");
   // The food cupboard that the hungry night searches: a closed cabinet the eye cannot get inside.
-  r.Cube_deteksi_cari_makanan =
-      &block(scene, "Cube_deteksi_cari_makanan", {-4.05f, 0, 5.6f}, {0.7f, 1.5f, 1.2f}, usable, Solid::furniture);
+  r.Cube_deteksi_cari_makanan = &model_prop(scene, "Cube_deteksi_cari_makanan", "house/food_cupboard",
+                                            {-4.05f, 0, 5.6f}, 90, {0.7f, 1.6f, 1.2f}, usable, Solid::furniture);
   r.kursi_plastik_happy_ending = &block(scene, "kursi_plastik_happy_ending", {-3.0f, 0, 4.6f}, {0.6f, 1.2f, 0.6f});
   r.kursi_plastik_happy_ending->hide();
   // Across the kitchen's opening: shown only when the story bars the way.
   r.Cube_penghalang_lewat_di_dapur =
-      &block(scene, "Cube_penghalang_lewat_di_dapur", {-2.6f, 0, 3.5f}, {1.6f, wall_height, 0.3f});
+      unseen(&block(scene, "Cube_penghalang_lewat_di_dapur", {-2.6f, 0, 3.5f}, {1.6f, wall_height, 0.3f}));
 }
 
 void bathroom(GameScene& game) {
@@ -161,8 +172,10 @@ void bathroom(GameScene& game) {
   r.jamban = &model_prop(scene, "jamban", "house/toilet", {3.9f, 0, 7.8f}, 180, {0.7f, 0.8f, 1.0f});
   // The water bucket, near enough the toilet to be reached from wherever it is used.
   r.ember = &model_prop(scene, "ember", "house/bucket", {2.8f, 0, 7.95f}, 0, {0.8f, 1, 0.8f});
-  r.tumpukan_handuk_1 = &block(scene, "tumpukan_handuk_1", {4.1f, 1.5f, 6.3f}, {0.4f, 0.15f, 0.3f});
-  r.tumpukan_handuk_2 = &block(scene, "tumpukan_handuk_2", {4.1f, 1.65f, 6.3f}, {0.4f, 0.15f, 0.3f});
+  r.tumpukan_handuk_1 =
+      paint(&block(scene, "tumpukan_handuk_1", {4.1f, 1.5f, 6.3f}, {0.4f, 0.15f, 0.3f}), "shirt_white");
+  r.tumpukan_handuk_2 =
+      paint(&block(scene, "tumpukan_handuk_2", {4.1f, 1.65f, 6.3f}, {0.4f, 0.15f, 0.3f}), "shirt_blue");
   r.target_lihat_player_di_kamar_mandi = &marker(scene, "target_lihat_player_di_kamar_mandi", {3.3f, 2.25f, 7.2f});
   r.lokasi_preman_deket_kamar_mandi = &marker(scene, "lokasi_preman_deket_kamar_mandi", {0.9f, 0, 6.5f}, 60);
 }
@@ -179,7 +192,9 @@ void bedroom(GameScene& game) {
   // The clothes on the rail, behind the doors, at the height of a reaching hand.
   for (int i = 1; i <= 9; ++i) {
     const std::string name = "klik_baju_" + std::to_string(i);
-    Object& shirt = block(scene, name, {4.0f, 1.5f, -7.45f + 0.19f * float(i - 1)}, {0.6f, 0.8f, 0.1f}, usable);
+    static constexpr const char* cloths[] = {"shirt_white", "shirt_blue", "shirt_batik", "shirt_brown", "fabric_pink"};
+    Object& shirt = *paint(&block(scene, name, {4.0f, 1.5f, -7.45f + 0.19f * float(i - 1)}, {0.6f, 0.8f, 0.1f}, usable),
+                           cloths[i % 5]);
     for (sc_raycast* ray : {game.hub.sc_Raycast_PC, game.hub.sc_Raycast_HP}) {
       Object* sc_raycast::*fields[] = {&sc_raycast::klik_baju_1, &sc_raycast::klik_baju_2, &sc_raycast::klik_baju_3,
                                        &sc_raycast::klik_baju_4, &sc_raycast::klik_baju_5, &sc_raycast::klik_baju_6,
@@ -188,9 +203,10 @@ void bedroom(GameScene& game) {
     }
   }
 
-  r.tas_koper_nutup_di_lemari = &block(scene, "tas_koper_nutup_di_lemari", {4.0f, 0.13f, -6.6f}, {0.5f, 0.5f, 0.85f});
+  r.tas_koper_nutup_di_lemari = &model_prop(scene, "tas_koper_nutup_di_lemari", "house/suitcase", {4.0f, 0.13f, -6.6f},
+                                            180, {0.65f, 0.32f, 0.92f});
   r.tas_koper_kebuka = &block(scene, "tas_koper_kebuka", {2.7f, 0, -6.8f}, {0.85f, 0.2f, 1.1f});
-  r.tas_koper_kebuka->hide();
+  paint(r.tas_koper_kebuka, "suitcase")->hide();
   r.kotak_kardus1_dalam = &block(scene, "kotak_kardus1_dalam", {4.0f, 2.5f, -7.2f}, {0.5f, 0.3f, 0.4f});
   r.kotak_kardus2_dalam = &block(scene, "kotak_kardus2_dalam", {4.0f, 2.5f, -6.7f}, {0.5f, 0.3f, 0.4f});
   r.map_dokumen_dalam = &block(scene, "map_dokumen_dalam", {4.0f, 2.5f, -6.1f}, {0.35f, 0.05f, 0.45f});
@@ -198,23 +214,30 @@ void bedroom(GameScene& game) {
   r.kotak_kardus_2_luar = &block(scene, "kotak_kardus_2_luar", {2.9f, 0, -7.5f}, {0.5f, 0.3f, 0.4f});
   r.map_dokumen_luar = &block(scene, "map_dokumen_luar", {2.6f, 0.2f, -6.8f}, {0.35f, 0.05f, 0.45f});
   r.baju_istri_doang_di_dalam = &block(scene, "baju_istri_doang_di_dalam", {2.7f, 0.2f, -6.8f}, {0.6f, 0.08f, 0.7f});
+  for (Object* box : {r.kotak_kardus1_dalam, r.kotak_kardus2_dalam, r.kotak_kardus_1_luar, r.kotak_kardus_2_luar}) {
+    paint(box, "cardboard");
+  }
+  paint(r.map_dokumen_dalam, "folder_blue");
+  paint(r.map_dokumen_luar, "folder_blue");
+  paint(r.baju_istri_doang_di_dalam, "fabric_pink");
   for (Object* o : {r.kotak_kardus_1_luar, r.kotak_kardus_2_luar, r.map_dokumen_luar, r.baju_istri_doang_di_dalam}) {
     o->hide();
   }
 
-  Object& table = place(scene, "house/dressing_table", "meja_rias", {2.6f, 0, -9.1f});
+  Object& table = place(scene, "house/dressing_table", "meja_rias", {2.6f, 0, -8.98f});
   Object& drawer = table.child("laci").child("drawer");
   r.laci_meja_makeup = &drawer.child("front");
   r.laci_meja_makeup->name = "laci_meja_makeup";
   // In the drawer, out of every ray while it is shut.
-  block(scene, "masker", {2.45f, 0.92f, -9.08f}, {0.18f, 0.02f, 0.12f}, usable, Solid::loose, &drawer);
-  block(scene, "kacamata_hitam", {2.75f, 0.92f, -9.08f}, {0.16f, 0.04f, 0.06f}, usable, Solid::loose, &drawer);
-  r.tissue_wajah = &block(scene, "tissue_wajah", {2.15f, 1.05f, -9.05f}, {0.2f, 0.1f, 0.12f});
+  block(scene, "masker", {2.45f, 0.92f, -8.96f}, {0.18f, 0.02f, 0.12f}, usable, Solid::loose, &drawer);
+  block(scene, "kacamata_hitam", {2.75f, 0.92f, -8.96f}, {0.16f, 0.04f, 0.06f}, usable, Solid::loose, &drawer);
+  r.tissue_wajah = paint(&block(scene, "tissue_wajah", {2.12f, 1.05f, -8.9f}, {0.2f, 0.1f, 0.12f}), "tissue_box");
   // The mirror's box: where the wife's face is checked.
-  r.Cube_interak_kaca = &block(scene, "Cube_interak_kaca", {2.6f, 1.15f, -9.33f}, {0.8f, 1.2f, 0.06f});
-  r.bangku_meja_rias_1 =
-      &block(scene, "bangku_meja_rias_1", {2.6f, 0, -8.5f}, {0.45f, 0.62f, 0.45f}, tag::none, Solid::furniture);
-  r.bangku_meja_rias_2 = &block(scene, "bangku_meja_rias_2", {3.2f, 0, -8.5f}, {0.45f, 0.62f, 0.45f});
+  r.Cube_interak_kaca = unseen(&block(scene, "Cube_interak_kaca", {2.6f, 1.15f, -9.22f}, {0.8f, 1.2f, 0.06f}));
+  r.bangku_meja_rias_1 = &model_prop(scene, "bangku_meja_rias_1", "house/stool", {2.6f, 0, -8.5f}, 0,
+                                     {0.45f, 0.62f, 0.45f}, tag::none, Solid::furniture);
+  r.bangku_meja_rias_2 =
+      &model_prop(scene, "bangku_meja_rias_2", "house/stool", {3.2f, 0, -8.5f}, 0, {0.45f, 0.62f, 0.45f});
   r.bangku_meja_rias_2->hide();
   model_prop(scene, "kasur_kamar_utama", "house/bed", {0.9f, 0, -6.7f}, 0, {1.6f, 0.6f, 2.6f}, tag::none,
              Solid::furniture);
@@ -225,7 +248,7 @@ void zovuz_room(GameScene& game) {
   sc_skenario_game& r = game.registry;
   model_prop(scene, "tempat_tidur_zovuz", "house/single_bed", {-3.6f, 0, -7.8f}, 0, {1.5f, 0.55f, 2.7f}, tag::none,
              Solid::furniture);
-  model_prop(scene, "meja_belajar_zovuz", "house/desk", {-1.0f, 0, -9.0f}, 0, {1.4f, 1.05f, 0.7f}, tag::none,
+  model_prop(scene, "meja_belajar_zovuz", "house/desk", {-1.0f, 0, -8.9f}, 0, {1.4f, 1.05f, 0.7f}, tag::none,
              Solid::furniture);
   const float top = 1.05f;
   r.buku_lks_kebuka = &block(scene, "buku_lks_kebuka", {-1.3f, top, -8.9f}, {0.4f, 0.02f, 0.3f});
