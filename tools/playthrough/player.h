@@ -1,0 +1,167 @@
+#pragma once
+
+#include <coroutine>
+#include <cstdint>
+#include <exception>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "tools/harness/headless_game.h"
+
+class sc_isi_dialog;
+class sc_raycast;
+class sc_script_utama;
+class sc_skenario_game;
+
+struct PlayOptions {
+  DeviceKind device = DeviceKind::desktop;
+  int language = 1;
+  std::uint64_t seed = 1;
+  bool restless = false;
+  std::string shots_folder;
+  std::string transcript_path;
+};
+
+// A step that could not be done in time: what it waited for and what the screen showed meanwhile.
+struct StepFailed : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+class Player;
+
+// A route: a coroutine of intentions, each awaited on the player, which does it with input events alone and resumes
+// the route once it is done.
+class Route {
+ public:
+  struct promise_type {
+    Route get_return_object() { return Route(std::coroutine_handle<promise_type>::from_promise(*this)); }
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    std::suspend_always final_suspend() noexcept { return {}; }
+    void return_void() {}
+    void unhandled_exception() { failure = std::current_exception(); }
+    std::exception_ptr failure;
+  };
+
+  explicit Route(std::coroutine_handle<promise_type> handle) : handle_(handle) {}
+  Route(Route&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
+  Route(const Route&) = delete;
+  ~Route() {
+    if (handle_) handle_.destroy();
+  }
+
+  // Runs the route to its next intention; false once it has ended.
+  bool advance();
+
+ private:
+  std::coroutine_handle<promise_type> handle_;
+};
+
+// What an intention hands the route to await: it carries nothing, so that no awaited temporary holds a string.
+struct Intended {
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(std::coroutine_handle<>) const noexcept {}
+  void await_resume() const noexcept {}
+};
+
+// Plays the real game like a person: it reads anything, and changes the game only by keys, the mouse and fingers.
+class Player {
+ public:
+  explicit Player(const PlayOptions& options);
+
+  // Plays the route to its end; throws StepFailed when a step cannot be done in time.
+  void play(Route route);
+
+  const PlayOptions& options() const { return options_; }
+  // The seed's pick among `count` side choices.
+  int pick(int count);
+
+  // --- Intentions. Each is awaited: `co_await play.use("istri");`
+  // Starts the game at its first scene, as the installed game does. `prepare` may fill the store first, as an earlier
+  // session of the game would have left it.
+  Intended launch(std::string_view first_scene, std::function<void(Store&)> prepare = {});
+  // Waits, doing nothing, until that scene has been loaded.
+  Intended reach_scene(std::string_view scene_name, double seconds);
+  // Presses the interface button of that name once it is shown, can be pressed and nothing covers it.
+  Intended press(std::string button_name, double seconds = 20);
+  // Presses it `times` times, as fast as a thumb.
+  Intended press_repeatedly(std::string button_name, int times, double seconds = 20);
+  // Presses the seed's pick among those of the buttons `prefix`1 to `prefix`N that can be pressed, once any can.
+  Intended press_one_of(std::string prefix, int count, double seconds = 20);
+  // Turns the view until the view ray rests on the thing, then uses it with E or the Interact button.
+  Intended use(std::string thing, double seconds = 30);
+  // Turns the view until the ray rests on the thing, and no more.
+  Intended look_at(std::string thing, double seconds = 30);
+  // Reads a dialog that opens within `seconds`, every line to its end, and takes Next after each.
+  Intended read_dialog(double seconds = 30);
+  // Waits until the ending's panel is up and the ending has been recorded.
+  Intended reach_ending(int ending, double seconds);
+  // Idles for that long, looking nowhere in particular.
+  Intended idle(double seconds);
+  // Waits until something that the player can see is true.
+  Intended wait_until(std::string what, std::function<bool()> seen, double seconds);
+
+  // Reading the game, as a player reads the screen.
+  Scene& scene() const { return game_.scene(); }
+  Object* find(std::string_view name) const;
+  bool dialog_open() const;
+  bool ending_reached(int ending) const;
+  sc_script_utama* hub() const;
+  sc_skenario_game* registry() const;
+
+ private:
+  struct Step {
+    std::string waited_for;
+    double seconds = 0;
+    // Called each frame before the frame runs; true once the step is done.
+    std::function<bool()> frame;
+  };
+
+  Intended intend(std::string waited_for, double seconds, std::function<bool()> frame);
+  void run_step(Step& step);
+  void frame();
+  // After each frame: the transcript's rows and the shots.
+  void observe();
+  std::string what_is_seen() const;
+  void shot(const std::string& why);
+  void row(const std::string& cells);
+
+  // Input of the device in hand.
+  sc_raycast* ray() const;
+  Object* view() const;
+  // One frame of turning the view towards `target`; true when the ray rests on it.
+  bool aim_at(Object& target);
+  void release_look();
+  bool clickable(const Object& button) const;
+  void click(const Object& button);
+  void tap_key(Key key);
+  void restless_pause();
+
+  PlayOptions options_;
+  HeadlessGame game_;
+  std::uint64_t choices_;
+  std::optional<Step> pending_;
+  std::ofstream transcript_;
+  // The thing that the step in hand looks for, to tell what became of it.
+  std::string thing_;
+
+  // What was last seen, so that only changes are written and shot.
+  int loads_seen_ = 0;
+  std::string line_seen_;
+  const Object* camera_seen_ = nullptr;
+  std::string panel_seen_;
+  std::string endings_seen_;
+  int shots_ = 0;
+
+  // The look: the finger that drags the view on a handheld, and how far the view turned per pixel last time.
+  bool finger_down_ = false;
+  Vec2 finger_at_{0};
+  Vec2 last_travel_{0};
+  Vec2 last_angles_{0};
+  Vec2 degrees_per_pixel_{0.1f, 0.1f};
+  int aim_part_ = 0;
+  int frames_on_point_ = 0;
+};
