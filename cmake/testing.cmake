@@ -13,6 +13,19 @@ add_program(preview tools/preview engine)
 add_program(playthrough tools/playthrough harness)
 add_program(benchmark tools/benchmark harness)
 
+# Each route played on both devices: on the desktop as it stands, on a handheld restless, in Indonesian and with another
+# seed, so that the two runs meet different side choices.
+set(playthrough_routes ending-1)
+if(TARGET playthrough)
+  foreach(route IN LISTS playthrough_routes)
+    add_test(NAME playthrough.${route}.desktop COMMAND playthrough ${route} --device desktop --seed 1)
+    add_test(NAME playthrough.${route}.handheld
+             COMMAND playthrough ${route} --device handheld --language 0 --seed 2 --restless)
+    set_tests_properties(playthrough.${route}.desktop playthrough.${route}.handheld PROPERTIES TIMEOUT 900
+                         ENVIRONMENT LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/leak_suppressions.txt:print_suppressions=0)
+  endforeach()
+endif()
+
 set(tools_test_libraries bakers)
 foreach(folder IN ITEMS engine story dialog world phone frontend scenes tools)
   add_program(${folder}_tests tests/${folder} harness ${${folder}_test_libraries} GTest::gtest_main)

@@ -39,11 +39,12 @@ Vec3 aim_point(const Object& thing, int part = 0) {
   Vec3 local = collider->center;
   if (part % 9 != 0) {
     const int corner = part % 9 - 1;
-    const Vec3 extent = collider->shape == Collider::Shape::box
-                            ? collider->size * 0.5f
-                            : Vec3(collider->radius, collider->shape == Collider::Shape::capsule ? collider->height * 0.5f
-                                                                                                 : collider->radius,
-                                   collider->radius);
+    const Vec3 extent =
+        collider->shape == Collider::Shape::box
+            ? collider->size * 0.5f
+            : Vec3(collider->radius,
+                   collider->shape == Collider::Shape::capsule ? collider->height * 0.5f : collider->radius,
+                   collider->radius);
     local += 0.7f * extent * Vec3(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
   }
   return Vec3(thing.matrix() * Vec4(local, 1));
@@ -97,7 +98,8 @@ void Player::run_step(Step& step) {
     if (waited >= step.seconds) {
       release_look();
       std::ostringstream message;
-      message << "After " << step.seconds << " s still waiting for " << step.waited_for << ".\nSeen: " << what_is_seen();
+      message << "After " << step.seconds << " s still waiting for " << step.waited_for
+              << ".\nSeen: " << what_is_seen();
       throw StepFailed(message.str());
     }
     frame();
@@ -186,7 +188,8 @@ void Player::shot(const std::string& why) {
   char number[16];
   std::snprintf(number, sizeof number, "%04d", ++shots_);
   std::string name = why;
-  std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '-');
+  std::replace_if(
+      name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '-');
   const Vec2 kept = game_.device.screen_size;
   game_.device.screen_size = {1280, 720};
   game_.save_shot(options_.shots_folder + "/" + number + "-" + name + ".png");
@@ -235,8 +238,8 @@ void Player::observe() {
 
   // Panels that ask for a choice, and the ending's.
   std::string panel;
-  for (const char* name : {"Panel_kasih_pilihan", "Panel_kasih_pilihan_tagihan", "panel_game_over", "Image_tips_berhenti",
-                           "Panel_tampilan_gagal_selametin_zovuz"}) {
+  for (const char* name : {"Panel_kasih_pilihan", "Panel_kasih_pilihan_tagihan", "panel_game_over",
+                           "Image_tips_berhenti", "Panel_tampilan_gagal_selametin_zovuz"}) {
     if (find(name)) panel = name;
   }
   if (panel != panel_seen_) {
@@ -308,8 +311,8 @@ bool Player::aim_at(Object& target) {
     // A finger on the right of the screen, dragged; lifted and put down again before it runs off the look area.
     const Vec2 screen = game_.device.screen_size;
     const Vec2 home{screen.x * 0.75f, screen.y * 0.5f};
-    if (finger_down_ && (std::abs(finger_at_.x - home.x) > screen.x * 0.2f ||
-                         std::abs(finger_at_.y - home.y) > screen.y * 0.35f)) {
+    if (finger_down_ &&
+        (std::abs(finger_at_.x - home.x) > screen.x * 0.2f || std::abs(finger_at_.y - home.y) > screen.y * 0.35f)) {
       release_look();
       return false;
     }
@@ -359,24 +362,38 @@ Intended Player::reach_scene(std::string_view scene_name, double seconds) {
   return intend("the scene " + wanted, seconds, [this, wanted] { return scene().name() == wanted; });
 }
 
-Intended Player::press(std::string button_name, double seconds) { return press_repeatedly(std::move(button_name), 1, seconds); }
+Intended Player::press(std::string button_name, double seconds) {
+  return press_repeatedly(std::move(button_name), 1, seconds);
+}
 
 Intended Player::press_repeatedly(std::string button_name, int times, double seconds) {
   auto pressed = std::make_shared<int>(0);
-  return intend(
-      "the button " + button_name + " to be shown and uncovered" + (times > 1 ? " (" + std::to_string(times) + " presses)" : ""),
-      seconds, [this, button_name, times, pressed] {
-        Object* button = find(button_name);
-        if (!button || !clickable(*button)) return false;
-        click(*button);
-        observe();
-        return ++*pressed >= times;
-      });
+  return intend("the button " + button_name + " to be shown and uncovered" +
+                    (times > 1 ? " (" + std::to_string(times) + " presses)" : ""),
+                seconds, [this, button_name, times, pressed] {
+                  Object* button = find(button_name);
+                  if (!button || !clickable(*button)) return false;
+                  click(*button);
+                  observe();
+                  return ++*pressed >= times;
+                });
+}
+
+Intended Player::press_until(std::string button_name, std::string until, double seconds) {
+  return intend("the button " + until + ", pressing " + button_name + " until it comes", seconds,
+                [this, button_name, until] {
+                  if (const Object* done = find(until); done && clickable(*done)) return true;
+                  if (Object* button = find(button_name); button && clickable(*button)) {
+                    click(*button);
+                    observe();
+                  }
+                  return false;
+                });
 }
 
 Intended Player::press_one_of(std::string prefix, int count, double seconds) {
-  return intend("one of the buttons " + prefix + "1 to " + std::to_string(count) + " to be shown and uncovered", seconds,
-                [this, prefix, count] {
+  return intend("one of the buttons " + prefix + "1 to " + std::to_string(count) + " to be shown and uncovered",
+                seconds, [this, prefix, count] {
                   std::vector<Object*> open;
                   for (int i = 1; i <= count; ++i) {
                     Object* button = find(prefix + std::to_string(i));

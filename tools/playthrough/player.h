@@ -89,6 +89,8 @@ class Player {
   Intended press(std::string button_name, double seconds = 20);
   // Presses it `times` times, as fast as a thumb.
   Intended press_repeatedly(std::string button_name, int times, double seconds = 20);
+  // Presses it again and again, as fast as a thumb, until the button `until` can be pressed.
+  Intended press_until(std::string button_name, std::string until, double seconds = 30);
   // Presses the seed's pick among those of the buttons `prefix`1 to `prefix`N that can be pressed, once any can.
   Intended press_one_of(std::string prefix, int count, double seconds = 20);
   // Turns the view until the view ray rests on the thing, then uses it with E or the Interact button.

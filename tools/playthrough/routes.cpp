@@ -17,12 +17,11 @@ Route new_game(Player& play) {
   const std::string language_button = "Button_bahasa_" + std::to_string(play.options().language);
   co_await play.press("Button_bahasa");
   co_await play.press(language_button);
-  co_await play.press("Button_back_bahasa");
   co_await play.press("Button_new_game");
   co_await play.press("Button_lanjut_peringatan_awal");
   // The censor options are offered in Indonesian only.
   if (play.options().language == 0) co_await play.press("Button_lanjut_konten_sensor");
-  co_await play.press_repeatedly("Button_tap", 24);
+  co_await play.press_until("Button_tap", "Button_lanjutkan_saat_test");
   co_await play.press("Button_lanjutkan_saat_test");
   co_await play.reach_scene(scene_name::house, scene_change_seconds);
 }
