@@ -30,8 +30,8 @@ constexpr Color warning_red = rgb(0xff5a4f);
 // Over the 3D picture, so that the scene stays dark around the buttons.
 constexpr Color shade = rgb(0x000000, 0.55f);
 constexpr float row = 96;
-// The top of the main column's buttons.
-constexpr float first_row = 100;
+// Tall enough for a finger: about 9 mm on a six-inch screen.
+constexpr float button_height = 88;
 
 Object& screen_filling(Object& parent, std::string name) { return fill(parent, std::move(name)); }
 
@@ -168,31 +168,31 @@ void add_main_panel(Object& canvas, sc_main_menu& menu, MenuWords& words) {
   Image& title = image(panel, "judul", {.size = {410, 150}, .position = {0, 245}}, Color(1), false);
   title.texture = canvas.scene().assets().picture("splash/title");
 
-  const float left = 0;
-  auto main_button = [&](std::string name, float y, std::function<void()> on_click) -> Label& {
-    return button(panel, std::move(name), {.size = {420, 88}, .position = {left, y}}, std::move(on_click), 28);
+  // The buttons stand one under another, so that the hidden Continue button leaves no gap.
+  Object& buttons = box(
+      panel, "tombol_tombol",
+      {.anchor_min = {0.5f, 1}, .anchor_max = {0.5f, 1}, .size = {420, 0}, .position = {0, -216}, .pivot = {0.5f, 1}});
+  buttons.add<Stack>().spacing = row - button_height;
+  auto main_button = [&](std::string name, std::function<void()> on_click) -> Label& {
+    return button(buttons, std::move(name), {.size = {420, button_height}}, std::move(on_click), 28);
   };
-  menu.Text_tombol_new_game = &main_button("Button_new_game", first_row, [&menu] { menu.fungsi_tombol_new_game(); });
+  menu.Text_tombol_new_game = &main_button("Button_new_game", [&menu] { menu.fungsi_tombol_new_game(); });
   Label& continue_caption =
-      main_button("Button_try_another_ending", first_row - row, [&menu] { menu.fungsi_tombol_try_another_ending(); });
+      main_button("Button_try_another_ending", [&menu] { menu.fungsi_tombol_try_another_ending(); });
   menu.Text_tombol_another_ending = &continue_caption;
   menu.Button_try_another_ending = continue_caption.object().parent();
-  // The hint points at the Continue button from the right, over the dark room.
-  Label& hint = text(panel, "Text_tombol_another_ending2",
-                     {.anchor_min = {1, 0.5f},
-                      .anchor_max = {1, 0.5f},
-                      .size = {420, 84},
-                      .position = {440, first_row - row},
-                      .pivot = {1, 0.5f}},
-                     24, Label::Align::left, edge_colour);
+  // The hint points at the Continue button from its right, over the dark room, and opens it too.
+  Label& hint = text(
+      *menu.Button_try_another_ending, "Text_tombol_another_ending2",
+      {.anchor_min = {1, 0.5f}, .anchor_max = {1, 0.5f}, .size = {440, 84}, .position = {24, 0}, .pivot = {0, 0.5f}},
+      24, Label::Align::left, edge_colour);
   hint.bold = true;
   menu.Text_tombol_another_ending2 = &hint;
-  Label& another = main_button("Button_coba_game_lain", first_row - 2 * row, [&menu] { menu.OpenURL(4); });
+  Label& another = main_button("Button_coba_game_lain", [&menu] { menu.OpenURL(4); });
   menu.Text_tombol_coba_game_lain = &another;
   menu.tombol_tautan.push_back({another.object().parent()->get<Button>(), 4});
-  menu.Text_tombol_support_me =
-      &main_button("Button_support_me", first_row - 3 * row, [&menu] { menu.fungsi_tombol_please_support_me(); });
-  menu.Text_tombol_exit_game = &main_button("Button_exit", first_row - 4 * row, [&menu] { menu.fungsi_tombol_exit(); });
+  menu.Text_tombol_support_me = &main_button("Button_support_me", [&menu] { menu.fungsi_tombol_please_support_me(); });
+  menu.Text_tombol_exit_game = &main_button("Button_exit", [&menu] { menu.fungsi_tombol_exit(); });
 
   // In the top right corner. The language button reads the same in every language, so that it is found whatever the
   // menu shows.
