@@ -289,7 +289,10 @@ void add_what_if_panel(Object& canvas, sc_main_menu& menu, MenuWords& words) {
   Image& chosen_face = image(list, "Dropdown_reset_skenario", {.size = {600, 64}, .position = {0, 230}}, button_colour);
   Label& chosen = text(chosen_face.object(), "pilihan", {.anchor_min = {0, 0}, .anchor_max = {1, 1}, .size = {-24, 0}},
                        24, Label::Align::center, edge_colour);
+  // It shows the chosen checkpoint; the rows below choose, for nineteen options of a finger's height would not fit
+  // on the screen as the dropdown's own list.
   Dropdown& dropdown = chosen_face.object().add<Dropdown>();
+  dropdown.interactable = false;
   dropdown.caption = &chosen;
   dropdown.on_change = [&menu](int) { menu.ubah_dropdown_reset_skenario(); };
   menu.Dropdown_reset_skenario = &dropdown;
