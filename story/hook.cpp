@@ -19,6 +19,7 @@
 #include "world/scenes/sc_ending_lari.h"
 #include "world/scenes/sc_tanda_tangan.h"
 #include "world/scenes/sc_televisi.h"
+#include "world/stage.h"
 
 namespace {
 
@@ -385,8 +386,7 @@ void the_first_customer(const After& a) {
   Stage::show(r.go_pelanggan_1);
   if (auto* customer = r.go_pelanggan_1->get<sc_gerakan_pelanggan>()) customer->ganti_arah_kepala(1);
   Stage::aksi(r.pintu_depan, door::wide_open);
-  if (sound::door < int(a.hub.suara_klipnya.size()))
-    a.hub.audio_ss_panjang->play_once(a.hub.suara_klipnya[sound::door]);
+  stage::sound_of_door(a.hub, r.pintu_depan, sound::door, a.hub.audio_ss_panjang);
 }
 
 void point_at_the_door(const After& a) {

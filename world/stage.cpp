@@ -20,6 +20,13 @@ void sound(const sc_script_utama& hub, int number) {
   settings->audio_sourcenya[0]->play_once(hub.suara_klipnya[std::size_t(number)]);
 }
 
+void sound_of_door(const sc_script_utama& hub, const Object* door, int number, AudioSource* otherwise) {
+  AudioSource* source = door ? door->get<AudioSource>() : nullptr;
+  if (!source) source = otherwise;
+  if (!source || number < 0 || std::size_t(number) >= hub.suara_klipnya.size()) return;
+  source->play_once(hub.suara_klipnya[std::size_t(number)]);
+}
+
 void open_dialog(sc_script_utama& hub, int id) {
   hub.sc_Isi_Dialog->id_dialog = id;
   hub.munculkan_dialognya();

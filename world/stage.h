@@ -7,6 +7,7 @@
 #include "common/physics.h"
 
 class Animator;
+class AudioSource;
 class sc_script_utama;
 
 // The few services of the story that the world's scripts use everywhere, in the words the scripts are told in.
@@ -14,6 +15,9 @@ namespace stage {
 
 // Clip `number` of the hub's sound bank, once, on audio channel 0.
 void sound(const sc_script_utama& hub, int number);
+// Clip `number` of the hub's sound bank, once, from the door's own source, so that it is heard from where the door
+// stands; from `otherwise` when the door has none.
+void sound_of_door(const sc_script_utama& hub, const Object* door, int number, AudioSource* otherwise);
 // Writes the dialog id and opens it.
 void open_dialog(sc_script_utama& hub, int id);
 // The task banner with interface label `label`, or hidden.

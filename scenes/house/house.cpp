@@ -12,6 +12,7 @@
 #include "common/scene.h"
 #include "common/scene_names.h"
 #include "scenes/house/set.h"
+#include "scenes/story/sound_bank.h"
 #include "story/sc_script_utama.h"
 #include "story/sc_skenario_game.h"
 #include "story/setting_player.h"
@@ -247,6 +248,7 @@ void build_house(Scene& scene) {
   add_glitch_overlays(game);
   add_player(game, add_spawn_points(game));
   add_props(game);
+  add_door_sounds(game);
   add_cast(game);
   add_interaction(game);
   add_phone(game);

@@ -11,6 +11,7 @@
 #include "scenes/game_scene.h"
 #include "scenes/story/sound_bank.h"
 #include "story/sc_script_utama.h"
+#include "story/sc_skenario_game.h"
 #include "story/setting_player.h"
 #include "story/sounds.h"
 #include "world/scenes/sc_televisi.h"
@@ -190,5 +191,15 @@ void add_tv_sounds(sc_televisi& tv, Assets& assets) {
     if (!source) continue;
     source->positioned = true;
     source->full_volume_distance = 2.5f;
+  }
+}
+
+void add_door_sounds(GameScene& game) {
+  sc_skenario_game& r = game.registry;
+  for (Object* door : {r.pintu_kamar_utama, r.pintu_kamar_zovuz, r.pintu_kamar_mandi, r.pintu_depan}) {
+    if (!door || door->get<AudioSource>()) continue;
+    AudioSource& source = door->add<AudioSource>();
+    source.positioned = true;
+    source.full_volume_distance = 2;
   }
 }

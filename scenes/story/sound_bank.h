@@ -6,6 +6,7 @@
 #include <vector>
 
 class Assets;
+struct GameScene;
 class sc_televisi;
 
 // The bank holds at least this many clips: the numbers that the game plays run from 0 to 82.
@@ -17,3 +18,6 @@ std::vector<std::pair<int, std::string>> sound_bank_of(std::string_view scene);
 // The TV's sounds: switching on, changing channel, and the soundtrack of each of its programmes. Both its sources are
 // heard from where the set stands.
 void add_tv_sounds(sc_televisi& tv, Assets& assets);
+
+// A source of its own on each of the house's doors, so that a door is heard from where it stands.
+void add_door_sounds(GameScene& game);

@@ -18,6 +18,7 @@
 #include "story/setting_player.h"
 #include "story/sounds.h"
 #include "tools/harness/headless_game.h"
+#include "world/interaction/sc_raycast.h"
 #include "world/scenes/sc_televisi.h"
 
 namespace {
@@ -271,6 +272,24 @@ TEST(SoundBank, TheTvHasASoundtrackForEveryProgrammeAndIsHeardWhereItStands) {
   EXPECT_NE(tv.change, nullptr);
   EXPECT_TRUE(tv.effects_positioned);
   EXPECT_TRUE(tv.soundtrack_positioned);
+}
+
+TEST(SoundBank, ADoorIsHeardFromWhereItStands) {
+  HeadlessGame game;
+  game.load(scene_name::house);
+  game.run_frames(1);
+  sc_skenario_game& r = *game.scene().first<sc_skenario_game>();
+  for (Object* door : {r.pintu_kamar_utama, r.pintu_kamar_zovuz, r.pintu_kamar_mandi, r.pintu_depan}) {
+    const AudioSource* source = door->get<AudioSource>();
+    ASSERT_NE(source, nullptr) << door->name;
+    EXPECT_TRUE(source->positioned) << door->name;
+  }
+  // Opening the bathroom door plays the door's sound on the door itself.
+  sc_raycast& ray = *game.scene().first<sc_raycast>();
+  ray.start(ray.proses_interak_pintu(r.pintu_kamar_mandi));
+  const auto& voices = r.pintu_kamar_mandi->get<AudioSource>()->voices();
+  ASSERT_EQ(voices.size(), 1u);
+  EXPECT_EQ(voices[0].clip, game.scene().first<sc_script_utama>()->suara_klipnya[sound::door]);
 }
 
 // Every clip of every scene's bank and channels, and of the TV.

@@ -28,9 +28,7 @@ void short_glitch(const sc_skenario_game& registry) {
 
 void door_with_sound(sc_script_utama& hub, int aksi) {
   stage::aksi(hub.sc_Skenario_Game->pintu_kamar_utama, aksi);
-  if (hub.audio_ss_panjang && std::size_t(sound::door) < hub.suara_klipnya.size()) {
-    hub.audio_ss_panjang->play_once(hub.suara_klipnya[sound::door]);
-  }
+  stage::sound_of_door(hub, hub.sc_Skenario_Game->pintu_kamar_utama, sound::door, hub.audio_ss_panjang);
 }
 
 sc_gerakan_mas_zazi* body_of(const sc_skenario_game& registry) {

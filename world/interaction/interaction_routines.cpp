@@ -45,7 +45,8 @@ Routine sc_raycast::proses_interak_pintu(Object* gonya) {
   if (!gonya) co_return;
   Object& door = *gonya;
   door.tag = "Untagged";
-  stage::sound(*sc_Script_Utama, sound::door);
+  stage::sound_of_door(*sc_Script_Utama, &door, sound::door,
+                       setting_Player->audio_sourcenya.empty() ? nullptr : setting_Player->audio_sourcenya[0]);
   co_await wait(0.15);
   const int state = stage::aksi_of(&door);
   if (state == door::open) {
