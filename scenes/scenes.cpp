@@ -6,6 +6,7 @@
 #include "common/scene_names.h"
 #include "scenes/frontend/frontend.h"
 #include "scenes/house/house.h"
+#include "scenes/outside/outside.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ struct Builder {
 const std::vector<Builder> builders = {
     {scene_name::splash, build_splash},  {scene_name::demo_splash, build_splash}, {scene_name::menu, build_menu},
     {scene_name::demo_menu, build_menu}, {scene_name::house, build_house},        {scene_name::demo_house, build_house},
-    {scene_name::night, build_house},    {scene_name::dying_night, build_house},
+    {scene_name::night, build_house},    {scene_name::dying_night, build_house},  {scene_name::chase, build_chase},
 };
 
 }  // namespace

@@ -1,0 +1,43 @@
+#pragma once
+
+// The four scenes outside the house, and the tools their builders share.
+
+#include <string>
+#include <string_view>
+
+#include "common/object.h"
+#include "scenes/game_scene.h"
+
+class Animator;
+class Camera;
+class HeadAim;
+class NavigationAgent;
+
+// The night lane where the thug chases the husband.
+void build_chase(Scene& scene);
+
+namespace outside {
+
+struct Person {
+  Object* root = nullptr;
+  Animator* animator = nullptr;
+  HeadAim* aim = nullptr;
+  NavigationAgent* agent = nullptr;
+};
+
+// A person standing at `at`: the figure of assets/models/people/<figure> when it is there, the stand-in otherwise;
+// with a capsule on the root, and a walker when `walks`.
+Person person(GameScene& game, std::string name, std::string_view figure, Vec3 at, float yaw, bool walks,
+              float height = 2.3f);
+
+// A plain box of `size` standing on `at`, in `material`, solid furniture unless said otherwise.
+Object& slab(Scene& scene, std::string name, Vec3 at, Vec3 size, std::string_view material, bool solid = true,
+             Object* parent = nullptr);
+
+// A cut-scene camera at `from` looking at `to`, hidden, drawn into the hub's picture.
+Camera& shot(GameScene& game, Object& camera, Vec3 from, Vec3 to, float depth);
+
+// A street lamp: a post, a lit bulb and the light it throws on the ground.
+void street_lamp(Scene& scene, std::string name, Vec3 foot, float reach_x, Color colour);
+
+}  // namespace outside

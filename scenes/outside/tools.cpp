@@ -1,0 +1,75 @@
+// The pieces the four outside scenes build from: people, boxes, shots and street lamps.
+
+#include "common/animation.h"
+#include "common/assets.h"
+#include "common/model.h"
+#include "common/navigation.h"
+#include "common/physics.h"
+#include "common/rendering.h"
+#include "common/scene.h"
+#include "scenes/house/set.h"
+#include "scenes/outside/outside.h"
+#include "story/sc_script_utama.h"
+#include "story/setting_player.h"
+
+namespace outside {
+
+Person person(GameScene& game, std::string name, std::string_view figure, Vec3 at, float yaw, bool walks,
+              float height) {
+  Scene& scene = game.scene;
+  Object& root = house::marker(scene, std::move(name), at, yaw);
+  const std::string model = "people/" + std::string(figure);
+  const bool drawn = scene.assets().has("models/" + model + ".model");
+  Object& figure_object = house::place(scene, drawn ? model : "house/stand_in", "badan", at, yaw, &root);
+  if (!drawn) figure_object.set_local_scale(house::scale * height / 2.31f);
+  auto& capsule = root.add<Collider>();
+  capsule.shape = Collider::Shape::capsule;
+  capsule.radius = 0.3f;
+  capsule.height = height;
+  capsule.center = {0, height / 2, 0};
+  Person p{&root, figure_object.get_below<Animator>(), &root.add<HeadAim>(), nullptr};
+  p.aim->sources.resize(8);
+  if (game.settings.Camera_HP) p.aim->sources[0].target = game.settings.Camera_HP;
+  if (walks) {
+    root.add<Body>();
+    p.agent = &root.add<NavigationAgent>();
+    p.agent->speed = 3;
+  }
+  return p;
+}
+
+Object& slab(Scene& scene, std::string name, Vec3 at, Vec3 size, std::string_view material, bool solid,
+             Object* parent) {
+  Object& object = house::block(scene, std::move(name), at, size, "Untagged",
+                                solid ? house::Solid::furniture : house::Solid::none, parent);
+  object.get<MeshRenderer>()->materials[0] = find_material(scene.assets(), material);
+  return object;
+}
+
+Camera& shot(GameScene& game, Object& camera, Vec3 from, Vec3 to, float depth) {
+  camera.set_position(from);
+  camera.look_at(to);
+  auto& view = camera.add<Camera>();
+  view.depth = depth;
+  view.near_clip = 0.05f;
+  if (game.hub.psx) view.target = game.hub.psx;
+  camera.hide();
+  return view;
+}
+
+void street_lamp(Scene& scene, std::string name, Vec3 foot, float reach_x, Color colour) {
+  Object& post = slab(scene, name, foot, {0.16f, 5.2f, 0.16f}, "iron_black");
+  slab(scene, name + "_lengan", foot + Vec3(reach_x / 2, 5.1f, 0), {std::abs(reach_x) + 0.16f, 0.1f, 0.12f},
+       "iron_black");
+  Object& bulb =
+      slab(scene, name + "_bohlam", foot + Vec3(reach_x, 4.85f, 0), {0.34f, 0.22f, 0.34f}, "bulb_lit", false);
+  bulb.get<MeshRenderer>()->materials[0].color = colour;
+  Object& glow = house::marker(scene, name + "_cahaya", foot + Vec3(reach_x, 4.6f, 0), 0, &post);
+  glow.set_position(foot + Vec3(reach_x, 4.6f, 0));
+  auto& light = glow.add<Light>();
+  light.color = colour;
+  light.intensity = 1.5f;
+  light.range = 11;
+}
+
+}  // namespace outside
