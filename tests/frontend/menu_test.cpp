@@ -496,3 +496,22 @@ TEST(MainMenu, EachStartOpensItsScenarioAndDay) {
     EXPECT_EQ(game.scene().first<sc_skenario_game>()->jumlah_hari, start.day);
   }
 }
+
+TEST(MainMenu, NewGameFadesTheMusicAndLoadsTheHouseEightSecondsLater) {
+  Menu m;
+  sc_main_menu& menu = m.menu();
+  // The slowest fade-in: a step of 0.00075 a frame up to 0.75.
+  m.game.run_for(10);
+  EXPECT_NEAR(menu.audioSource_musik->volume, 0.00075f * 602, 0.002f);
+  EXPECT_TRUE(menu.fde_in_musik);
+  m.game.run_for(7);
+  EXPECT_FALSE(menu.fde_in_musik);
+  EXPECT_GT(menu.audioSource_musik->volume, 0.75f);
+
+  menu.new_game();
+  m.game.run_for(0.5);
+  EXPECT_LT(menu.audioSource_musik->volume, 0.01f) << "the fade-out steps 0.025 a frame";
+  m.game.run_for(7.4);
+  EXPECT_EQ(m.game.scene().name(), scene_name::menu);
+  EXPECT_EQ(m.scene_after(0.2), scene_name::house);
+}
