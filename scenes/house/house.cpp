@@ -248,8 +248,8 @@ void build_house(Scene& scene) {
   add_glitch_overlays(game);
   add_player(game, add_spawn_points(game));
   add_props(game);
-  add_door_sounds(game);
   add_cast(game);
+  add_door_sounds(game);
   add_interaction(game);
   add_phone(game);
   // Porch and lane are walkable too: the visitors come from there and the wife goes out to the market.

@@ -197,9 +197,11 @@ void add_tv_sounds(sc_televisi& tv, Assets& assets) {
 void add_door_sounds(GameScene& game) {
   sc_skenario_game& r = game.registry;
   for (Object* door : {r.pintu_kamar_utama, r.pintu_kamar_zovuz, r.pintu_kamar_mandi, r.pintu_depan}) {
-    if (!door || door->get<AudioSource>()) continue;
-    AudioSource& source = door->add<AudioSource>();
-    source.positioned = true;
-    source.full_volume_distance = 2;
+    if (!door) continue;
+    // The people who open a door play on the source they were given on it; every door gets one.
+    AudioSource* source = door->get<AudioSource>();
+    if (!source) source = &door->add<AudioSource>();
+    source->positioned = true;
+    source->full_volume_distance = 2;
   }
 }

@@ -19,5 +19,6 @@ std::vector<std::pair<int, std::string>> sound_bank_of(std::string_view scene);
 // heard from where the set stands.
 void add_tv_sounds(sc_televisi& tv, Assets& assets);
 
-// A source of its own on each of the house's doors, so that a door is heard from where it stands.
+// A source on each of the house's doors, heard from where the door stands: the one the cast was given on it, or one of
+// its own. It comes after the cast.
 void add_door_sounds(GameScene& game);

@@ -280,9 +280,15 @@ TEST(SoundBank, ADoorIsHeardFromWhereItStands) {
   game.run_frames(1);
   sc_skenario_game& r = *game.scene().first<sc_skenario_game>();
   for (Object* door : {r.pintu_kamar_utama, r.pintu_kamar_zovuz, r.pintu_kamar_mandi, r.pintu_depan}) {
-    const AudioSource* source = door->get<AudioSource>();
-    ASSERT_NE(source, nullptr) << door->name;
-    EXPECT_TRUE(source->positioned) << door->name;
+    // Every source on a door, the ones that the wife and the daughter open it with too.
+    int sources = 0;
+    for (const Component* component : door->components()) {
+      const auto* source = dynamic_cast<const AudioSource*>(component);
+      if (!source) continue;
+      EXPECT_TRUE(source->positioned) << door->name;
+      ++sources;
+    }
+    EXPECT_EQ(sources, 1) << door->name;
   }
   // Opening the bathroom door plays the door's sound on the door itself.
   sc_raycast& ray = *game.scene().first<sc_raycast>();
