@@ -232,7 +232,7 @@ void add_daughters(GameScene& game, sc_gerakan_istri& wife) {
                                        {{3.6f, 0, -0.9f}, 90},
                                        {{-3.0f, 0, -7.8f}, 90},
                                        {{-1.2f, 0, 6.4f}, 0}});
-  girl.kresek_meja = &block(scene, "kresek_meja", {-0.35f, 0.65f, -0.45f}, {0.3f, 0.25f, 0.2f}, tag::none, Solid::none);
+  girl.kresek_meja = &block(scene, "kresek_meja", {-0.1f, 0.65f, -0.25f}, {0.3f, 0.25f, 0.2f}, tag::none, Solid::none);
   girl.kresek_1 = &block(scene, "kresek_1", {-1.2f, 1.2f, 7.9f}, {0.3f, 0.25f, 0.2f}, tag::none, Solid::none);
   girl.kresek_2 = &block(scene, "kresek_2", {-0.9f, 1.2f, 7.9f}, {0.3f, 0.25f, 0.2f}, tag::none, Solid::none);
   for (Object* bag : {girl.kresek_meja, girl.kresek_1, girl.kresek_2}) bag->hide();

@@ -73,26 +73,26 @@ void living_room(GameScene& game) {
   // On the coffee table, all in the seat's first view and clear of the ray to the wife by the seat.
   const float top = table_top;
   // The mug carries its renderer itself: the sips drain its slots.
-  Object& cup = place(scene, "house/cup", "gelas_kopi_di_meja", {0.35f, top, -0.05f}, -30);
+  Object& cup = place(scene, "house/cup", "gelas_kopi_di_meja", {0.55f, top, 0.05f}, -30);
   cup.tag = std::string(usable);
   auto& cup_box = cup.add<Collider>();
   cup_box.size = Vec3(0.12f, 0.16f, 0.12f) / scale;
   cup_box.center = {0, 0.08f / scale, 0};
   r.gelas_kopi_di_meja = &cup;
-  r.piring_di_meja = &plate(scene, "piring_di_meja", {-0.3f, top, -0.15f}, 3, "house/fritter");
-  r.piring_tahu_di_meja = &plate(scene, "piring_tahu_di_meja", {0.05f, top, -0.5f}, 6, "house/tofu");
-  r.asbak = &model_prop(scene, "asbak", "house/ashtray", {0.5f, top, -0.55f}, 0, {0.2f, 0.08f, 0.2f}, usable);
-  r.batang_rokok_meja = &block(scene, "batang_rokok_meja", {0.47f, top + 0.045f, -0.55f}, {0.11f, 0.012f, 0.012f});
+  r.piring_di_meja = &plate(scene, "piring_di_meja", {-0.4f, top, -0.45f}, 3, "house/fritter");
+  r.piring_tahu_di_meja = &plate(scene, "piring_tahu_di_meja", {0.0f, top, -0.5f}, 6, "house/tofu");
+  r.asbak = &model_prop(scene, "asbak", "house/ashtray", {0.36f, top, -0.58f}, 0, {0.2f, 0.08f, 0.2f}, usable);
+  r.batang_rokok_meja = &block(scene, "batang_rokok_meja", {0.33f, top + 0.045f, -0.58f}, {0.11f, 0.012f, 0.012f});
   r.batang_rokok_meja->get<MeshRenderer>()->materials[0] = find_material(scene.assets(), "white_plastic");
-  r.kotak_rokok = &model_prop(scene, "kotak_rokok", "house/cigarettes", {0.6f, top, -0.3f}, 15, {0.2f, 0.1f, 0.15f});
+  r.kotak_rokok = &model_prop(scene, "kotak_rokok", "house/cigarettes", {0.6f, top, -0.25f}, 15, {0.2f, 0.1f, 0.15f});
   r.korek_gas = r.kotak_rokok->find("bentuk");
-  r.hp_android_di_meja = &place(scene, "house/phone", "hp_android_di_meja", {-0.45f, top, -0.5f}, 20);
-  r.remote_tv = &model_prop(scene, "remote_tv", "house/remote", {0.25f, top, -0.7f}, 10, {0.1f, 0.05f, 0.26f});
-  Object& card = place(scene, "props/ktp", "ktp_mas_zazi", {-0.15f, top, -0.72f});
+  r.hp_android_di_meja = &place(scene, "house/phone", "hp_android_di_meja", {-0.5f, top, 0.0f}, 20);
+  r.remote_tv = &model_prop(scene, "remote_tv", "house/remote", {0.2f, top, 0.0f}, 10, {0.1f, 0.05f, 0.26f});
+  Object& card = place(scene, "props/ktp", "ktp_mas_zazi", {-0.15f, top, 0.02f});
   r.ktp_mas_zazi = &card;
-  r.ktp_mas_zazi_selfie = &block(scene, "ktp_selfie", {-0.15f, top, -0.72f}, {0.17f, 0.002f, 0.11f}, tag::none);
+  r.ktp_mas_zazi_selfie = &block(scene, "ktp_selfie", {-0.15f, top, 0.02f}, {0.17f, 0.002f, 0.11f}, tag::none);
   r.ktp_mas_zazi_selfie->hide();
-  r.piring_isi_ayam_di_meja = &plate(scene, "piring_isi_ayam_di_meja", {-0.3f, top, -0.55f}, 2, "house/chicken");
+  r.piring_isi_ayam_di_meja = &plate(scene, "piring_isi_ayam_di_meja", {-0.4f, top, -0.45f}, 2, "house/chicken");
   r.uang_tabungan_istri = &block(scene, "uang_tabungan_istri", {-0.05f, top, -0.2f}, {0.22f, 0.04f, 0.1f});
   r.spidol = &block(scene, "spidol", {0.15f, top, -0.25f}, {0.14f, 0.02f, 0.02f});
   r.tulisan_maafin = &block(scene, "tulisan_maafin", {-0.1f, top, -0.35f}, {0.3f, 0.003f, 0.21f});

@@ -387,3 +387,65 @@ TEST(HouseScenes, StayWithinTheDrawingBudget) {
 }
 
 }  // namespace
+
+namespace {
+
+// The first hit of a view ray from `eye` toward the middle of `target`'s collider, as the player's rays see.
+const Object* first_seen(Scene& scene, Vec3 eye, const Object& target, float& distance) {
+  const Collider* box = target.get<Collider>();
+  const Vec3 centre = box ? target.to_world(box->center) : target.position();
+  const Vec3 to = centre - eye;
+  const auto hit = cast_ray(scene, eye, glm::normalize(to), glm::length(to) + 0.5f,
+                            ~(mask_of(layer::player) | mask_of(layer::ignore_rays)));
+  if (!hit) return nullptr;
+  distance = hit->distance;
+  return &hit->object();
+}
+
+TEST(HouseScenes, TheSeatSeesWhatTheFirstDaysUseWithinItsReach) {
+  Loaded house = load("scene_game_utama");
+  Scene& scene = house.game->scene();
+  const sc_skenario_game& r = *house.registry;
+  const Vec3 eye = r.lokasi2nya[0]->position() + Vec3(0, 1.75f, 0);
+  const auto wife = r.sc_Gerakan_Istri;
+  // The wife at her spot by the seat, and the table laid with all that the days put on it.
+  r.go_istrinya->set_position(wife->targetnya[0]->position());
+  for (Object* thing : {r.remote_tv, r.hp_android_di_meja, r.asbak, r.gelas_kopi_di_meja, r.piring_di_meja,
+                        r.piring_tahu_di_meja, r.ktp_mas_zazi}) {
+    thing->show();
+  }
+  house.game->run_frames(1);
+  for (const Object* target :
+       {r.pintu_kamar_utama, r.televisi, r.remote_tv, r.hp_android_di_meja, r.asbak, r.gelas_kopi_di_meja,
+        r.piring_di_meja, r.piring_tahu_di_meja, r.ktp_mas_zazi, r.go_istrinya}) {
+    float distance = 0;
+    const Object* seen = first_seen(scene, eye, *target, distance);
+    ASSERT_NE(seen, nullptr) << target->name;
+    EXPECT_TRUE(seen == target || seen->is_under(*target)) << target->name << " is hidden by " << seen->name;
+    EXPECT_LE(distance, 7) << target->name;
+  }
+}
+
+TEST(HouseScenes, TheFrontDoorHidesTheLandlordUntilItOpens) {
+  Loaded house = load("scene_game_utama");
+  Scene& scene = house.game->scene();
+  sc_skenario_game& r = *house.registry;
+  const Vec3 eye = r.lokasi2nya[0]->position() + Vec3(0, 1.75f, 0);
+  r.pemilik_kontrakan->show();
+  // With the wife at her place inside the door, as when he calls.
+  r.go_istrinya->set_position(r.sc_Gerakan_Istri->targetnya[1]->position());
+  house.game->run_frames(1);
+  float distance = 0;
+  const Object* seen = first_seen(scene, eye, *r.pemilik_kontrakan, distance);
+  EXPECT_NE(seen, r.pemilik_kontrakan) << "the closed door lets him be seen";
+  for (Object* o = r.pintu_depan; o; o = o->parent()) {
+    if (auto* animator = o->get<Animator>()) animator->set_aksi(1);
+  }
+  house.game->run_for(1.5);
+  seen = first_seen(scene, eye, *r.pemilik_kontrakan, distance);
+  ASSERT_NE(seen, nullptr);
+  EXPECT_EQ(seen, r.pemilik_kontrakan) << "the open door shows " << seen->name << " instead";
+  EXPECT_LE(distance, 7);
+}
+
+}  // namespace
