@@ -81,3 +81,10 @@ Material find_material(Assets& assets, std::string_view name) {
   if (!found) throw DataError(fmt::format("There is no material {} in the materials folder.", name));
   return *found;
 }
+
+std::vector<Material> person_presets(Assets& assets, std::string_view person) {
+  const auto& library = assets.shared<engine::MaterialLibrary>();
+  std::vector<Material> presets;
+  while (const Material* found = library.find(fmt::format("{}_{}", person, presets.size()))) presets.push_back(*found);
+  return presets;
+}

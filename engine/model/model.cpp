@@ -30,7 +30,8 @@
 // (1 is average), skin= (a colour), face= (a picture of the head's front), hair= (short, cropped, bun, ponytail, long
 // or none) with hair_color=, hat= (none or peci) with hat_color=, top= (tshirt, shirt, jacket, dress or none), bottom=
 // (trousers, shorts, skirt or sarong) and shoes= (sandals, shoes or bare), each with its _color= and, for the clothes,
-// _picture=. Its material slots are skin, face, hair, top, bottom and shoes.
+// _picture=. Its material slots are face, skin, hair, top, bottom and shoes; with a face picture the skin is
+// that picture's edge, so that a preset of the first slot (or the first two) is an expression.
 
 #include <fmt/format.h>
 
@@ -410,12 +411,13 @@ class Spawner {
     auto& renderer = object.add<MeshRenderer>();
     renderer.mesh = found->second.mesh;
     renderer.bones.assign(bones.begin(), bones.end());
-    constexpr std::string_view names[] = {"skin", "face", "hair", "top", "bottom", "shoes"};
+    constexpr std::string_view names[] = {"face", "skin", "hair", "top", "bottom", "shoes"};
     for (const std::string_view name : names) renderer.materials.push_back({.name = std::string(name)});
     const auto dress = [&](int slot, std::string_view key) {
       if (line.has(key)) renderer.materials[slot].texture = picture_of(assets_, line, line.text(key));
     };
     dress(person_slot::face, "face");
+    dress(person_slot::skin, "face");
     dress(person_slot::top, "top_picture");
     dress(person_slot::bottom, "bottom_picture");
   }

@@ -134,7 +134,11 @@ class PersonMaker {
     bottom_ = one_of<4>(line, "bottom", {"trousers", "shorts", "skirt", "sarong"});
     shoes_ = one_of<3>(line, "shoes", {"sandals", "shoes", "bare"});
     colors_[person_slot::skin] = line.color("skin", rgb(0xb5855e));
-    colors_[person_slot::face] = line.has("face") ? Color(1) : colors_[person_slot::skin];
+    // With a face picture the skin takes its colour from the picture's edge, so that the face and the skin match
+    // whatever expression is put on.
+    faced_ = line.has("face");
+    if (faced_) colors_[person_slot::skin] = Color(1);
+    colors_[person_slot::face] = faced_ ? Color(1) : colors_[person_slot::skin];
     colors_[person_slot::hair] = line.color("hair_color", rgb(0x1a1612));
     colors_[person_slot::top] = line.color("top_color", rgb(0xd8d4cc));
     colors_[person_slot::bottom] = line.color("bottom_color", rgb(0x3a3c44));
@@ -158,6 +162,12 @@ class PersonMaker {
     for (const Piece& piece : pieces_) {
       // Cloth repeats its picture every 0.35 m; the face is spread over the head's front.
       const float tile = piece.slot == person_slot::face ? 0 : 0.35f;
+      if (faced_ && piece.slot == person_slot::skin) {
+        Shape bare = piece.shape;
+        for (Shape::Corner& corner : bare.corners) corner.fit = {face_edge_u, face_edge_v};
+        builder.add(bare, {.color = piece.color, .tile = 0, .slot = piece.slot});
+        continue;
+      }
       builder.add(piece.shape, {.color = piece.color, .tile = tile, .slot = piece.slot});
     }
     Mesh mesh = builder.finish(person_slot::count);
@@ -475,6 +485,7 @@ class PersonMaker {
   std::string shoes_;
   std::array<Color, person_slot::count> colors_;
   Color hat_color_;
+  bool faced_ = false;
   std::vector<Piece> pieces_;
 };
 

@@ -17,10 +17,16 @@ inline constexpr std::array<std::string_view, 17> person_bones{
     "hips",      "spine",  "chest", "neck",   "head",   "arm_l", "forearm_l", "hand_l", "arm_r",
     "forearm_r", "hand_r", "leg_l", "shin_l", "foot_l", "leg_r", "shin_r",    "foot_r"};
 
-// The slots of a person's mesh, which material presets replace.
+// The slots of a person's mesh. The face comes first, since a material preset (an expression) replaces the first
+// slot; where the person has a face picture the skin shows that picture's edge, so that a preset put into the first
+// two slots changes the face and leaves the skin its colour.
 namespace person_slot {
-inline constexpr int skin = 0, face = 1, hair = 2, top = 3, bottom = 4, shoes = 5, count = 6;
+inline constexpr int face = 0, skin = 1, hair = 2, top = 3, bottom = 4, shoes = 5, count = 6;
 }
+
+// Where the skin of a person with a face picture reads that picture: its side at the height of the eyes, which is
+// bare skin in every face.
+inline constexpr float face_edge_u = 0.02f, face_edge_v = 0.45f;
 
 // The skinned body that a `person` line describes, made about its feet, facing forward. Fails at the line.
 std::shared_ptr<const Mesh> make_person(const Line& line);

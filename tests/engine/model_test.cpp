@@ -292,6 +292,20 @@ TEST_F(ModelTest, AMaterialNamedTwiceNamesBothPlaces) {
       << message;
 }
 
+TEST_F(ModelTest, APersonsPresetsAreItsNumberedMaterialsUpToTheFirstGap) {
+  write("materials/people.material", R"(material someone_0 picture=faces/calm
+material someone_1 color=#ff0000
+material someone_3 color=#00ff00
+material someone_else_2 color=#0000ff
+)");
+  load([](Scene&) {});
+  const std::vector<Material> presets = person_presets(assets(), "someone");
+  ASSERT_EQ(presets.size(), 2u);
+  EXPECT_EQ(presets[0].texture, assets().picture("faces/calm"));
+  EXPECT_EQ(presets[1].color, rgb(0xff0000));
+  EXPECT_TRUE(person_presets(assets(), "nobody").empty());
+}
+
 TEST_F(ModelTest, AMaterialIsFoundByName) {
   load([](Scene&) {});
   const Material glass = find_material(assets(), "glass");
@@ -365,6 +379,11 @@ TEST_F(ModelTest, APersonHasItsBonesAndMovesWithThem) {
   EXPECT_LE(triangles, 2000u);
   ASSERT_EQ(renderer.materials.size(), 6u);
   EXPECT_EQ(renderer.materials[engine::person_slot::face].texture, scene().assets().picture("faces/calm"));
+  // The skin reads the face picture's edge, so that an expression put on the first slots keeps face and skin alike.
+  EXPECT_EQ(renderer.materials[engine::person_slot::skin].texture, scene().assets().picture("faces/calm"));
+  for (const std::uint32_t index : mesh.slots[engine::person_slot::skin]) {
+    EXPECT_EQ(mesh.vertices[index].uv, Vec2(engine::face_edge_u, engine::face_edge_v));
+  }
   EXPECT_FALSE(mesh.slots[engine::person_slot::bottom].empty());
   EXPECT_FALSE(mesh.slots[engine::person_slot::hair].empty());
 

@@ -9,7 +9,8 @@
 namespace {
 
 constexpr const char* usage =
-    "usage: preview NAME OUT.png    one model (props/chair), pose (props/door@3) or picture (props/wood)\n"
+    "usage: preview NAME OUT.png    one model (props/chair), pose (props/door@3, people/didir@8.5 for a second value "
+    "5) or picture (props/wood)\n"
     "       preview --all DIR       every one of them, as DIR/NAME.png";
 
 void write(const Pixels& pixels, const std::filesystem::path& path) {

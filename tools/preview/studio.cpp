@@ -98,7 +98,11 @@ void build(Scene& scene, const std::string& name, Kind kind) {
   if (kind == Kind::pose) {
     Animator* animator = model.get_below<Animator>();
     if (!animator) throw DataError("The model " + model_of(name) + " has no animator to pose.");
-    animator->set_aksi(std::stoi(name.substr(name.find('@') + 1)));
+    // "@8" is "aksi" 8; "@8.5" is "aksi" 8 with "aksi2" 5.
+    const std::string values = name.substr(name.find('@') + 1);
+    animator->set_aksi(std::stoi(values));
+    if (const auto dot = values.find('.'); dot != std::string::npos)
+      animator->set_aksi2(std::stoi(values.substr(dot + 1)));
   }
 }
 
@@ -155,7 +159,9 @@ std::vector<std::pair<std::string, Kind>> everything(const Assets& assets) {
     if (!assets.has("animations/" + name + ".anim")) return;
     const std::string path = "animations/" + name + ".anim";
     for (const engine::Line& line : engine::parse_sheet(assets.read(path), path)) {
-      if (line.keyword == "state" && !line.words.empty()) names.emplace_back(name + "@" + line.words[0], Kind::pose);
+      if (line.keyword != "state" || line.words.empty()) continue;
+      const std::string values = line.words[0] + (line.words.size() > 1 ? "." + line.words[1] : "");
+      names.emplace_back(name + "@" + values, Kind::pose);
     }
   });
   each("pictures", ".png", [&](const std::string& name) { names.emplace_back(name, Kind::picture); });
