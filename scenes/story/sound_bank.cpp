@@ -14,6 +14,8 @@
 #include "story/sc_skenario_game.h"
 #include "story/setting_player.h"
 #include "story/sounds.h"
+#include "world/scenes/sc_ending_lari.h"
+#include "world/scenes/sc_tanda_tangan.h"
 #include "world/scenes/sc_televisi.h"
 
 namespace {
@@ -204,4 +206,23 @@ void add_door_sounds(GameScene& game) {
     source->positioned = true;
     source->full_volume_distance = 2;
   }
+}
+
+void add_run_ending_sounds(sc_ending_lari& ending, Assets& assets) {
+  const std::pair<AudioSource*, std::string_view> loops[] = {
+      {ending.audio_ss_napas_mas_zazi, "run/panting"},
+      {ending.audio_ss_langkah_lari_mas_zazi, "run/steps"},
+      {ending.audio_suara_kereta, "run/train"},
+      {ending.audio_mas_zazi_nangis, "run/crying"},
+  };
+  for (const auto& [source, clip] : loops) {
+    if (!source) continue;
+    source->clip = assets.clip(clip);
+    source->loop = true;
+  }
+}
+
+void add_signing_sounds(sc_tanda_tangan& signing, Assets& assets) {
+  signing.suara_kertas = assets.clip("signing/paper");
+  signing.suara_buka_pintu_kencang = assets.clip("signing/door_burst");
 }

@@ -19,6 +19,8 @@
 #include "story/sounds.h"
 #include "tools/harness/headless_game.h"
 #include "world/interaction/sc_raycast.h"
+#include "world/scenes/sc_ending_lari.h"
+#include "world/scenes/sc_tanda_tangan.h"
 #include "world/scenes/sc_televisi.h"
 
 namespace {
@@ -298,9 +300,56 @@ TEST(SoundBank, ADoorIsHeardFromWhereItStands) {
   EXPECT_EQ(voices[0].clip, game.scene().first<sc_script_utama>()->suara_klipnya[sound::door]);
 }
 
-// Every clip of every scene's bank and channels, and of the TV.
+// The clips of the run ending's and the signature scene's own sources.
+struct SceneSounds {
+  std::vector<std::pair<const Clip*, bool>> run_ending;
+  std::vector<const Clip*> signing;
+};
+
+SceneSounds scene_sounds() {
+  SceneSounds sounds;
+  HeadlessGame game([&](Scene& scene) {
+    Object& root = scene.add("suara_adegan");
+    root.hide();
+    auto& ending = root.add<sc_ending_lari>();
+    for (AudioSource** source : {&ending.audio_ss_napas_mas_zazi, &ending.audio_ss_langkah_lari_mas_zazi,
+                                 &ending.audio_suara_kereta, &ending.audio_mas_zazi_nangis}) {
+      *source = &root.add_child("sumber").add<AudioSource>();
+    }
+    add_run_ending_sounds(ending, scene.assets());
+    for (AudioSource* source : {ending.audio_ss_napas_mas_zazi, ending.audio_ss_langkah_lari_mas_zazi,
+                                ending.audio_suara_kereta, ending.audio_mas_zazi_nangis}) {
+      sounds.run_ending.emplace_back(source->clip, source->loop);
+    }
+    auto& signing = root.add<sc_tanda_tangan>();
+    add_signing_sounds(signing, scene.assets());
+    sounds.signing = {signing.suara_kertas, signing.suara_buka_pintu_kencang};
+  });
+  game.load("suara_adegan");
+  return sounds;
+}
+
+TEST(SoundBank, TheRunEndingAndTheSignatureSceneHaveTheirOwnSounds) {
+  const SceneSounds sounds = scene_sounds();
+  std::set<const Clip*> distinct;
+  for (const auto& [clip, loops] : sounds.run_ending) {
+    ASSERT_NE(clip, nullptr);
+    EXPECT_TRUE(loops) << clip->name;
+    distinct.insert(clip);
+  }
+  for (const Clip* clip : sounds.signing) {
+    ASSERT_NE(clip, nullptr);
+    distinct.insert(clip);
+  }
+  EXPECT_EQ(distinct.size(), 6u);
+}
+
+// Every clip of every scene's bank and channels, of the TV and of the scenes' own sources.
 std::map<std::string, const Clip*> every_clip() {
   std::map<std::string, const Clip*> clips;
+  const SceneSounds own = scene_sounds();
+  for (const auto& [clip, loops] : own.run_ending) clips.emplace(clip->name, clip);
+  for (const Clip* clip : own.signing) clips.emplace(clip->name, clip);
   const Television tv = television();
   for (const Clip* clip : tv.soundtracks) clips.emplace(clip->name, clip);
   clips.emplace(tv.on->name, tv.on);
@@ -322,7 +371,8 @@ bool loops(const std::string& name) {
   static const std::set<std::string> looped = {
       "phone/ring",    "phone/ringback",      "water/stream",     "water/splash",         "ambience/tension",
       "body/weeping",  "body/racing_heart",   "effects/tinnitus", "effects/countdown",    "effects/rescue_timer",
-      "ambience/rain", "ambience/night_room", "body/dying_heart", "body/laboured_breath",
+      "ambience/rain", "ambience/night_room", "body/dying_heart", "body/laboured_breath", "run/panting",
+      "run/steps",     "run/train",           "run/crying",
   };
   return name.starts_with("music/") || (name.starts_with("tv/") && name != "tv/on" && name != "tv/change") ||
          looped.contains(name);
