@@ -141,6 +141,9 @@ std::span<const Entry> own_clips(std::string_view scene) {
 // The rescue timer's ticking, which the rescue retry plays on its channel.
 constexpr int rescue_timer_channel = 17;
 constexpr int ringing_channel = 8;
+// Channels that hold a sound going round until it is stopped: the heart of a fright, the dying man's heart and breath,
+// and the hug's music.
+constexpr int looping_channels[] = {4, 5, 6, 18};
 
 }  // namespace
 
@@ -171,6 +174,11 @@ void add_sound_bank(GameScene& game) {
   if (AudioSource* room = channels.size() > ringing_channel ? channels[ringing_channel] : nullptr) {
     room->clip = assets.clip(game.scene.name() == scene_name::dying_night ? "ambience/rain" : "phone/ring");
     room->loop = true;
+  }
+  for (int channel : looping_channels) {
+    if (std::size_t(channel) < channels.size() && channels[std::size_t(channel)]) {
+      channels[std::size_t(channel)]->loop = true;
+    }
   }
   if (AudioSource* timer = channels.size() > rescue_timer_channel ? channels[rescue_timer_channel] : nullptr) {
     timer->clip = assets.clip("effects/rescue_timer");

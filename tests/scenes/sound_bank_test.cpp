@@ -136,6 +136,7 @@ std::vector<Played> played() {
 struct Loaded {
   std::vector<const Clip*> bank;
   std::vector<const Clip*> channels;
+  std::vector<bool> looping;
 };
 
 Loaded load(std::string_view scene_name) {
@@ -143,7 +144,10 @@ Loaded load(std::string_view scene_name) {
   HeadlessGame game([&](Scene& scene) {
     GameScene built = build_story(scene);
     loaded.bank = built.hub.suara_klipnya;
-    for (AudioSource* channel : built.settings.audio_sourcenya) loaded.channels.push_back(channel->clip);
+    for (AudioSource* channel : built.settings.audio_sourcenya) {
+      loaded.channels.push_back(channel->clip);
+      loaded.looping.push_back(channel->loop);
+    }
     built.hub.set_enabled(false);
     built.registry.set_enabled(false);
   });
@@ -207,6 +211,8 @@ TEST(SoundBank, EveryNumberThatAScenePlaysHasAClip) {
     // The ringing phone's channel and the rescue timer's hold a clip before anything is put on them.
     EXPECT_NE(loaded.channels.at(8), nullptr) << scene.scene;
     EXPECT_NE(loaded.channels.at(17), nullptr) << scene.scene;
+    // What is put on these goes round until it is stopped: a heartbeat, a breath, the ringing, the timer, the hug.
+    for (int channel : {4, 5, 6, 8, 17, 18}) EXPECT_TRUE(loaded.looping.at(std::size_t(channel))) << channel;
   }
 }
 
