@@ -1,5 +1,7 @@
 // What the view rays, the trigger boxes and the TV need of the set.
 
+#include <fmt/format.h>
+
 #include <array>
 
 #include "common/assets.h"
@@ -90,7 +92,7 @@ void wire_camera(GameScene& game) {
                                    r.uang_tabungan_istri, r.pintu_kamar_zovuz, r.jamban};
 }
 
-// The TV's ten channels, five pictures each, from the pictures named after them; its sources sit on the set itself.
+// The TV's ten channels, five pictures each, its off and static screens; its sources sit on the set itself.
 void wire_tv(GameScene& game) {
   Scene& scene = game.scene;
   Object& set = *game.registry.televisi;
@@ -101,31 +103,23 @@ void wire_tv(GameScene& game) {
   tv.audio_ss_channel = &set.add<AudioSource>();
   tv.audio_ss_channel->loop = true;
   add_tv_sounds(tv, scene.assets());
-  const Material screen = find_material(scene.assets(), "screen_dark");
-  tv.mat_tv_mati = screen;
-  tv.mat_tv_statik = screen;
+  tv.mat_tv_mati = find_material(scene.assets(), "tv_off");
+  tv.mat_tv_statik = find_material(scene.assets(), "tv_static");
+  // Each list takes the channel's five pictures: the materials tv_<programme>_1 to _5.
   const std::array<std::pair<const char*, std::vector<Material>*>, 10> channels = {{
-      {"berita", &tv.mat_berita},
-      {"ggs", &tv.mat_ggs},
-      {"power_rangers", &tv.mat_power_rangers},
-      {"squid", &tv.mat_squid},
-      {"bola", &tv.mat_bola},
-      {"animal", &tv.mat_animal},
-      {"mancing", &tv.mat_mancing},
-      {"horor", &tv.mat_horor},
-      {"ultramen", &tv.mat_ultramen},
-      {"masak", &tv.mat_masak},
+      {"news", &tv.mat_berita},
+      {"series", &tv.mat_ggs},
+      {"heroes", &tv.mat_power_rangers},
+      {"game_show", &tv.mat_squid},
+      {"football", &tv.mat_bola},
+      {"nature", &tv.mat_animal},
+      {"fishing", &tv.mat_mancing},
+      {"horror", &tv.mat_horor},
+      {"giant", &tv.mat_ultramen},
+      {"cooking", &tv.mat_masak},
   }};
-  for (const auto& [name, list] : channels) {
-    for (int i = 1; i <= 5; ++i) {
-      const std::string picture = std::string("tv/") + name + "_" + std::to_string(i);
-      if (!scene.assets().has("pictures/" + picture + ".png")) continue;
-      Material m = screen;
-      m.texture = scene.assets().picture(picture);
-      m.color = Color(1);
-      m.glow = 1;
-      list->push_back(m);
-    }
+  for (const auto& [programme, list] : channels) {
+    for (int i = 1; i <= 5; ++i) list->push_back(find_material(scene.assets(), fmt::format("tv_{}_{}", programme, i)));
   }
 }
 

@@ -285,11 +285,12 @@ void add_view_overlays(GameScene& game) {
   sc_skenario_game& registry = game.registry;
   Object& layer = game.layer(UiLayer::view);
 
-  // Covers over brutal shots: one for each shot, each hiding the whole picture.
+  // Covers over brutal shots: one quiet picture for each shot, each hiding the whole view, the word over it.
   Object& covers = fill(layer, "Panel_sensor");
   for (int i = 0; i < 7; ++i) {
-    Image& cover = image(covers, "image_sensor_" + std::to_string(i + 1), {.anchor_min = {0, 0}, .anchor_max = {1, 1}},
-                         rgb(0x0d0d0d));
+    Image& cover =
+        image(covers, "image_sensor_" + std::to_string(i + 1), {.anchor_min = {0, 0}, .anchor_max = {1, 1}}, Color(1));
+    cover.texture = game.scene.assets().picture("censor/cover_" + std::to_string(i + 1));
     text(cover.object(), "teks_sensor", {.anchor_min = {0, 0}, .anchor_max = {1, 1}}, 44, Label::Align::center,
          dim_text)
         .set_text("SENSOR");
