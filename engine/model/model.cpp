@@ -29,9 +29,9 @@
 // person_bones under it, so that a pose is a turn of each bone. It takes height= (metres), build= and shoulders=
 // (1 is average), skin= (a colour), face= (a picture of the head's front), hair= (short, cropped, bun, ponytail, long
 // or none) with hair_color=, hat= (none or peci) with hat_color=, top= (tshirt, shirt, jacket, dress or none), bottom=
-// (trousers, shorts, skirt or sarong) and shoes= (sandals, shoes or bare), each with its _color= and, for the clothes,
-// _picture=. Its material slots are face, skin, hair, top, bottom and shoes; with a face picture the skin is
-// that picture's edge, so that a preset of the first slot (or the first two) is an expression.
+// (trousers, shorts, skirt or sarong), shoes= (sandals, shoes or bare) and bag= (none or backpack), each with its
+// _color= and, for the clothes, _picture=. Its material slots are face, skin, hair, top, bottom and shoes; with a face
+// picture the skin is that picture's edge, so that a preset of the first slot (or the first two) is an expression.
 
 #include <fmt/format.h>
 

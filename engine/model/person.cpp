@@ -127,12 +127,14 @@ class PersonMaker {
   explicit PersonMaker(const Line& line) : body_(line), h_(body_.height), joints_(body_.joints()) {
     line.allow_keys(
         "height build shoulders skin face hair hair_color hat hat_color top top_color top_picture bottom bottom_color "
-        "bottom_picture shoes shoe_color");
+        "bottom_picture shoes shoe_color bag bag_color");
     hair_ = one_of<6>(line, "hair", {"short", "cropped", "bun", "ponytail", "long", "none"});
     hat_ = one_of<2>(line, "hat", {"none", "peci"});
     top_ = one_of<5>(line, "top", {"tshirt", "shirt", "jacket", "dress", "none"});
     bottom_ = one_of<4>(line, "bottom", {"trousers", "shorts", "skirt", "sarong"});
     shoes_ = one_of<3>(line, "shoes", {"sandals", "shoes", "bare"});
+    bag_ = one_of<2>(line, "bag", {"none", "backpack"}) == "backpack";
+    bag_color_ = line.color("bag_color", rgb(0x2c3a5a));
     colors_[person_slot::skin] = line.color("skin", rgb(0xb5855e));
     // With a face picture the skin takes its colour from the picture's edge, so that the face and the skin match
     // whatever expression is put on.
@@ -157,6 +159,7 @@ class PersonMaker {
     if (top_ == "dress" || bottom_ == "skirt" || bottom_ == "sarong") skirt();
     neck_and_head();
     hair();
+    if (bag_) backpack();
 
     MeshBuilder builder;
     for (const Piece& piece : pieces_) {
@@ -475,6 +478,23 @@ class PersonMaker {
     }
   }
 
+  // A school bag on the back, carried by the chest, its straps over the shoulders. It takes the hair's slot, as a cap
+  // does, so that a picture on the clothes does not run over it.
+  void backpack() {
+    const float b = body_.build;
+    const float back = -0.066f * b;
+    add_on(person_slot::hair, bag_color_, make_box(at(0.15f, 0.19f, 0.065f)), place(at(0, 0.72f, back - 0.034f)),
+           chest);
+    add_on(person_slot::hair, bag_color_, make_box(at(0.11f, 0.06f, 0.03f)), place(at(0, 0.66f, back - 0.08f)), chest);
+    for (const float side : {-1.0f, 1.0f}) {
+      // Over the shoulder and down the front of the chest.
+      add_on(person_slot::hair, bag_color_, make_box(at(0.022f, 0.008f, 0.13f)),
+             place(at(side * 0.052f, 0.818f, -0.004f)), chest);
+      add_on(person_slot::hair, bag_color_, make_box(at(0.022f, 0.13f, 0.008f)),
+             place(at(side * 0.052f, 0.75f, 0.066f * b + 0.004f), Vec3(1), Vec3(-8, 0, 0)), chest);
+    }
+  }
+
   Proportions body_;
   float h_;
   Joints joints_;
@@ -485,6 +505,8 @@ class PersonMaker {
   std::string shoes_;
   std::array<Color, person_slot::count> colors_;
   Color hat_color_;
+  bool bag_ = false;
+  Color bag_color_;
   bool faced_ = false;
   std::vector<Piece> pieces_;
 };

@@ -292,6 +292,35 @@ TEST_F(ModelTest, AMaterialNamedTwiceNamesBothPlaces) {
       << message;
 }
 
+TEST_F(ModelTest, ASchoolBagIsCarriedOnTheBackByTheChest) {
+  write("models/people/pupil.model", "object pupil\n  person height=1.4 hair=ponytail bag=backpack\n");
+  write("models/people/plain.model", "object plain\n  person height=1.4 hair=ponytail\n");
+  MeshRenderer* pupil_body = nullptr;
+  MeshRenderer* plain_body = nullptr;
+  load([&](Scene& scene) {
+    pupil_body = spawn(scene, "people/pupil").get<MeshRenderer>();
+    plain_body = spawn(scene, "people/plain").get<MeshRenderer>();
+  });
+  const MeshRenderer& pupil = *pupil_body;
+  const MeshRenderer& plain = *plain_body;
+  const auto& bagged = pupil.mesh->slots[engine::person_slot::hair];
+  EXPECT_GT(bagged.size(), plain.mesh->slots[engine::person_slot::hair].size());
+  std::size_t triangles = 0;
+  for (const auto& slot : pupil.mesh->slots) triangles += slot.size() / 3;
+  EXPECT_LE(triangles, 2000u);
+  // Behind the back the bag moves with the chest alone.
+  const auto chest = std::uint8_t(std::ranges::find(engine::person_bones, "chest") - engine::person_bones.begin());
+  int behind = 0;
+  for (const std::uint32_t index : bagged) {
+    const engine::Vertex& vertex = pupil.mesh->vertices[index];
+    if (vertex.position.y > 1.1f || vertex.position.z > -0.1f) continue;
+    ++behind;
+    EXPECT_EQ(vertex.bones[0], chest);
+    EXPECT_EQ(vertex.weight, 1);
+  }
+  EXPECT_GT(behind, 0);
+}
+
 TEST_F(ModelTest, APersonsPresetsAreItsNumberedMaterialsUpToTheFirstGap) {
   write("materials/people.material", R"(material someone_0 picture=faces/calm
 material someone_1 color=#ff0000
