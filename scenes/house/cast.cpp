@@ -129,6 +129,7 @@ sc_gerakan_istri& add_wife(GameScene& game) {
   sc_skenario_game& r = game.registry;
   Person p = person(game, "istri", "didir", {-2, 0, 5.5f}, 180, true, 2.2f);
   auto& wife = p.root->add<sc_gerakan_istri>();
+  wife.presets = person_presets(scene.assets(), "didir");
   wife.agent = p.agent;
   wife.head_aim = p.aim;
   wife.anim_cc_istri = p.animator;
@@ -206,6 +207,7 @@ void add_daughters(GameScene& game, sc_gerakan_istri& wife) {
   // In her school uniform: she starts in her room and walks through its door.
   Person p = person(game, "anak_SMP", "zovuz_seragam", {-2.0f, 0, -6.2f}, 0, true, 2.0f);
   auto& girl = p.root->add<sc_gerakan_anak_SMP>();
+  girl.presets = person_presets(scene.assets(), "zovuz_seragam");
   girl.agent = p.agent;
   girl.head_aim = p.aim;
   girl.anim_cc_anak = p.animator;
@@ -246,6 +248,7 @@ void add_daughters(GameScene& game, sc_gerakan_istri& wife) {
   // At home, in her house clothes: out of sight in her room, her walker on.
   Person h = person(game, "cewek_SMP_celana_pendek", "zovuz_rumah", {-1.4f, 0, -6.0f}, 0, true, 2.0f);
   auto& home = h.root->add<sc_gerakan_anak_SMP_celana_pendek>();
+  home.presets = person_presets(scene.assets(), "zovuz_rumah");
   home.agent = h.agent;
   home.head_aim = h.aim;
   home.anim_cc_anak = h.animator;
@@ -278,6 +281,7 @@ void add_visitors(GameScene& game) {
   // The landlord knocks at the front door, and leaves along the lane.
   Person l = person(game, "pemilik_kontrakan", "pemilik_kontrakan", {5.4f, 0, -1.9f}, -90, true, 2.3f);
   auto& landlord = l.root->add<sc_gerakan_pemilik_kontrakan>();
+  landlord.presets = person_presets(scene.assets(), "pemilik_kontrakan");
   landlord.agent = l.agent;
   landlord.head_aim = l.aim;
   landlord.anim_cc_pemilik_kontrakan = l.animator;
@@ -296,6 +300,7 @@ void add_visitors(GameScene& game) {
   // The debt collector: he waits by the bathroom and takes the story's poses; he never chases here.
   Person t = person(game, "preman", "preman", {0.9f, 0, 6.5f}, 60, false, 2.4f);
   auto& thug = t.root->add<sc_gerakan_preman>();
+  thug.presets = person_presets(scene.assets(), "preman");
   thug.head_aim = t.aim;
   thug.anim_cc_preman = t.animator;
   thug.sc_Script_Utama = &game.hub;
@@ -346,6 +351,7 @@ void add_visitors(GameScene& game) {
   Person c = person(game, "pelanggan_1", "pelanggan_1", {8.6f, 0, -6.0f}, -90, true, 2.3f);
   c.root->tag = std::string(tag::usable);
   auto& customer = c.root->add<sc_gerakan_pelanggan>();
+  customer.presets = person_presets(scene.assets(), "pelanggan_1");
   customer.agent = c.agent;
   customer.head_aim = c.aim;
   customer.anim_cc_pelanggan = c.animator;
@@ -370,6 +376,7 @@ void add_visitors(GameScene& game) {
   doorway.size = {1.3f, 2.9f, 0.6f};
   doorway.center = {0, 1.45f, 0};
   auto& second = s.root->add<sc_gerakan_pelanggan_2>();
+  second.presets = person_presets(scene.assets(), "pelanggan_2");
   second.head_aim = s.aim;
   second.anim_cc_pelanggan_2 = s.animator;
   second.sc_Script_Utama = &game.hub;
@@ -389,6 +396,7 @@ void add_husband(GameScene& game) {
   z.root->get<Collider>()->trigger = true;
   z.root->layer = layer::ignore_rays;
   auto& husband = z.root->add<sc_gerakan_mas_zazi>();
+  husband.presets = person_presets(scene.assets(), "zazi");
   husband.head_aim = z.aim;
   husband.anim_cc_mas_zazi = z.animator;
   husband.sc_Script_Utama = &game.hub;

@@ -121,6 +121,8 @@ void wire_tv(GameScene& game) {
   for (const auto& [programme, list] : channels) {
     for (int i = 1; i <= 5; ++i) list->push_back(find_material(scene.assets(), fmt::format("tv_{}_{}", programme, i)));
   }
+  // Until the first channel comes up it shows the set switched off.
+  if (tv.mesh_tv && tv.mesh_tv->materials.size() > 2) tv.mesh_tv->materials[2] = tv.mat_tv_mati;
 }
 
 }  // namespace

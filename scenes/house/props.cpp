@@ -105,7 +105,7 @@ void living_room(GameScene& game) {
   // The front window's curtains, drawn open by day.
   r.tirai_terbuka = &block(scene, "tirai_terbuka", {4.25f, 1.0f, 2.5f}, {0.08f, 2.2f, 0.4f}, tag::none, Solid::none);
   r.tirai_tertutup = &block(scene, "tirai_tertutup", {4.25f, 1.0f, 1.4f}, {0.05f, 2.2f, 1.8f}, tag::none, Solid::none);
-  const Material curtain = find_material(scene.assets(), "fabric_green");
+  const Material curtain = find_material(scene.assets(), "curtain");
   for (Object* c : {r.tirai_terbuka, r.tirai_tertutup}) c->get<MeshRenderer>()->materials[0] = curtain;
   r.tirai_tertutup->hide();
   r.motor_matik_parkir = &place(scene, "house/scooter", "motor_matik_parkir", {3.5f, 0, 2.3f}, 180);
