@@ -20,7 +20,6 @@ inline constexpr int tap_the_link = 90;
 inline constexpr int what_do_you_answer = 129;
 }  // namespace labels
 
-constexpr int scare_music = 16;
 constexpr int after_the_scare = 4001;
 constexpr int loan_offer = 181;
 constexpr int phone_picture_loan_app = 6;
@@ -272,7 +271,7 @@ Routine sc_text_whatsapp::proses_memilih_boleh_bro() {
   play_sound(sound::skull_scare);
   co_await wait(skull_seconds);
   hide(bg_hitam_tengkorak);
-  if (sc_Script_Utama) sc_Script_Utama->mainkan_musik(scare_music, 0);
+  if (sc_Script_Utama) sc_Script_Utama->mainkan_musik(sound::dread_music, 0);
   if (id_WA == 1) {
     open_dialog(sc_Script_Utama, after_the_scare);
   } else if (id_WA == 2) {

@@ -123,7 +123,7 @@ void sc_panel_awal_dan_top_up::buka_pinjol(int id) {
 
 void sc_panel_awal_dan_top_up::buka_camera_untuk_foto_ktp() {
   hide(Button_upload_ktp_pinjol);
-  play_bank_sound(sc_Script_Utama, 0);
+  play_bank_sound(sc_Script_Utama, sound::tap);
   if (sc_Script_Utama) hide(sc_Script_Utama->Panel_handphone);
   if (sc_Script_Utama && sc_Script_Utama->setting_Player) sc_Script_Utama->setting_Player->munculkan_sesi_foto_ktp();
 }
