@@ -44,20 +44,6 @@ constexpr Vec3 capture_spot{0, 0, -14};
 const Color warm_lamp{1, 0.78f, 0.45f, 1};
 const Color cold_lamp{0.7f, 0.85f, 1, 1};
 
-void add_night(GameScene& game) {
-  Scene& scene = game.scene;
-  Atmosphere& atmosphere = scene.system<Atmosphere>();
-  atmosphere.ambient_light = {0.1f, 0.11f, 0.17f, 1};
-  atmosphere.sky_top = {0.01f, 0.015f, 0.05f, 1};
-  atmosphere.sky_horizon = {0.07f, 0.07f, 0.12f, 1};
-  Object& moon = house::marker(scene, "bulan", {0, 30, 0});
-  moon.set_rotation(from_euler({40, 30, 0}));
-  auto& light = moon.add<Light>();
-  light.kind = Light::Kind::directional;
-  light.color = {0.5f, 0.58f, 0.85f, 1};
-  light.intensity = 0.25f;
-}
-
 // One house front: walls, a tin roof over a porch, a door and a lit or dark window.
 void house_front(Scene& scene, const std::string& name, float side, float z, float width, int look) {
   static constexpr const char* walls[] = {"wall_outside", "wall_paint_blue", "wall_paint_pink", "wall_paint"};
@@ -255,7 +241,7 @@ void add_readings(GameScene& game) {
 
 void build_chase(Scene& scene) {
   GameScene game = build_story(scene);
-  add_night(game);
+  night_sky(game);
   add_glitch_overlays(game);
   add_player(game, house::marker(scene, "lokasi_mulai_kabur", start_spot, 0));
   add_readings(game);

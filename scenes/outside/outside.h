@@ -15,6 +15,8 @@ class NavigationAgent;
 
 // The night lane where the thug chases the husband.
 void build_chase(Scene& scene);
+// The endless road, the collapse, the phone and the railway.
+void build_run_ending(Scene& scene);
 
 namespace outside {
 
@@ -39,5 +41,8 @@ Camera& shot(GameScene& game, Object& camera, Vec3 from, Vec3 to, float depth);
 
 // A street lamp: a post, a lit bulb and the light it throws on the ground.
 void street_lamp(Scene& scene, std::string name, Vec3 foot, float reach_x, Color colour);
+
+// A moonlit night: a dark sky, a dim blue ambient and a faint moon.
+void night_sky(GameScene& game);
 
 }  // namespace outside

@@ -72,4 +72,18 @@ void street_lamp(Scene& scene, std::string name, Vec3 foot, float reach_x, Color
   light.range = 11;
 }
 
+void night_sky(GameScene& game) {
+  Scene& scene = game.scene;
+  Atmosphere& atmosphere = scene.system<Atmosphere>();
+  atmosphere.ambient_light = {0.1f, 0.11f, 0.17f, 1};
+  atmosphere.sky_top = {0.01f, 0.015f, 0.05f, 1};
+  atmosphere.sky_horizon = {0.07f, 0.07f, 0.12f, 1};
+  Object& moon = house::marker(scene, "bulan", {0, 30, 0});
+  moon.set_rotation(from_euler({40, 30, 0}));
+  auto& light = moon.add<Light>();
+  light.kind = Light::Kind::directional;
+  light.color = {0.5f, 0.58f, 0.85f, 1};
+  light.intensity = 0.25f;
+}
+
 }  // namespace outside

@@ -1,16 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "common/navigation.h"
 #include "common/scene.h"
 #include "common/stored_keys.h"
+#include "common/ui.h"
+#include "story/sc_script_utama.h"
 #include "story/sc_skenario_game.h"
 #include "story/setting_player.h"
 #include "tools/harness/headless_game.h"
 #include "world/characters/sc_gerakan_preman.h"
+#include "world/scenes/sc_ending_lari.h"
 
 namespace {
 
@@ -88,6 +92,57 @@ TEST(ChaseScene, CanBeOutrunToTheMainRoadAtTheFirstTryButNotWalked) {
       EXPECT_GT(chase.player().position().z, 108);
       EXPECT_FALSE(chase.thug().bergerak) << "the thug runs on past the main road";
     }
+  }
+}
+
+// Answers each line with the next key and each choice with the button of `choice`, until `done` or the time is up.
+bool play_through(HeadlessGame& game, int choice, const std::function<bool()>& done, double seconds) {
+  auto& hub = *game.scene().first<sc_script_utama>();
+  auto& registry = *game.scene().first<sc_skenario_game>();
+  const std::string button = "Button_pilihan_kecil_" + std::to_string(choice);
+  return game.run_until(
+      [&] {
+        if (done()) return true;
+        Object* pick = game.scene().find(button);
+        if (registry.Panel_kasih_pilihan->shown() && pick && pick->shown()) {
+          game.click(*pick);
+        } else if (hub.Panel_dialog->shown()) {
+          game.tap(Key::space);
+        }
+        return false;
+      },
+      seconds);
+}
+
+TEST(RunEndingScene, RunsFromTheRoadToTheRailwayAndRecordsTheEndingForEitherAnswer) {
+  for (int answer : {1, 2}) {
+    HeadlessGame game;
+    game.load("scene_ending_lari");
+    game.run_frames(1);
+    auto& registry = *game.scene().first<sc_skenario_game>();
+    auto& settings = *game.scene().first<setting_player>();
+    auto* run = registry.gelas_kopi_di_meja->get<sc_ending_lari>();
+    ASSERT_NE(run, nullptr);
+    EXPECT_EQ(registry.gelas_kopi_di_meja->name, "preman");
+    for (Object* needed : {run->Main_Camera_ending, run->Camera_mas_zazi, run->camera_melihat_mas_zazi_berlutut,
+                           run->camera_melihat_mas_zazi_samping, run->camera_melihat_mas_zazi_lihat_hp,
+                           run->camera_melihat_mas_zazi_mau_berbaring, run->camera_melihat_mas_zazi_berbaring_2,
+                           run->camera_melihat_mas_zazi_zoom, run->rel_kereta, run->persentase_baterai, run->go_preman,
+                           run->bg_game_over, run->map_lari_ending1, run->map_lari_ending2}) {
+      ASSERT_NE(needed, nullptr);
+    }
+    ASSERT_NE(run->anim_text_1, nullptr);
+    ASSERT_NE(run->anim_kereta_gerak, nullptr);
+    ASSERT_NE(run->anim_camera_terlindas, nullptr);
+    // The neighbours have their say while he runs.
+    ASSERT_TRUE(game.run_until([&] { return run->id_text > 3; }, 40));
+    EXPECT_FALSE(run->anim_text_1->textnya->text().empty() && run->anim_text_2->textnya->text().empty());
+    const Object* over = settings.Button_next_to_main_menu_game_over;
+    ASSERT_TRUE(play_through(
+        game, answer, [&] { return over->shown(); }, 300))
+        << "answer " << answer;
+    EXPECT_NE(game.store.get_string("ending_yg_didapat").find('4'), std::string::npos);
+    EXPECT_TRUE(run->bg_game_over->shown());
   }
 }
 

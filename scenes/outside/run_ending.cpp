@@ -1,0 +1,352 @@
+// The run ending: the husband runs down an endless night road with the thug behind him, past neighbours whose
+// remarks float up the screen; the thug falls away, the husband slows, stumbles and kneels, reads his phone with its
+// dying battery, and at last lies down across a railway track. The camera rises away into the sky before the train
+// comes, and the game-over panel records the ending.
+
+#include <string>
+
+#include "common/animation.h"
+#include "common/assets.h"
+#include "common/audio.h"
+#include "common/model.h"
+#include "common/rendering.h"
+#include "common/scene.h"
+#include "common/ui.h"
+#include "scenes/house/set.h"
+#include "scenes/outside/outside.h"
+#include "scenes/story/kit.h"
+#include "story/sc_script_utama.h"
+#include "story/sc_skenario_game.h"
+#include "story/setting_player.h"
+#include "world/effects/sc_animasi_glitch_sendiri.h"
+#include "world/effects/sc_ganti_material.h"
+#include "world/effects/sc_jalan_tanpa_batas.h"
+#include "world/interaction/sc_camera_bergetar.h"
+#include "world/scenes/sc_ending_lari.h"
+
+namespace {
+
+using namespace outside;
+
+constexpr float road_length = 93;
+constexpr float road_half_width = 3.5f;
+// The husband runs on the spot at the origin, toward +z; the road comes at him.
+constexpr Vec3 runner_spot{0, 0, 0};
+// Where the phone in his hands is while he kneels over it.
+constexpr Vec3 phone_at_knees{0.25f, 0.44f, 1.07f};
+constexpr Vec3 chaser_spot{1.4f, 0, -4.5f};
+
+// The poses the story gives the runner, which decide what the scene's staging does next.
+constexpr int stumbles = 3;
+
+// Keeps the husband down once he has stumbled: the run's later poses are the kneeling ones. And raises the cover over
+// the man on the track while the covers are up.
+class RunStaging : public Component {
+ public:
+  Animator* runner = nullptr;
+  Object* rails = nullptr;
+  Object* covers = nullptr;
+  sc_gerakan_plane_sensor* track_cover = nullptr;
+
+ protected:
+  void on_frame() override {
+    if (runner && runner->aksi() == stumbles) runner->set_aksi2(1);
+    if (!track_cover) return;
+    const bool covering = rails && rails->shown() && covers && covers->shown() && covers->local_scale().x > 0;
+    if (covering != track_cover->muncul) {
+      track_cover->muncul = covering;
+      track_cover->object().set_active(covering);
+    }
+  }
+};
+
+Material tinted(Assets& assets, std::string_view base, Color colour, float glow) {
+  Material material = find_material(assets, base);
+  material.color = colour;
+  material.glow = glow;
+  return material;
+}
+
+// One piece of the endless road: asphalt, verges, houses on both sides and their lamps, the neighbours who watch.
+Object& road_piece(GameScene& game, const std::string& name, float z, int seed, std::vector<Object*>& neighbours) {
+  Scene& scene = game.scene;
+  Object& piece = house::marker(scene, name, {0, 0, z});
+  Object& surface =
+      slab(scene, name + "_aspal", {0, -0.2f, z}, {road_half_width * 2, 0.2f, road_length}, "asphalt", false, &piece);
+  auto& fade = surface.add<sc_material_menghitam>();
+  fade.objectRenderer = surface.get<MeshRenderer>();
+  for (float side : {-1.f, 1.f}) {
+    slab(scene, name + "_bahu_" + std::to_string(int(side)), {side * (road_half_width + 2), -0.19f, z},
+         {4, 0.2f, road_length}, "concrete", false, &piece);
+    static constexpr const char* walls[] = {"wall_outside", "wall_paint_blue", "wall_paint_pink", "wall_paint"};
+    for (int i = 0; i < 8; ++i) {
+      const float hz = z - road_length / 2 + 6 + float(i) * 11.5f;
+      const int look = seed + i + (side > 0 ? 3 : 0);
+      slab(scene, name + "_rumah_" + std::to_string(look), {side * (road_half_width + 7), 0, hz},
+           {6, 4.4f + float(look % 3) * 0.6f, 9.5f}, walls[look % 4], false, &piece);
+      slab(scene, name + "_atap_" + std::to_string(look), {side * (road_half_width + 3.6f), 3.3f, hz},
+           {1.6f, 0.08f, 9.5f}, "tin_roof", false, &piece);
+      if (look % 2 == 0) {
+        Object& window =
+            slab(scene, name + "_jendela_" + std::to_string(look), {side * (road_half_width + 3.96f), 1.4f, hz + 2},
+                 {0.08f, 1.2f, 1.6f}, "bulb_lit", false, &piece);
+        window.get<MeshRenderer>()->materials[0].color = {1, 0.8f, 0.5f, 1};
+      }
+    }
+  }
+  for (int i = 0; i < 6; ++i) {
+    const float side = i % 2 ? 1.f : -1.f;
+    const float lz = z - road_length / 2 + 8 + float(i) * 15.5f;
+    Object& lamp = slab(scene, name + "_tiang_" + std::to_string(i), {side * (road_half_width + 0.3f), 0, lz},
+                        {0.16f, 5.2f, 0.16f}, "iron_black", false, &piece);
+    Object& bulb = slab(scene, name + "_bohlam_" + std::to_string(i), {side * (road_half_width - 0.8f), 4.85f, lz},
+                        {0.34f, 0.22f, 0.34f}, "bulb_lit", false, &piece);
+    bulb.get<MeshRenderer>()->materials[0].color = {1, 0.78f, 0.45f, 1};
+    auto& light = lamp.add_child("cahaya").add<Light>();
+    light.object().set_position({side * (road_half_width - 0.8f), 4.6f, lz});
+    light.color = {1, 0.78f, 0.45f, 1};
+    light.intensity = 1.5f;
+    light.range = 12;
+  }
+  // The neighbours, in their doorways and at the verge, turned to the road.
+  for (int i = 0; i < 7; ++i) {
+    const float side = (i + seed) % 2 ? 1.f : -1.f;
+    const float nz = z - road_length / 2 + 10 + float(i) * 12.5f;
+    const float yaw = side > 0 ? -90 + float((i * 23) % 40) - 20 : 90 + float((i * 17) % 40) - 20;
+    Person p = person(game, name + "_tetangga_" + std::to_string(i), "tetangga",
+                      {side * (road_half_width + 1.4f), 0, nz}, yaw, false, 2.1f + float(i % 3) * 0.12f);
+    p.root->set_parent(&piece);
+    p.root->get<Collider>()->set_enabled(false);
+    neighbours.push_back(p.root);
+  }
+  return piece;
+}
+
+// A figure under a pose holder that the story's animator moves.
+Animator& posed(GameScene& game, Object& pose, std::string_view figure, std::string_view animation, float height) {
+  Person p = person(game, pose.name + "_badan", figure, pose.position(), 0, false, height);
+  p.root->set_parent(&pose);
+  p.root->set_local_position(Vec3(0));
+  p.root->set_local_rotation(from_yaw(0));
+  p.root->get<Collider>()->set_enabled(false);
+  return pose.add<Animator>(animation);
+}
+
+Object& camera_rig(GameScene& game, const std::string& name, Vec3 from, Vec3 to, float depth) {
+  Object& camera = game.scene.add(name);
+  shot(game, camera, from, to, depth);
+  return camera;
+}
+
+void add_run_ending(GameScene& game) {
+  Scene& scene = game.scene;
+  Assets& assets = scene.assets();
+  sc_skenario_game& r = game.registry;
+  setting_player& settings = game.settings;
+  night_sky(game);
+
+  // The one scene script, on the object the story knows as the thug, scaled to nothing.
+  Object& script = scene.add("preman");
+  auto& run = script.add<sc_ending_lari>();
+  r.gelas_kopi_di_meja = &script;
+  run.sc_Script_Utama = &game.hub;
+  run.setting_Player = &settings;
+  run.sc_Isi_Dialog_Terjemahan_Lain = &game.texts;
+
+  // The road, in two pieces that the endless road scrolls.
+  std::vector<Object*> neighbours;
+  Object& road1 = road_piece(game, "map_lari_ending1", road_length / 2 - 10, 0, neighbours);
+  Object& road2 = road_piece(game, "map_lari_ending2", road_length * 1.5f - 10, 4, neighbours);
+  auto& endless = scene.add("jalan_tanpa_batas").add<sc_jalan_tanpa_batas>();
+  endless.road1 = &road1;
+  endless.road2 = &road2;
+  endless.roadLength = road_length;
+  endless.speed = 7;
+  run.map_lari_ending1 = &road1;
+  run.map_lari_ending2 = &road2;
+  run.sc_Material_Menghitam1 = road1.child("map_lari_ending1_aspal").get<sc_material_menghitam>();
+  run.sc_Material_Menghitam2 = road2.child("map_lari_ending2_aspal").get<sc_material_menghitam>();
+
+  // The husband and the thug, running on the spot while the road comes at them.
+  Object& runner = house::marker(scene, "mas_zazi_lari", runner_spot, 0);
+  Animator& runner_pose = posed(game, runner, "zazi", "outside/runner", 2.4f);
+  run.anim_cc_zazi = &runner_pose;
+  r.batang_rokok_meja = &runner;
+  auto& face = runner.add<sc_ganti_material>();
+  if (Object* head = runner.find("head")) face.skinned_render = head->get_below<MeshRenderer>();
+  face.matnya = {find_material(assets, "skin_zazi"), tinted(assets, "skin_zazi", {0.78f, 0.62f, 0.6f, 1}, 0)};
+
+  Object& chaser = house::marker(scene, "preman_lari", chaser_spot, 0);
+  run.anim_cc_preman = &posed(game, chaser, "preman", "outside/chaser", 2.5f);
+  run.go_preman = &chaser;
+  run.target = &house::marker(scene, "lokasi_preman_tertinggal", {0.6f, 0, -70});
+
+  // His phone in his hand: the call, a message, dead, the home screen.
+  Object& phone = house::place(scene, "house/phone", "hp_mas_zazi_lari", {0.25f, 1.3f, 0.45f}, 0, &runner);
+  phone.set_local_position({0.25f, 1.45f, 0.5f});
+  phone.set_local_rotation(from_euler({-40, 0, 0}));
+  auto& screens = phone.add<sc_ganti_material>();
+  screens.mesh_render = phone.get<MeshRenderer>();
+  screens.matnya = {find_material(assets, "black_plastic"), tinted(assets, "phone_screen", {0.55f, 0.95f, 0.6f, 1}, 1),
+                    tinted(assets, "phone_screen", {0.95f, 0.95f, 1, 1}, 1), find_material(assets, "screen_dark"),
+                    tinted(assets, "phone_screen", {0.45f, 0.62f, 1, 1}, 1)};
+  r.televisi = &phone;
+  r.piring_di_meja = &phone;
+  // The battery mark beside the phone for the close-up: full, low, dead.
+  Object& battery = slab(scene, "persentase_baterai", Vec3(0), {0.05f, 0.002f, 0.02f}, "bulb_lit", false, &phone);
+  battery.set_local_position({0, 0.011f, 0.06f});
+  auto& charge = battery.add<sc_ganti_material>();
+  charge.mesh_render = battery.get<MeshRenderer>();
+  charge.matnya = {tinted(assets, "bulb_lit", {0.4f, 1, 0.45f, 1}, 1),
+                   tinted(assets, "bulb_lit", {1, 0.2f, 0.15f, 1}, 1), find_material(assets, "screen_dark")};
+  run.persentase_baterai = &battery;
+  r.hp_android_di_meja = &battery;
+  battery.hide();
+  run.lokasi_persentase_untuk_cam_zoom_1 = &house::marker(scene, "lokasi_baterai_1", Vec3(0), 0, &phone);
+  run.lokasi_persentase_untuk_cam_zoom_1->set_local_position({0, 0.011f, 0.06f});
+  run.lokasi_persentase_untuk_cam_zoom_2 = &house::marker(scene, "lokasi_baterai_2", Vec3(0), 0, &phone);
+  run.lokasi_persentase_untuk_cam_zoom_2->set_local_position({0, 0.014f, 0.03f});
+  Object& phone_light = house::marker(scene, "light_penerang_baterai", runner_spot + Vec3(0.4f, 2.4f, 1.4f));
+  phone_light.look_at(runner_spot + Vec3(0.2f, 0.9f, 0.4f));
+  auto& spot = phone_light.add<Light>();
+  spot.kind = Light::Kind::spot;
+  spot.color = {0.75f, 0.85f, 1, 1};
+  spot.intensity = 2;
+  spot.range = 5;
+  spot.angle = 50;
+  run.light_penerang_baterai = &phone_light;
+  run.lokasi_cahara_direct_1 = &house::marker(scene, "lokasi_cahaya_1", Vec3(0), 0);
+  run.lokasi_cahara_direct_1->set_rotation(phone_light.rotation());
+  run.lokasi_cahara_direct_2 = &house::marker(scene, "lokasi_cahaya_2", Vec3(0), 0);
+  run.lokasi_cahara_direct_2->look_at(Vec3(0, -1, 0.3f));
+
+  // The railway where the road was: a ballast bed, sleepers, two rails and the train far along it.
+  Object& rails = house::marker(scene, "rel_kereta", runner_spot);
+  Object& bed = slab(scene, "rel_kerikil", {0, -0.1f, 0.4f}, {400, 0.2f, 4.5f}, "concrete", false, &rails);
+  auto& bed_fade = bed.add<sc_material_menghitam>();
+  bed_fade.objectRenderer = bed.get<MeshRenderer>();
+  run.sc_Material_Menghitam3 = &bed_fade;
+  for (int i = -40; i <= 40; ++i) {
+    slab(scene, "bantalan_" + std::to_string(i + 40), {float(i) * 1.2f, 0, 0.4f}, {0.35f, 0.14f, 3.2f}, "wood_frame",
+         false, &rails);
+  }
+  for (float z : {-0.35f, 1.15f}) {
+    slab(scene, "batang_rel_" + std::to_string(int(z * 10)), {0, 0.14f, z}, {400, 0.16f, 0.1f}, "steel", false, &rails);
+  }
+  slab(scene, "tanah_sekitar_rel", {0, -0.22f, 0}, {400, 0.2f, 200}, "asphalt", false, &rails);
+  Object& train = house::marker(scene, "kereta", {0, 0, 0.4f}, 0, &rails);
+  train.set_local_position({0, 0, 0.4f});
+  for (int car = 0; car < 6; ++car) {
+    slab(scene, "gerbong_" + std::to_string(car), {float(car) * -21.f, 0.3f, 0.4f}, {20, 4.4f, 3.6f},
+         car == 0 ? "plastic_blue" : "steel", false, &train);
+  }
+  Object& headlight = train.add_child("lampu_kereta");
+  headlight.set_local_position({10.2f, 3, 0});
+  headlight.look_at(headlight.position() + Vec3(1, -0.1f, 0));
+  auto& beam = headlight.add<Light>();
+  beam.kind = Light::Kind::spot;
+  beam.intensity = 3;
+  beam.range = 40;
+  beam.angle = 40;
+  run.anim_kereta_gerak = &train.add<Animator>("outside/train");
+  run.rel_kereta = &rails;
+
+  // The cover that stands between the camera and the man on the track while the covers are up.
+  Object& cover =
+      slab(scene, "plane_sensor_rel", runner_spot + Vec3(0, 1.2f, 0.4f), {2.6f, 2.6f, 0.02f}, "screen_dark", false);
+  auto& censor = cover.add<sc_gerakan_plane_sensor>();
+  cover.hide();
+
+  // The eight cameras: the chase, the collapse, his knees, his side, the phone, the lying down, the track, the zoom.
+  run.Main_Camera_ending = &camera_rig(game, "Main_Camera_ending", {-1.2f, 2.6f, 7.0f}, {0.5f, 1.4f, -2.0f}, 1);
+  run.Main_Camera_ending->show();
+  // An animation moves its object within its parent: the mover sits on a placed rig, the camera on the mover.
+  Object& collapse_rig = house::marker(scene, "rig_camera_mas_zazi", {-1.8f, 1.9f, 4.2f});
+  Object& collapse_mover = collapse_rig.add_child("gerak_camera_mas_zazi");
+  Object& collapse = collapse_mover.add_child("Camera_mas_zazi");
+  shot(game, collapse, {-1.8f, 1.9f, 4.2f}, {0, 1.3f, 0}, 2);
+  run.Camera_mas_zazi = &collapse;
+  run.anim_cc_camera_mas_zazi = &collapse_mover.add<Animator>("outside/collapse_camera");
+  run.camera_melihat_mas_zazi_berlutut =
+      &camera_rig(game, "camera_melihat_mas_zazi_berlutut", {0.4f, 1.2f, 3.2f}, {0, 0.9f, 0}, 3);
+  run.camera_melihat_mas_zazi_samping =
+      &camera_rig(game, "camera_melihat_mas_zazi_samping", {3.2f, 1.4f, 0.6f}, {0, 1.0f, 0.2f}, 4);
+  // Over his shoulder onto the phone in his hands, as he kneels, and close on its screen.
+  run.camera_melihat_mas_zazi_lihat_hp = &camera_rig(game, "camera_melihat_mas_zazi_lihat_hp",
+                                                     phone_at_knees + Vec3(-1.2f, 0.9f, -0.1f), phone_at_knees, 5);
+  run.camera_melihat_mas_zazi_zoom =
+      &camera_rig(game, "camera_melihat_mas_zazi_zoom", phone_at_knees + Vec3(-0.05f, 0.4f, -0.12f), phone_at_knees, 8);
+  run.camera_melihat_mas_zazi_berbaring_2 =
+      &camera_rig(game, "camera_melihat_mas_zazi_berbaring_2", {-3.5f, 1.0f, 3.5f}, {0, 0.3f, 0.4f}, 6);
+  // The shot at the track rises away before the train; its animation is on its rig, the shake on the camera.
+  Object& leaving_rig = house::marker(scene, "rig_camera_terlindas", Vec3(0));
+  Object& leaving = leaving_rig.add_child("camera_melihat_mas_zazi_mau_berbaring");
+  shot(game, leaving, {2.4f, 3.2f, 5.0f}, {0, 0.4f, 0.4f}, 7).set_enabled(false);
+  leaving.add<sc_camera_bergetar>().camTransform = &leaving;
+  run.camera_melihat_mas_zazi_mau_berbaring = &leaving;
+  run.anim_camera_terlindas = &leaving_rig.add<Animator>("outside/leaving_camera");
+  censor.targetCameraTransform = &leaving;
+  censor.target = &leaving;
+
+  // The neighbours' captions, left and right, at random heights.
+  Object& view = game.layer(UiLayer::view);
+  for (int i = 0; i < 2; ++i) {
+    Label& text = story_ui::text(view, "text_gosip_" + std::to_string(i + 1),
+                                 {.size = {520, 120}, .position = {i == 0 ? -330.f : 330.f, 0}}, 30);
+    text.color = {0.95f, 0.92f, 0.86f, 1};
+    text.object().add<Rect>();
+    auto& caption = text.object().add<sc_anim_text_ending_lari>();
+    caption.textnya = &text;
+    caption.minY = -120;
+    caption.maxY = 250;
+    caption.anim_ccnya = &text.object().add<Animator>("outside/caption");
+    (i == 0 ? run.anim_text_1 : run.anim_text_2) = &caption;
+  }
+
+  // The glitch, the end panel and the black behind it.
+  run.Image_glitch = r.gambar_efek_glitch_singkat;
+  run.animasi_Glitch_Sendiri =
+      r.gambar_efek_glitch_singkat ? r.gambar_efek_glitch_singkat->get<sc_animasi_glitch_sendiri>() : nullptr;
+  run.anim_game_over = settings.panel_game_over;
+  run.Button_next_to_main_menu_game_over = settings.Button_next_to_main_menu_game_over;
+  run.bg_game_over = &story_ui::image(game.layer(UiLayer::black_panel), "bg_game_over",
+                                      {.anchor_min = {0, 0}, .anchor_max = {1, 1}}, {0, 0, 0, 1})
+                          .object();
+
+  // His breath and steps, the horn, the train, his weeping, one-shots; the listeners of the road and the track.
+  Object& sounds = scene.add("suara_ending_lari");
+  auto source = [&](const char* name, std::string_view clip, bool loop) {
+    auto& s = sounds.add_child(name).add<AudioSource>();
+    s.clip = clip.empty() ? nullptr : assets.clip(clip);
+    s.loop = loop;
+    return &s;
+  };
+  run.audio_ss_napas_mas_zazi = source("napas", "body/laboured_breath", true);
+  run.audio_ss_langkah_lari_mas_zazi = source("langkah_lari", "steps/tile", true);
+  run.audio_suara_klakson = source("klakson", "effects/train_horn", false);
+  run.audio_suara_kereta = source("kereta", "ambience/drone", true);
+  run.audio_mas_zazi_nangis = source("nangis", "body/weeping", true);
+  run.audio_efek_singkat = source("efek_singkat", "", false);
+  run.audio_listener1 = &run.Main_Camera_ending->add<AudioListener>();
+  run.audio_listener2 = &leaving.add<AudioListener>();
+
+  auto& staging = scene.add("pengatur_adegan_lari").add<RunStaging>();
+  staging.runner = &runner_pose;
+  staging.rails = &rails;
+  staging.covers = r.Panel_sensor;
+  staging.track_cover = &censor;
+
+  // What the story's first frames read though nothing of it shows here.
+  for (Object** dummy : {&r.playerPC, &r.playerHP, &r.CameraPC, &r.CameraHP, &r.bagian_tangan, &r.hp_android_di_tangan,
+                         &r.piring_tahu_di_meja}) {
+    *dummy = &scene.add("tanpa_peran");
+  }
+}
+
+}  // namespace
+
+void build_run_ending(Scene& scene) {
+  GameScene game = build_story(scene);
+  add_glitch_overlays(game);
+  add_run_ending(game);
+}
