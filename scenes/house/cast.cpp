@@ -298,7 +298,7 @@ void add_visitors(GameScene& game) {
   r.sc_Gerakan_Pemilik_Kontrakan = &landlord;
 
   // The debt collector: he waits by the bathroom and takes the story's poses; he never chases here.
-  Person t = person(game, "preman", "preman", {0.9f, 0, 6.5f}, 60, false, 2.4f);
+  Person t = person(game, "preman", "preman", {0.2f, 0, 5.4f}, 90, false, 2.4f);
   auto& thug = t.root->add<sc_gerakan_preman>();
   thug.presets = person_presets(scene.assets(), "preman");
   thug.head_aim = t.aim;

@@ -37,8 +37,9 @@ void add_boxes(GameScene& game) {
   sc_skenario_game& r = game.registry;
   // The kitchen's opening: every way from the bathroom to the bedroom passes it.
   r.Cube_deteksi_dapur = &story_box(game, "Cube_deteksi_dapur", {-2.6f, 1.5f, 3.5f}, {1.6f, 3, 0.5f});
-  // Just outside the bathroom's doorway, across all of it.
-  r.Cube_penghenti_lihat_preman = &story_box(game, "Cube_penghenti_lihat_preman", {1.75f, 1.5f, 7.2f}, {0.5f, 3, 1.6f});
+  // Across the kitchen a step out of the bathroom, from the counter to the living room's wall: every way out passes
+  // it, and from it the bucket is out of reach.
+  r.Cube_penghenti_lihat_preman = &story_box(game, "Cube_penghenti_lihat_preman", {1.1f, 1.5f, 5.55f}, {0.5f, 3, 3.9f});
   // On the porch, past the front door.
   r.Cube_deteksi_kabur = &story_box(game, "Cube_deteksi_kabur", {6.2f, 1.5f, -1.8f}, {1.2f, 3, 2.4f});
   // Wholly inside the daughter's room, behind her door.
@@ -48,7 +49,7 @@ void add_boxes(GameScene& game) {
 void wire_rays(GameScene& game) {
   Scene& scene = game.scene;
   sc_skenario_game& r = game.registry;
-  Object& dipper = place(scene, "house/dipper", "gayung_1", {2.85f, 0.54f, 7.95f}, 30);
+  Object& dipper = place(scene, "house/dipper", "gayung_1", {3.95f, 0.54f, 6.65f}, 30);
   Object& held_dipper = place(scene, "house/dipper", "gayung_2", Vec3(0), 0, r.bagian_tangan);
   held_dipper.set_local_position({0.26f, -0.3f, 0.62f});
   held_dipper.hide();

@@ -169,15 +169,15 @@ void bathroom(GameScene& game) {
   Scene& scene = game.scene;
   sc_skenario_game& r = game.registry;
   // A squat toilet: its collider is 0.8 high so that a look down at it is met, and it carries no one.
-  r.jamban = &model_prop(scene, "jamban", "house/toilet", {3.9f, 0, 7.8f}, 180, {0.7f, 0.8f, 1.0f});
+  r.jamban = &model_prop(scene, "jamban", "house/toilet", {3.95f, 0, 7.8f}, 180, {0.7f, 0.8f, 1.0f});
   // The water bucket, near enough the toilet to be reached from wherever it is used.
-  r.ember = &model_prop(scene, "ember", "house/bucket", {2.8f, 0, 7.95f}, 0, {0.8f, 1, 0.8f});
+  r.ember = &model_prop(scene, "ember", "house/bucket", {3.9f, 0, 6.65f}, 0, {0.6f, 1, 0.6f});
   r.tumpukan_handuk_1 =
       paint(&block(scene, "tumpukan_handuk_1", {4.1f, 1.5f, 6.3f}, {0.4f, 0.15f, 0.3f}), "shirt_white");
   r.tumpukan_handuk_2 =
       paint(&block(scene, "tumpukan_handuk_2", {4.1f, 1.65f, 6.3f}, {0.4f, 0.15f, 0.3f}), "shirt_blue");
   r.target_lihat_player_di_kamar_mandi = &marker(scene, "target_lihat_player_di_kamar_mandi", {3.3f, 2.25f, 7.2f});
-  r.lokasi_preman_deket_kamar_mandi = &marker(scene, "lokasi_preman_deket_kamar_mandi", {0.9f, 0, 6.5f}, 60);
+  r.lokasi_preman_deket_kamar_mandi = &marker(scene, "lokasi_preman_deket_kamar_mandi", {0.2f, 0, 5.4f}, 90);
 }
 
 // The wardrobe, with its clothes and the suitcase behind its doors, and the dressing table with the make-up drawer.

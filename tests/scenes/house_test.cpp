@@ -449,3 +449,40 @@ TEST(HouseScenes, TheFrontDoorHidesTheLandlordUntilItOpens) {
 }
 
 }  // namespace
+
+namespace {
+
+// At night the player finds his way to the toilet with a tall eye: wherever he can use the toilet he can also reach
+// the bucket without a step, and from the box at the bathroom's door he cannot reach it.
+TEST(HouseScenes, TheBucketIsInReachWhereverTheToiletIsAndNotFromTheDoorway) {
+  Loaded house = load("scene_game_utama_malam");
+  Scene& scene = house.game->scene();
+  sc_skenario_game& r = *house.registry;
+  r.pintu_kamar_mandi->get<Collider>()->set_enabled(false);
+  house.game->run_frames(1);
+  const float eye = 2.25f, reach = 2.5f;
+  int toilet_spots = 0;
+  for (float x = 2.45f; x <= 4.2f; x += 0.15f) {
+    for (float z = 6.35f; z <= 8.1f; z += 0.15f) {
+      float distance = 0;
+      const Vec3 from{x, eye, z};
+      if (first_seen(scene, from, *r.jamban, distance) != r.jamban || distance > reach) continue;
+      ++toilet_spots;
+      const Object* seen = first_seen(scene, from, *r.ember, distance);
+      EXPECT_TRUE(seen == r.ember && distance <= reach) << "no bucket from " << x << ", " << z;
+    }
+  }
+  EXPECT_GT(toilet_spots, 0);
+  const Collider& stop = *r.Cube_penghenti_lihat_preman->get<Collider>();
+  const Vec3 centre = r.Cube_penghenti_lihat_preman->position();
+  for (float dx : {-0.5f, 0.f, 0.5f}) {
+    for (float dz : {-0.5f, 0.f, 0.5f}) {
+      const Vec3 from = centre + Vec3(dx * stop.size.x, eye - centre.y, dz * stop.size.z);
+      float distance = 0;
+      const Object* seen = first_seen(scene, from, *r.ember, distance);
+      EXPECT_FALSE(seen == r.ember && distance <= reach) << "the bucket is usable from the doorway box";
+    }
+  }
+}
+
+}  // namespace
