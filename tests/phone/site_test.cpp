@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "common/store.h"
@@ -81,7 +83,9 @@ TEST_F(Site, AnyTextSignsUpAndLogsInAsPlainText) {
     EXPECT_EQ(site().Text_username_main_menu->text(), "Hello, " + text);
     // The stored keys beside the account are untouched, on the disk too.
     EXPECT_EQ(store().get_int(stored::language), language::english);
-    const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / "phone_site_store.txt";
+    // Named by the process, so that test runs side by side never share it.
+    const std::filesystem::path file =
+        std::filesystem::path(testing::TempDir()) / ("phone_site_store_" + std::to_string(getpid()) + ".txt");
     std::filesystem::remove(file);
     engine::SaveFile disk(file);
     store().set_int("ujung", 7);
