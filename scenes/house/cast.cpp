@@ -71,6 +71,17 @@ Person person(GameScene& game, std::string name, std::string_view figure, Vec3 a
   return p;
 }
 
+// The person's part in the story: its component, with the walker, the head-look rig and the figure's presets.
+template <class Role>
+Role& give_role(GameScene& game, const Person& p, std::string_view figure) {
+  auto& role = p.root->add<Role>();
+  role.presets = person_presets(game.scene.assets(), figure);
+  role.agent = p.agent;
+  role.head_aim = p.aim;
+  role.sc_Script_Utama = &game.hub;
+  return role;
+}
+
 std::vector<Object*> markers(Scene& scene, const std::vector<std::pair<std::string, Vec3>>& places) {
   std::vector<Object*> list;
   for (const auto& [name, at] : places) list.push_back(&marker(scene, name, at));
@@ -128,12 +139,8 @@ sc_gerakan_istri& add_wife(GameScene& game) {
   Scene& scene = game.scene;
   sc_skenario_game& r = game.registry;
   Person p = person(game, "istri", "didir", {-2, 0, 5.5f}, 180, true, 2.2f);
-  auto& wife = p.root->add<sc_gerakan_istri>();
-  wife.presets = person_presets(scene.assets(), "didir");
-  wife.agent = p.agent;
-  wife.head_aim = p.aim;
+  auto& wife = give_role<sc_gerakan_istri>(game, p, "didir");
   wife.anim_cc_istri = p.animator;
-  wife.sc_Script_Utama = &game.hub;
   wife.targetnya = markers(scene, {{"target_istri (1)", {-1.8f, 0, 0.6f}},
                                    {"target_istri (2)", {3.6f, 0, -0.3f}},
                                    {"target_istri_teras", {6.5f, 0, -1.8f}},
@@ -206,12 +213,8 @@ void add_daughters(GameScene& game, sc_gerakan_istri& wife) {
   sc_skenario_game& r = game.registry;
   // In her school uniform: she starts in her room and walks through its door.
   Person p = person(game, "anak_SMP", "zovuz_seragam", {-2.0f, 0, -6.2f}, 0, true, 2.0f);
-  auto& girl = p.root->add<sc_gerakan_anak_SMP>();
-  girl.presets = person_presets(scene.assets(), "zovuz_seragam");
-  girl.agent = p.agent;
-  girl.head_aim = p.aim;
+  auto& girl = give_role<sc_gerakan_anak_SMP>(game, p, "zovuz_seragam");
   girl.anim_cc_anak = p.animator;
-  girl.sc_Script_Utama = &game.hub;
   girl.televisi = r.televisi;
   girl.lokasi_awal_anak = &marker(scene, "lokasi_awal_anak", {-2.0f, 0, -6.2f});
   girl.anim_cc_pintu_depan = door_animator(r.pintu_depan);
@@ -247,12 +250,8 @@ void add_daughters(GameScene& game, sc_gerakan_istri& wife) {
 
   // At home, in her house clothes: out of sight in her room, her walker on.
   Person h = person(game, "cewek_SMP_celana_pendek", "zovuz_rumah", {-1.4f, 0, -6.0f}, 0, true, 2.0f);
-  auto& home = h.root->add<sc_gerakan_anak_SMP_celana_pendek>();
-  home.presets = person_presets(scene.assets(), "zovuz_rumah");
-  home.agent = h.agent;
-  home.head_aim = h.aim;
+  auto& home = give_role<sc_gerakan_anak_SMP_celana_pendek>(game, h, "zovuz_rumah");
   home.anim_cc_anak = h.animator;
-  home.sc_Script_Utama = &game.hub;
   home.targetnya =
       markers(scene, {{"target_anak_rumah_0", {-1.4f, 0, -6.0f}}, {"target_istri (1)", {-1.2f, 0, -1.0f}}});
   home.lokasi2xnya = placements(scene, "penempatan_anak_rumah",
@@ -280,10 +279,7 @@ void add_visitors(GameScene& game) {
   sc_skenario_game& r = game.registry;
   // The landlord knocks at the front door, and leaves along the lane.
   Person l = person(game, "pemilik_kontrakan", "pemilik_kontrakan", {5.4f, 0, -1.9f}, -90, true, 2.3f);
-  auto& landlord = l.root->add<sc_gerakan_pemilik_kontrakan>();
-  landlord.presets = person_presets(scene.assets(), "pemilik_kontrakan");
-  landlord.agent = l.agent;
-  landlord.head_aim = l.aim;
+  auto& landlord = give_role<sc_gerakan_pemilik_kontrakan>(game, l, "pemilik_kontrakan");
   landlord.anim_cc_pemilik_kontrakan = l.animator;
   landlord.anim_cc_pintu_depan = door_animator(r.pintu_depan);
   landlord.sc_Script_Utama = &game.hub;
@@ -299,11 +295,8 @@ void add_visitors(GameScene& game) {
 
   // The debt collector: he waits by the bathroom and takes the story's poses; he never chases here.
   Person t = person(game, "preman", "preman", {0.2f, 0, 5.4f}, 90, false, 2.4f);
-  auto& thug = t.root->add<sc_gerakan_preman>();
-  thug.presets = person_presets(scene.assets(), "preman");
-  thug.head_aim = t.aim;
+  auto& thug = give_role<sc_gerakan_preman>(game, t, "preman");
   thug.anim_cc_preman = t.animator;
-  thug.sc_Script_Utama = &game.hub;
   thug.anim_cc_panel_hitam = game.hub.anim_cc_panel_hitam;
   thug.PlayerPC = game.settings.PlayerGame_PC;
   thug.PlayerHP = game.settings.PlayerGame_HP;
@@ -350,12 +343,8 @@ void add_visitors(GameScene& game) {
   // The first customer comes in from the lane and waits at the bedroom.
   Person c = person(game, "pelanggan_1", "pelanggan_1", {8.6f, 0, -6.0f}, -90, true, 2.3f);
   c.root->tag = std::string(tag::usable);
-  auto& customer = c.root->add<sc_gerakan_pelanggan>();
-  customer.presets = person_presets(scene.assets(), "pelanggan_1");
-  customer.agent = c.agent;
-  customer.head_aim = c.aim;
+  auto& customer = give_role<sc_gerakan_pelanggan>(game, c, "pelanggan_1");
   customer.anim_cc_pelanggan = c.animator;
-  customer.sc_Script_Utama = &game.hub;
   customer.targetnya = markers(scene, {{"target_pelanggan_0", {2.6f, 0, -3.2f}}, {"target_pelanggan_1", bedroom_door}});
   customer.lokasi_istri_dipukul_depan_kamar_zovuz = &marker(scene, "lokasi_istri_dipukul", {-2.2f, 0, -3.0f}, 200);
   customer.lokasi_mas_zazi_mukul_didir_di_depan_kamar_zovuz = &marker(scene, "lokasi_mukul", {-1.4f, 0, -2.6f}, 240);
@@ -375,11 +364,8 @@ void add_visitors(GameScene& game) {
   doorway.trigger = true;
   doorway.size = {1.3f, 2.9f, 0.6f};
   doorway.center = {0, 1.45f, 0};
-  auto& second = s.root->add<sc_gerakan_pelanggan_2>();
-  second.presets = person_presets(scene.assets(), "pelanggan_2");
-  second.head_aim = s.aim;
+  auto& second = give_role<sc_gerakan_pelanggan_2>(game, s, "pelanggan_2");
   second.anim_cc_pelanggan_2 = s.animator;
-  second.sc_Script_Utama = &game.hub;
   second.targetnya = markers(scene, {{"target_pelanggan_2_0", front_door}, {"target_pelanggan_2_1", {9.0f, 0, 6.0f}}});
   second.darah_di_dada = &blood(scene, "darah_di_dada", *s.root, {0, 1.5f, 0.2f}, false);
   second.darah_muncrat_di_dada = &blood(scene, "darah_muncrat_di_dada", *s.root, {0, 1.5f, 0.25f}, true);
@@ -395,11 +381,8 @@ void add_husband(GameScene& game) {
   // His capsule would push the player off the seat: only the rays meet him.
   z.root->get<Collider>()->trigger = true;
   z.root->layer = layer::ignore_rays;
-  auto& husband = z.root->add<sc_gerakan_mas_zazi>();
-  husband.presets = person_presets(scene.assets(), "zazi");
-  husband.head_aim = z.aim;
+  auto& husband = give_role<sc_gerakan_mas_zazi>(game, z, "zazi");
   husband.anim_cc_mas_zazi = z.animator;
-  husband.sc_Script_Utama = &game.hub;
   husband.isi_ruang_tamu = r.meja_kopi_murah;
   husband.Cube_deteksi_cari_makanan = r.Cube_deteksi_cari_makanan;
   husband.penempatan_lokasi = placements(scene, "penempatan_mas_zazi",
