@@ -33,12 +33,16 @@ bool has_display() {
 }
 
 // Under the leak checker the drawing driver stays loaded to the end: unloaded at exit, what it keeps for the whole run
-// would be reported as lost, from an address that names no library.
+// would be reported as lost, from an address that names no library. Only the driver's own libraries are kept, as
+// keeping every library stops the checker itself.
 void keep_libraries_loaded() {
 #if defined(__SANITIZE_ADDRESS__)
   dl_iterate_phdr(
       [](dl_phdr_info* library, std::size_t, void*) {
-        if (library->dlpi_name[0] != '\0') dlopen(library->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        const std::string_view name = library->dlpi_name;
+        for (const std::string_view driver : {"_dri.so", "libgallium", "libEGL_mesa", "libglapi", "libLLVM"}) {
+          if (name.find(driver) != std::string_view::npos) dlopen(name.data(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        }
         return 0;
       },
       nullptr);
