@@ -302,7 +302,8 @@ class PersonMaker {
         {0.75f, Vec2(0.1f * wide, 0.068f * b), only(chest), upper},
         {0.8f, Vec2(0.105f * wide, 0.058f * b), only(chest), upper},
         {0.815f, Vec2(0.088f * wide, 0.05f * b), only(chest), upper},
-        {0.83f, Vec2(0.05f * wide, 0.04f * b), only(chest), person_slot::skin},
+        // The collar stands up round the neck, so that no more of the neck shows than a neck does.
+        {0.83f, Vec2(0.05f * wide, 0.04f * b), only(chest), upper},
         {0.84f, Vec2(0.03f, 0.03f), between(chest, neck), person_slot::skin},
     };
     loft(rings, Vec3(0), world_up, {1, 0, 0}, {0, 0, 1}, 12);
@@ -432,16 +433,16 @@ class PersonMaker {
 
   void neck_and_head() {
     const Vec3 base = joints_.at[neck];
-    loft({{-0.01f, Vec2(0.038f), between(chest, neck), person_slot::skin},
-          {0.005f, Vec2(0.033f, 0.035f), only(neck), person_slot::skin},
-          {0.045f, Vec2(0.03f, 0.032f), between(neck, head), person_slot::skin}},
+    loft({{-0.01f, Vec2(0.041f, 0.04f), between(chest, neck), person_slot::skin},
+          {0.005f, Vec2(0.036f, 0.037f), only(neck), person_slot::skin},
+          {0.045f, Vec2(0.033f, 0.034f), between(neck, head), person_slot::skin}},
          base, world_up, {1, 0, 0}, {0, 0, 1}, 8);
     // From under the chin to the crown, the jaw jutting forward.
     const Vec3 skull = joints_.at[head];
     const auto ring = [&](float y, float width, float depth, float forward) {
       return Ring{y - skull.y / h_, {width, depth}, only(head), person_slot::face, {0, forward}};
     };
-    loft({ring(0.872f, 0.026f, 0.03f, 0.006f), ring(0.884f, 0.04f, 0.05f, 0.014f), ring(0.9f, 0.049f, 0.058f, 0.01f),
+    loft({ring(0.872f, 0.032f, 0.036f, 0.008f), ring(0.884f, 0.045f, 0.053f, 0.014f), ring(0.9f, 0.049f, 0.058f, 0.01f),
           ring(0.928f, 0.054f, 0.062f, 0.005f), ring(0.955f, 0.056f, 0.064f, 0), ring(0.976f, 0.052f, 0.06f, -0.003f),
           ring(0.992f, 0.038f, 0.045f, -0.005f), ring(1.0f, 0.012f, 0.014f, -0.006f)},
          skull, world_up, {1, 0, 0}, {0, 0, 1}, 14);
