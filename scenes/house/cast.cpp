@@ -265,8 +265,10 @@ void add_daughters(GameScene& game, sc_gerakan_istri& wife) {
   r.go_zovuz_celana_pendek = h.root;
   r.cewek_SMP_celana_pendek = h.root;
   // The copy that startles the player; it stands where the cut-scene camera puts it.
-  Person copy = person(game, "cewek_SMP_celana_pendek_ngagetin", "zovuz_rumah", {-1.4f, 0, -6.0f}, 0, false, 2.0f);
-  copy.root->add<sc_gerakan_anak_SMP_celana_pendek>().sc_Script_Utama = &game.hub;
+  Person copy =
+      person(game, "cewek_SMP_celana_pendek_ngagetin", "zovuz_rumah_ngagetin", {-1.4f, 0, -6.0f}, 0, false, 2.0f);
+  auto& startle = give_role<sc_gerakan_anak_SMP_celana_pendek>(game, copy, "zovuz_rumah_ngagetin");
+  startle.anim_cc_anak = copy.animator;
   copy.root->hide();
   r.cewek_SMP_celana_pendek_ngagetin = copy.root;
   Object& jumpscare = marker(scene, "lokasi_penempatan_cewek_jumpscare_PC", Vec3(0), 180, r.Camera_cutscene);
