@@ -230,6 +230,37 @@ void add_materials(GameScene& game) {
     registry.material_hp_nyala.push_back(find_material(assets, std::string("phone_") + picture));
 }
 
+// The things that keep a plain shape, each in the stuff it is made of.
+void paint_plain_things(Scene& scene) {
+  static constexpr std::pair<const char*, const char*> paints[] = {
+      {"uang_tabungan_istri", "money"},
+      {"spidol", "black_plastic"},
+      {"tulisan_maafin", "paper"},
+      {"kardus_indomie", "cardboard"},
+      {"darah_di_lantai", "blood"},
+      {"darah_di_lantai2", "blood"},
+      {"buku_lks_kebuka", "paper"},
+      {"buku_tulis_matematika_terbuka", "paper"},
+      {"kotak_pensil_depan", "plastic_blue"},
+      {"buku_lks_di_tangan", "paper"},
+      {"kresek_meja", "plastic_bag"},
+      {"kresek_1", "plastic_bag"},
+      {"kresek_2", "plastic_bag"},
+      {"gelas_dilempar_bentuk", "glass_clear"},
+      {"pisau_di_kepala", "steel"},
+      {"pisau_di_dada_pelanggan", "steel"},
+      {"pisau_di_tangan_didir", "steel"},
+      {"piring_isi_ayam_di_tangan_didir", "enamel"},
+      {"remote_tv_di_tangan_2", "black_plastic"},
+      {"kemeja_pelanggan_2", "shirt_blue"},
+      {"celana_di_kursi", "shirt_brown"},
+      {"ktp_selfie", "white_plastic"},
+  };
+  for (const auto& [name, material] : paints) {
+    scene.object(name).get<MeshRenderer>()->materials[0] = find_material(scene.assets(), material);
+  }
+}
+
 // The places the story puts the player, by id; both rigs start on the first, the seat.
 Object& add_spawn_points(GameScene& game) {
   const std::pair<Vec3, float> spots[] = {
@@ -262,6 +293,7 @@ void build_house(Scene& scene) {
   add_cast(game);
   add_door_sounds(game);
   add_interaction(game);
+  paint_plain_things(scene);
   add_phone(game);
   // Porch and lane are walkable too: the visitors come from there and the wife goes out to the market.
   build_navigation(scene, {.area = {{-4.5f, -1, -9.4f}, {10.5f, 3, 8.4f}}, .cell_size = 0.1f, .clearance = 0.3f});

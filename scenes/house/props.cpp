@@ -114,7 +114,7 @@ void living_room(GameScene& game) {
   r.tumpukan_baju_1 = paint(&block(scene, "tumpukan_baju_1", {-3.6f, 0.3f, -0.4f}, {0.6f, 0.2f, 0.5f}), "shirt_brown");
   r.kardus_indomie = &block(scene, "kardus_indomie", {-2.9f, 0, -2.3f}, {0.6f, 0.45f, 0.45f});
   r.kardus_indomie->hide();
-  r.hp_android_di_lantai = &block(scene, "hp_android_di_lantai", {1.2f, 0, 0}, {0.11f, 0.015f, 0.2f});
+  r.hp_android_di_lantai = &place(scene, "house/phone", "hp_android_di_lantai", {1.2f, 0, 0}, -35);
   r.hp_android_di_lantai->hide();
   // Caps on hooks by the front door.
   r.topi_1 = &model_prop(scene, "topi_1", "house/cap", {4.3f, 2.0f, -3.5f}, -90, {0.28f, 0.14f, 0.28f});
@@ -128,7 +128,8 @@ void living_room(GameScene& game) {
       &block(scene, "darah_di_lantai2", {-2.9f, 0.003f, -3.4f}, {0.7f, 0.004f, 0.6f}, tag::none, Solid::none);
   r.darah_di_lantai->hide();
   r.darah_di_lantai2->hide();
-  r.pisau_di_lantai = &block(scene, "pisau_di_lantai", {-1.2f, 0, -2.6f}, {0.3f, 0.02f, 0.05f}, usable);
+  r.pisau_di_lantai =
+      &model_prop(scene, "pisau_di_lantai", "house/knife", {-1.2f, 0, -2.6f}, 70, {0.1f, 0.05f, 0.36f}, usable);
   r.pisau_di_lantai->hide();
   r.pisau_di_kepala =
       &block(scene, "pisau_di_kepala", {-2.6f, 1.9f, -3.0f}, {0.04f, 0.2f, 0.03f}, tag::none, Solid::none);
@@ -143,7 +144,8 @@ void kitchen(GameScene& game) {
   model_prop(scene, "meja_dapur", "house/counter", {-1.2f, 0, 8.0f}, 180, {6.4f, top, 0.8f}, tag::none,
              Solid::furniture);
   r.talenan_plastik = &block(scene, "talenan_plastik", {-0.5f, top, 7.95f}, {0.4f, 0.02f, 0.28f});
-  r.pisau_di_dapur = &block(scene, "pisau_di_dapur", {-0.45f, top + 0.02f, 7.9f}, {0.3f, 0.02f, 0.05f});
+  r.pisau_di_dapur =
+      &model_prop(scene, "pisau_di_dapur", "house/knife", {-0.45f, top + 0.02f, 7.9f}, 80, {0.1f, 0.05f, 0.36f});
   // The tap over the sink; its lever is what is used.
   r.tuas_keran_air = &model_prop(scene, "tuas_keran_air", "house/tap", {0.1f, top, 8.3f}, 180, {0.1f, 0.34f, 0.16f});
   model_prop(scene, "galon_ada_pompa_tombol", "house/gallon", {1.6f, top, 8.0f}, 0, {0.4f, 0.66f, 0.4f});
