@@ -21,6 +21,7 @@
 #include "world/characters/sc_gerakan_mas_zazi.h"
 #include "world/characters/sc_gerakan_pemilik_kontrakan.h"
 #include "world/interaction/sc_camera.h"
+#include "world/interaction/sc_deteksi.h"
 #include "world/interaction/sc_raycast.h"
 #include "world/player/first_person_controller.h"
 
@@ -483,6 +484,39 @@ TEST(HouseScenes, TheBucketIsInReachWhereverTheToiletIsAndNotFromTheDoorway) {
       EXPECT_FALSE(seen == r.ember && distance <= reach) << "the bucket is usable from the doorway box";
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The boxes that move the story on or stop a walker: out of the view ray's way, and each where it must lie.
+TEST(HouseScenes, KeepTheStoryBoxesOffTheRayAndOutOfTheBathroom) {
+  Loaded house = load("scene_game_utama");
+  Scene& scene = house.game->scene();
+  const Bounds bathroom{{2.2f, 0, 6.1f}, {4.4f, 4, 8.3f}};
+  const auto overlaps = [](const Bounds& a, const Bounds& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.z < b.max.z && b.min.z < a.max.z;
+  };
+  int boxes = 0;
+  const auto check = [&](const Component& box) {
+    const Object& object = box.object();
+    ++boxes;
+    EXPECT_EQ(object.layer, layer::ignore_rays) << object.name;
+    const Collider* collider = object.get<Collider>();
+    ASSERT_NE(collider, nullptr) << object.name;
+    EXPECT_TRUE(collider->trigger) << object.name;
+    EXPECT_FALSE(overlaps(collider->bounds(), bathroom)) << object.name << " reaches into the bathroom";
+  };
+  scene.each<sc_deteksi>(check);
+  scene.each<sc_deteksi_penghenti_jalan>(check);
+  EXPECT_GE(boxes, 6);
+  // The daughter's room box lies wholly inside her room, behind her closed door.
+  const Bounds room = scene.object("Cube_deteksi_kamar_zovuz").get<Collider>()->bounds();
+  EXPECT_GE(room.min.x, -4.4f);
+  EXPECT_LE(room.max.x, -0.1f);
+  EXPECT_LE(room.max.z, -4.2f);
+  EXPECT_GE(room.min.z, -9.3f);
 }
 
 }  // namespace
