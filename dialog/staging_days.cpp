@@ -238,7 +238,7 @@ Routine confession_wide_shot(Cue c) {
 Routine husband_kneels(Cue c) {
   c.cut_camera(confession_camera::wide, false);
   c.cut_camera(confession_camera::on_his_knees, true);
-  if (auto* body = c.body()) body->anim_cc_mas_zazi->set_aksi(pose::husband_kneeling);
+  if (auto* body = c.body(); body && body->anim_cc_mas_zazi) body->anim_cc_mas_zazi->set_aksi(pose::husband_kneeling);
   co_return;
 }
 

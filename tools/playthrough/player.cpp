@@ -11,6 +11,7 @@
 #include "dialog/sc_isi_dialog.h"
 #include "story/sc_script_utama.h"
 #include "story/sc_skenario_game.h"
+#include "story/setting_player.h"
 #include "world/interaction/sc_raycast.h"
 
 namespace {
@@ -94,6 +95,11 @@ void Player::play(Route route) {
 
 void Player::run_step(Step& step) {
   for (double waited = 0;; waited += frame_seconds) {
+    if (step.reads_dialogs && read_line()) {
+      waited -= frame_seconds;
+      frame();
+      continue;
+    }
     if (step.frame()) return;
     if (waited >= step.seconds) {
       release_look();
@@ -111,8 +117,8 @@ void Player::frame() {
   observe();
 }
 
-Intended Player::intend(std::string waited_for, double seconds, std::function<bool()> frame_step) {
-  pending_ = Step{std::move(waited_for), seconds, std::move(frame_step)};
+Intended Player::intend(std::string waited_for, double seconds, std::function<bool()> frame_step, bool reads_dialogs) {
+  pending_ = Step{std::move(waited_for), seconds, std::move(frame_step), reads_dialogs};
   return {};
 }
 
@@ -145,14 +151,31 @@ bool Player::clickable(const Object& button) const {
   return top && (top == &button || top->is_under(button));
 }
 
+bool Player::can_press(std::string_view button_name) const {
+  const Object* button = find(button_name);
+  return button && clickable(*button);
+}
+
+bool Player::within_reach(const Object& button) const {
+  if (clickable(button)) return true;
+  if (!button.shown()) return false;
+  for (const Object* at = button.parent(); at; at = at->parent()) {
+    if (const ScrollView* list = at->get<ScrollView>()) return list->live() && clickable(list->object());
+  }
+  return false;
+}
+
 std::string Player::what_is_seen() const {
   std::ostringstream seen;
   seen << "scene " << scene().name() << " at " << scene().time() << " s";
+  if (camera_seen_) seen << "; seen through " << camera_seen_->name;
+  seen << "; the cursor is " << (game_.device.cursor_locked ? "locked" : "free");
   if (const sc_script_utama* h = hub()) {
     if (h->ada_dialog && h->Text_dialognya) {
       seen << "; dialog " << (h->Text_nama_orang ? h->Text_nama_orang->text() : "") << " \""
            << h->Text_dialognya->shown_text() << "\"";
     }
+    if (const setting_player* settings = scene().first<setting_player>()) seen << "; movement " << settings->id_gerak;
     if (const sc_raycast* r = h->sc_Raycast) {
       seen << "; the view ray (reach " << r->maxDistance << " m) rests on "
            << (r->nama_interact.empty() ? "nothing" : "\"" + r->nama_interact + "\"");
@@ -161,7 +184,13 @@ std::string Player::what_is_seen() const {
   if (!thing_.empty()) {
     if (const Object* thing = find(thing_)) {
       seen << "; \"" << thing_ << "\" is tagged \"" << thing->tag << "\"";
-      if (const Object* eye = view()) seen << " at " << glm::length(aim_point(*thing) - eye->position()) << " m";
+      if (const Object* eye = view()) {
+        const Vec3 to = aim_point(*thing) - eye->position();
+        const Vec2 angles = view_angles(*eye);
+        seen << " at " << glm::length(to) << " m, yaw " << glm::degrees(std::atan2(to.x, to.z)) << " pitch "
+             << glm::degrees(std::atan2(to.y, std::sqrt(to.x * to.x + to.z * to.z)))
+             << " from the eye, which looks at yaw " << angles.x << " pitch " << angles.y;
+      }
     } else {
       seen << "; \"" << thing_ << "\" is not shown";
     }
@@ -264,6 +293,43 @@ void Player::tap_key(Key key) {
   observe();
 }
 
+bool Player::scroll_towards(const Object& button) {
+  const ScrollView* list = nullptr;
+  for (const Object* at = button.parent(); at && !list; at = at->parent()) list = at->get<ScrollView>();
+  if (!list || !list->live() || !clickable(list->object())) {
+    if (list_finger_down_) {
+      game_.input.push(PointerEvent{PointerEvent::Kind::release, 0, list_finger_at_});
+      list_finger_down_ = false;
+    }
+    return false;
+  }
+  const Vec2 middle = list->object().get<Rect>()->center_on_screen();
+  // Screen y runs up: a button below the middle wants the content moved up.
+  const float towards = button.get<Rect>()->center_on_screen().y < middle.y ? 1.0f : -1.0f;
+  if (!game_.device.is_handheld()) {
+    game_.input.push(PointerEvent{PointerEvent::Kind::move, mouse_pointer, middle});
+    game_.input.push(WheelEvent{-towards});
+    frame();
+    return true;
+  }
+  if (!list_finger_down_ || std::abs(list_finger_at_.y - middle.y) > 120) {
+    if (list_finger_down_) game_.input.push(PointerEvent{PointerEvent::Kind::release, 0, list_finger_at_});
+    list_finger_at_ = middle;
+    game_.input.push(PointerEvent{PointerEvent::Kind::press, 0, list_finger_at_});
+    list_finger_down_ = true;
+  } else {
+    list_finger_at_.y += 20 * towards;
+    game_.input.push(PointerEvent{PointerEvent::Kind::move, 0, list_finger_at_});
+  }
+  frame();
+  if (list_finger_down_ && clickable(button)) {
+    game_.input.push(PointerEvent{PointerEvent::Kind::release, 0, list_finger_at_});
+    list_finger_down_ = false;
+    frame();
+  }
+  return true;
+}
+
 void Player::release_look() {
   if (finger_down_) {
     game_.input.push(PointerEvent{PointerEvent::Kind::release, 0, finger_at_});
@@ -276,7 +342,8 @@ bool Player::aim_at(Object& target) {
   sc_raycast* r = ray();
   Object* eye = view();
   if (!r || !eye) return false;
-  if (r->used_object == &target || r->nama_interact == target.name) {
+  // The name under the ray is this frame's; the ray's last used object may be long gone from under it.
+  if (r->nama_interact == target.name) {
     release_look();
     frames_on_point_ = 0;
     return true;
@@ -287,7 +354,9 @@ bool Player::aim_at(Object& target) {
     if (std::abs(last_travel_[axis]) >= 2) {
       const float turned = wrap_degrees(angles[axis] - last_angles_[axis]);
       const float measured = turned / last_travel_[axis];
-      if (std::abs(measured) > 1e-4f) degrees_per_pixel_[axis] = 0.5f * degrees_per_pixel_[axis] + 0.5f * measured;
+      // A turn far beyond the push was the game's own (a cut, a re-centred view), not the hand's.
+      const bool plausible = std::abs(measured) > 1e-3f && std::abs(measured) < 2;
+      if (plausible) degrees_per_pixel_[axis] = 0.5f * degrees_per_pixel_[axis] + 0.5f * measured;
     }
   }
   const Vec3 to = aim_point(target, aim_part_) - eye->position();
@@ -304,6 +373,8 @@ bool Player::aim_at(Object& target) {
   for (int axis = 0; axis < 2; ++axis) {
     const float step = std::abs(error[axis]) > full_turn_degrees ? error[axis] : error[axis] * 0.7f;
     travel[axis] = std::clamp(step / degrees_per_pixel_[axis], -most_pixels_a_frame, most_pixels_a_frame);
+    // The game ignores a twitch of under a pixel.
+    if (std::abs(error[axis]) > 0.2f && std::abs(travel[axis]) < 1.5f) travel[axis] = travel[axis] < 0 ? -1.5f : 1.5f;
   }
   last_angles_ = angles;
   last_travel_ = travel;
@@ -382,7 +453,7 @@ Intended Player::press_repeatedly(std::string button_name, int times, double sec
 Intended Player::press_until(std::string button_name, std::string until, double seconds) {
   return intend("the button " + until + ", pressing " + button_name + " until it comes", seconds,
                 [this, button_name, until] {
-                  if (const Object* done = find(until); done && clickable(*done)) return true;
+                  if (const Object* done = find(until); done && within_reach(*done)) return true;
                   if (Object* button = find(button_name); button && clickable(*button)) {
                     click(*button);
                     observe();
@@ -391,19 +462,31 @@ Intended Player::press_until(std::string button_name, std::string until, double 
                 });
 }
 
-Intended Player::press_one_of(std::string prefix, int count, double seconds) {
-  return intend("one of the buttons " + prefix + "1 to " + std::to_string(count) + " to be shown and uncovered",
-                seconds, [this, prefix, count] {
-                  std::vector<Object*> open;
-                  for (int i = 1; i <= count; ++i) {
-                    Object* button = find(prefix + std::to_string(i));
-                    if (button && clickable(*button)) open.push_back(button);
-                  }
-                  if (open.empty()) return false;
-                  click(*open[std::size_t(pick(int(open.size())))]);
-                  observe();
-                  return true;
-                });
+Intended Player::press_one_of(std::vector<std::string> button_names, double seconds) {
+  std::string listed;
+  for (const std::string& name : button_names) listed += (listed.empty() ? "" : ", ") + name;
+  return intend("one of the buttons " + listed + " to be shown and uncovered", seconds, [this, button_names] {
+    std::vector<Object*> open;
+    for (const std::string& name : button_names) {
+      Object* button = find(name);
+      if (button && clickable(*button)) open.push_back(button);
+    }
+    if (open.empty()) return false;
+    click(*open[std::size_t(pick(int(open.size())))]);
+    observe();
+    return true;
+  });
+}
+
+Intended Player::type_into(std::string field_name, std::string text, double seconds) {
+  return intend("the text field " + field_name + " to be shown and uncovered", seconds, [this, field_name, text] {
+    Object* field = find(field_name);
+    if (!field || !clickable(*field)) return false;
+    click(*field);
+    game_.input.push(TextEvent{text});
+    frame();
+    return true;
+  });
 }
 
 Intended Player::look_at(std::string thing, double seconds) {
@@ -433,27 +516,32 @@ Intended Player::use(std::string thing, double seconds) {
   });
 }
 
+bool Player::read_line() {
+  sc_script_utama* h = hub();
+  if (!h || !h->ada_dialog) return false;
+  if (!game_.device.is_handheld()) {
+    if (h->Text_next_dialog && h->Text_next_dialog->object().shown()) tap_key(Key::space);
+  } else if (h->Button_next_dialog && clickable(*h->Button_next_dialog)) {
+    click(*h->Button_next_dialog);
+    observe();
+  }
+  return true;
+}
+
 Intended Player::read_dialog(double seconds) {
   auto opened = std::make_shared<bool>(false);
   // However long its lines take, once it is open.
   constexpr double reading_seconds = 240;
-  return intend("a dialog to open and be read to its end", seconds + reading_seconds, [this, opened] {
-    sc_script_utama* h = hub();
-    if (!h) return false;
-    if (!h->ada_dialog) return *opened;
-    *opened = true;
-    const bool desktop = !game_.device.is_handheld();
-    if (desktop ? (h->Text_next_dialog && h->Text_next_dialog->object().shown())
-                : (h->Button_next_dialog && clickable(*h->Button_next_dialog))) {
-      if (desktop) {
-        tap_key(Key::space);
-      } else {
-        click(*h->Button_next_dialog);
-        observe();
-      }
-    }
-    return false;
-  });
+  return intend(
+      "a dialog to open and be read to its end", seconds + reading_seconds,
+      [this, opened] {
+        if (read_line()) {
+          *opened = true;
+          return false;
+        }
+        return *opened;
+      },
+      false);
 }
 
 bool Player::ending_reached(int ending) const {

@@ -91,13 +91,16 @@ class Player {
   Intended press_repeatedly(std::string button_name, int times, double seconds = 20);
   // Presses it again and again, as fast as a thumb, until the button `until` can be pressed.
   Intended press_until(std::string button_name, std::string until, double seconds = 30);
-  // Presses the seed's pick among those of the buttons `prefix`1 to `prefix`N that can be pressed, once any can.
-  Intended press_one_of(std::string prefix, int count, double seconds = 20);
+  // Presses the seed's pick among those of the buttons that can be pressed, once any can.
+  Intended press_one_of(std::vector<std::string> button_names, double seconds = 20);
+  // Presses the text field and types the text into it.
+  Intended type_into(std::string field_name, std::string text, double seconds = 20);
   // Turns the view until the view ray rests on the thing, then uses it with E or the Interact button.
   Intended use(std::string thing, double seconds = 30);
   // Turns the view until the ray rests on the thing, and no more.
   Intended look_at(std::string thing, double seconds = 30);
-  // Reads a dialog that opens within `seconds`, every line to its end, and takes Next after each.
+  // Reads a dialog that opens within `seconds`, every line to its end, and takes Next after each. A dialog that opens
+  // during any other step is read as well, before the step goes on.
   Intended read_dialog(double seconds = 30);
   // Waits until the ending's panel is up and the ending has been recorded.
   Intended reach_ending(int ending, double seconds);
@@ -111,6 +114,10 @@ class Player {
   Object* find(std::string_view name) const;
   bool dialog_open() const;
   bool ending_reached(int ending) const;
+  // Whether a button of that name is shown, can be pressed and is not covered.
+  bool can_press(std::string_view button_name) const;
+  // Whether it can be pressed, or could be once its list is scrolled to it.
+  bool within_reach(const Object& button) const;
   sc_script_utama* hub() const;
   sc_skenario_game* registry() const;
 
@@ -120,9 +127,11 @@ class Player {
     double seconds = 0;
     // Called each frame before the frame runs; true once the step is done.
     std::function<bool()> frame;
+    // A dialog that opens meanwhile is read first, and its time is not the step's.
+    bool reads_dialogs = true;
   };
 
-  Intended intend(std::string waited_for, double seconds, std::function<bool()> frame);
+  Intended intend(std::string waited_for, double seconds, std::function<bool()> frame, bool reads_dialogs = true);
   void run_step(Step& step);
   void frame();
   // After each frame: the transcript's rows and the shots.
@@ -138,6 +147,10 @@ class Player {
   bool aim_at(Object& target);
   void release_look();
   bool clickable(const Object& button) const;
+  // One frame of scrolling the list that holds `button` towards it; false when no list holds it.
+  bool scroll_towards(const Object& button);
+  // One frame of reading an open dialog: Next once its line is typed. False when no dialog is open.
+  bool read_line();
   void click(const Object& button);
   void tap_key(Key key);
   void restless_pause();
@@ -161,6 +174,9 @@ class Player {
   // The look: the finger that drags the view on a handheld, and how far the view turned per pixel last time.
   bool finger_down_ = false;
   Vec2 finger_at_{0};
+  // The finger that drags a list.
+  bool list_finger_down_ = false;
+  Vec2 list_finger_at_{0};
   Vec2 last_travel_{0};
   Vec2 last_angles_{0};
   Vec2 degrees_per_pixel_{0.1f, 0.1f};

@@ -6,6 +6,9 @@
 
 namespace {
 
+const std::vector<std::string> small_choices = {"Button_pilihan_kecil_1", "Button_pilihan_kecil_2",
+                                                "Button_pilihan_kecil_3"};
+
 // How long a person gives each thing before deciding the game has stuck.
 constexpr double splash_seconds = 20;
 constexpr double scene_change_seconds = 30;
@@ -32,7 +35,7 @@ Route first_morning(Player& play) {
   co_await play.look_at("pintu_kamar_utama");
   co_await play.use("istri", 40);
   co_await play.read_dialog();
-  co_await play.press_one_of("Button_pilihan_kecil_", 3);
+  co_await play.press_one_of(small_choices);
   co_await play.read_dialog();
   // Two bites or sips, in the seed's mix: the first opens the daughter's door, the second brings her out.
   for (int bite = 0; bite < 2; ++bite) {
@@ -41,7 +44,7 @@ Route first_morning(Player& play) {
   }
   co_await play.use("anak_SMP", 40);
   co_await play.read_dialog();
-  co_await play.press_one_of("Button_pilihan_kecil_", 3);
+  co_await play.press_one_of(small_choices);
   co_await play.read_dialog();
   co_await play.use("tv_tabung", 40);
   co_await play.read_dialog();
@@ -50,6 +53,129 @@ Route first_morning(Player& play) {
   co_await play.read_dialog();
   co_await play.use("hp_android_di_meja", 40);
   co_await play.read_dialog();
+}
+
+const std::vector<std::string> top_ups = {"nominal_1", "nominal_2", "nominal_3", "nominal_4"};
+const std::vector<std::string> spin_counts = {"spin_3x", "spin_5x", "spin_7x"};
+constexpr std::string_view send = "Button_kirim_pesan_WA_player";
+
+// One series on the site: PLAY, Place bet, an amount, a spin count, PLAY, the dice, Confirm. When the site warns
+// that the bet cannot be played, the smallest bet next; when even that cannot, money is topped up first.
+Route series(Player& play) {
+  co_await play.wait_until(
+      "the site's menu or its bet screen",
+      [&play] { return play.can_press("Button_play") || play.can_press("Button_masukkan_taruhan"); }, 90);
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    if (attempt >= 2) {
+      co_await play.press("Button_back_di_taruhan");
+      co_await play.press("Button_top_up");
+      co_await play.press_one_of(top_ups);
+    }
+    if (play.can_press("Button_play")) co_await play.press("Button_play");
+    co_await play.press("Button_masukkan_taruhan");
+    if (attempt == 0) {
+      co_await play.press_one_of(top_ups);
+    } else {
+      co_await play.press("nominal_1");
+    }
+    co_await play.press_one_of(spin_counts);
+    co_await play.press("Button_play_game");
+    co_await play.wait_until(
+        "the dice to roll, or the site's warning",
+        [&play] { return play.find("bagian_permainan") || play.find("bg_text_peringatan_taruhan"); }, 10);
+    if (play.find("bagian_permainan")) {
+      co_await play.press("button_confirm", 120);
+      co_return;
+    }
+  }
+  co_await play.wait_until(
+      "a bet that the site takes", [] { return false; }, 1);
+}
+
+// The friend's link taken, an account made and logged in to, money put on the site.
+Route sign_up(Player& play) {
+  co_await play.press_until(std::string(send), "jawaban_1", 90);
+  co_await play.press("jawaban_1");
+  co_await play.press_until(std::string(send), "pesan_templeate_wa_yadi_url", 90);
+  co_await play.press("pesan_templeate_wa_yadi_url", 30);
+  co_await play.press("Button_sign_up_1");
+  co_await play.type_into("InputField_username", "zazi");
+  co_await play.type_into("InputField_email", "zazi88");
+  co_await play.type_into("InputField_password", "sekali lagi");
+  co_await play.type_into("InputField_password_confirm", "sekali lagi");
+  co_await play.press("Button_sign_up_2");
+  co_await play.type_into("InputField_username_login", "zazi");
+  co_await play.type_into("InputField_password_login", "sekali lagi");
+  co_await play.press("Button_login");
+  co_await play.press("Button_top_up");
+  co_await play.press_one_of(top_ups);
+}
+
+Route ending_2(Player& play) {
+  const Intended next;
+  Route start = new_game(play);
+  while (start.advance()) co_await next;
+  Route morning = first_morning(play);
+  while (morning.advance()) co_await next;
+  Route account = sign_up(play);
+  while (account.advance()) co_await next;
+  for (int n = 0; n < 6; ++n) {
+    Route one = series(play);
+    while (one.advance()) co_await next;
+  }
+  // Day 6: the wife's tofu, the daughter's school trip, then the site straight from the table phone.
+  co_await play.look_at("pintu_kamar_utama", 90);
+  co_await play.use("istri", 40);
+  co_await play.press_one_of(small_choices);
+  for (int bite = 0; bite < 2; ++bite) {
+    const std::string thing = play.pick(2) == 0 ? "piring_tahu_di_meja" : "gelas_kopi_di_meja";
+    co_await play.use(thing);
+  }
+  co_await play.use("anak_SMP", 40);
+  co_await play.press_one_of(small_choices);
+  co_await play.use("hp_android_di_meja", 60);
+  for (int n = 0; n < 3; ++n) {
+    Route one = series(play);
+    while (one.advance()) co_await next;
+  }
+  // Day 10: the pay comes in on the phone.
+  co_await play.use("hp_android_di_meja", 90);
+  for (int n = 0; n < 2; ++n) {
+    Route one = series(play);
+    while (one.advance()) co_await next;
+  }
+  co_await play.use("anak_SMP", 40);
+  co_await play.use("istri", 40);
+  co_await play.use("hp_android_di_meja", 60);
+  for (int n = 0; n < 2; ++n) {
+    Route one = series(play);
+    while (one.advance()) co_await next;
+  }
+  co_await play.press_one_of(small_choices, 60);
+  // Day 17: nothing but the ashtray takes him anywhere; then the friend's loan offer, turned down.
+  co_await play.use("asbak", 120);
+  co_await play.use("hp_android_di_meja", 60);
+  co_await play.press_until(std::string(send), "jawaban_2", 90);
+  co_await play.press("jawaban_2");
+  co_await play.press_until(std::string(send), "Button_play", 90);
+  for (int n = 0; n < 2; ++n) {
+    Route one = series(play);
+    while (one.advance()) co_await next;
+  }
+  // The landlord at the door: the money does not reach, so only talking is left.
+  co_await play.use("pemilik_kontrakan", 90);
+  for (int tries = 0; tries < 12 && !play.ending_reached(2) && !play.can_press("Button_pilihan_kecil_1"); ++tries) {
+    co_await play.idle(0.5);
+  }
+  for (int tries = 0; tries < 12 && play.find("Panel_kasih_pilihan"); ++tries) {
+    co_await play.press_one_of(small_choices);
+    co_await play.idle(1);
+  }
+  co_await play.use("mau_diomelin", 90);
+  co_await play.reach_ending(2, 180);
+  co_await play.press("Button_next_to_main_menu_game_over", 30);
+  co_await play.press("Button_ok_tips_judi", 30);
+  co_await play.reach_scene(scene_name::menu, scene_change_seconds);
 }
 
 Route ending_1(Player& play) {
@@ -75,6 +201,7 @@ const std::vector<RouteInfo>& routes() {
   static const std::vector<RouteInfo> all = {
       {"ending-1", "from the splash on a first run, refusing the link, to the ending panel and back to the menu",
        ending_1},
+      {"ending-2", "from the splash, refusing the loan, through the tips and back to the menu", ending_2},
   };
   return all;
 }
