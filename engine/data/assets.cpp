@@ -31,7 +31,10 @@ void* Assets::keep(const std::type_info& type, std::string_view key, std::shared
 
 const Picture* Assets::picture(std::string_view name) {
   return &shared<Picture>(name, [&] {
-    if (!has(fmt::format("pictures/{}.png", name))) return Picture(Pixels{1, 1, {255, 0, 255, 255}});  // UNFINISHED
+    if (!has(fmt::format("pictures/{}.png", name))) {
+      throw DataError(fmt::format("There is no picture {0} in {1}/pictures: it is baked from assets/pictures/{0}.svg.",
+                                  name, folder_));
+    }
     return Picture(fmt::format("{}/pictures/{}.png", folder_, name));
   });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -19,8 +20,8 @@ class DataTest : public testing::Test {
 
   DataTest() {
     const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-    folder_ = std::filesystem::temp_directory_path() /
-              (std::string("sekali-lagi-") + test->test_suite_name() + "-" + test->name());
+    folder_ = std::filesystem::temp_directory_path() / (std::string("sekali-lagi-") + test->test_suite_name() + "-" +
+                                                        test->name() + "-" + std::to_string(getpid()));
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
   }

@@ -292,6 +292,14 @@ TEST_F(ModelTest, AMaterialNamedTwiceNamesBothPlaces) {
       << message;
 }
 
+TEST_F(ModelTest, APictureThatWasNeverBakedNamesItsSource) {
+  write_picture("walls/plaster");
+  load([](Scene&) {});
+  EXPECT_EQ(data_error([&] { assets().picture("walls/plaster"); }), "");
+  const std::string message = data_error([&] { assets().picture("walls/damp"); });
+  EXPECT_NE(message.find("assets/pictures/walls/damp.svg"), std::string::npos) << message;
+}
+
 TEST_F(ModelTest, ASchoolBagIsCarriedOnTheBackByTheChest) {
   write("models/people/pupil.model", "object pupil\n  person height=1.4 hair=ponytail bag=backpack\n");
   write("models/people/plain.model", "object plain\n  person height=1.4 hair=ponytail\n");
