@@ -16,11 +16,12 @@ struct Builder {
 };
 
 const std::vector<Builder> builders = {
-    {scene_name::splash, build_splash}, {scene_name::demo_splash, build_splash},
-    {scene_name::menu, build_menu},     {scene_name::demo_menu, build_menu},
-    {scene_name::house, build_house},   {scene_name::demo_house, build_house},
-    {scene_name::night, build_house},   {scene_name::dying_night, build_house},
-    {scene_name::chase, build_chase},   {scene_name::run_ending, build_run_ending},
+    {scene_name::splash, build_splash},       {scene_name::demo_splash, build_splash},
+    {scene_name::menu, build_menu},           {scene_name::demo_menu, build_menu},
+    {scene_name::house, build_house},         {scene_name::demo_house, build_house},
+    {scene_name::night, build_house},         {scene_name::dying_night, build_house},
+    {scene_name::chase, build_chase},         {scene_name::run_ending, build_run_ending},
+    {scene_name::signature, build_signature},
 };
 
 }  // namespace

@@ -17,6 +17,8 @@ class NavigationAgent;
 void build_chase(Scene& scene);
 // The endless road, the collapse, the phone and the railway.
 void build_run_ending(Scene& scene);
+// The back room and the pad, the corridor and the operating room.
+void build_signature(Scene& scene);
 
 namespace outside {
 

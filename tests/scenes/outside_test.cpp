@@ -6,15 +6,20 @@
 #include <string>
 
 #include "common/navigation.h"
+#include "common/rendering.h"
 #include "common/scene.h"
 #include "common/stored_keys.h"
+#include "common/texture.h"
 #include "common/ui.h"
 #include "story/sc_script_utama.h"
 #include "story/sc_skenario_game.h"
 #include "story/setting_player.h"
 #include "tools/harness/headless_game.h"
 #include "world/characters/sc_gerakan_preman.h"
+#include "world/interaction/sc_raycast.h"
 #include "world/scenes/sc_ending_lari.h"
+#include "world/scenes/sc_linedrawer.h"
+#include "world/scenes/sc_tanda_tangan.h"
 
 namespace {
 
@@ -144,6 +149,150 @@ TEST(RunEndingScene, RunsFromTheRoadToTheRailwayAndRecordsTheEndingForEitherAnsw
     EXPECT_NE(game.store.get_string("ending_yg_didapat").find('4'), std::string::npos);
     EXPECT_TRUE(run->bg_game_over->shown());
   }
+}
+
+}  // namespace
+
+namespace {
+
+class SignatureScene : public testing::Test {
+ protected:
+  void SetUp() override {
+    game.load("scene_tanda_tangan");
+    game.run_for(2);
+  }
+  sc_skenario_game& registry() const { return *game.scene().first<sc_skenario_game>(); }
+  sc_script_utama& hub() const { return *game.scene().first<sc_script_utama>(); }
+  sc_linedrawer& drawer() const { return *game.scene().first<sc_linedrawer>(); }
+  TransferLineTo3D& transfer() const { return *game.scene().first<TransferLineTo3D>(); }
+
+  // The pen taken up, as its use does it: the pad and its camera in view, and the cursor free.
+  void take_the_pen() {
+    hub().start(hub().proses_munculkan_panel_hitam_singkat(201));
+    game.scene().first<setting_player>()->munculkan_cursor_dekstop_n_hp(true);
+    ASSERT_TRUE(
+        game.run_until([&] { return registry().jamban->shown() && registry().bangku_meja_rias_1->shown(); }, 5));
+    game.run_for(1.5);
+    // A frame drawn, as the game draws every frame: the line is captured by the renderer.
+    game.draw();
+  }
+  void pointer(PointerEvent::Kind kind, Vec2 point) {
+    game.input.push(PointerEvent{kind, 0, point});
+    game.run_frames(1);
+  }
+  // A zigzag across the middle of the screen.
+  void sign() {
+    const Vec2 middle = game.device.screen_size * 0.5f;
+    pointer(PointerEvent::Kind::press, middle + Vec2(-200, 0));
+    for (int step = 1; step <= 40; ++step) {
+      pointer(PointerEvent::Kind::move, middle + Vec2(-200 + float(step) * 10, step % 2 ? -40.f : 40.f));
+    }
+    pointer(PointerEvent::Kind::release, middle + Vec2(200, 0));
+  }
+
+  HeadlessGame game;
+};
+
+TEST_F(SignatureScene, SetsWhatTheSigningTheHubAndThePadRead) {
+  sc_skenario_game& r = registry();
+  auto* signing = r.batang_rokok_di_tangan->get<sc_tanda_tangan>();
+  ASSERT_NE(signing, nullptr);
+  for (Object* needed : {signing->kertas,
+                         signing->pulpen,
+                         signing->buat_ttd,
+                         signing->go_preman,
+                         signing->target,
+                         signing->target_2,
+                         signing->lokasi_preman_jalan_di_lorong,
+                         signing->lokasi_mas_zazi_tiduran,
+                         signing->lokasi_dokter_mengoperasi,
+                         signing->lokasi_dokter_jalan_bawa_box,
+                         signing->Canvas_control_mobile,
+                         r.televisi,
+                         r.gelas_kopi_di_tangan,
+                         r.piring_ada_pisang_goreng_di_tangan,
+                         r.remote_tv_di_tangan_2,
+                         r.Panel_merah_triggered,
+                         r.pintu_kamar_utama,
+                         r.pintu_depan,
+                         r.pintu_kanan_lemari,
+                         r.piring_tahu_di_tangan,
+                         r.piring_ada_pisang_goreng_di_tangan_2,
+                         r.hp_android_di_meja,
+                         r.hp_android_di_tangan}) {
+    ASSERT_NE(needed, nullptr);
+  }
+  EXPECT_EQ(r.batang_rokok_meja->name, "pulpen_tanda_tangan");
+  EXPECT_EQ(r.hp_android_di_tangan->name, "baju_operasi_di_meja");
+  for (Object* untagged : {signing->pulpen, r.hp_android_di_tangan, signing->go_preman}) {
+    EXPECT_EQ(untagged->tag, "Untagged") << untagged->name;
+  }
+  Object* cue = game.scene().find("interak_2");
+  ASSERT_NE(cue, nullptr);
+  EXPECT_EQ(cue->tag, "tanpa_e");
+  EXPECT_TRUE(cue->shown());
+  EXPECT_FALSE(r.pintu_kanan_lemari->shown()) << "the operating room shows from the start";
+  EXPECT_FLOAT_EQ(hub().sc_Raycast->maxDistance, 7);
+}
+
+TEST_F(SignatureScene, TheThugComesInWithThePaperWhenTheDoorIsLookedAt) {
+  Object& thug = *registry().go_preman;
+  // He turns in his seat toward the doorway on his right.
+  Object& player = *registry().playerPC;
+  const Vec3 door = game.scene().find("interak_2")->position() - player.position();
+  player.set_rotation(from_yaw(glm::degrees(std::atan2(door.x, door.z))));
+  ASSERT_TRUE(game.run_until([&] { return thug.tag == "benda"; }, 12)) << "he never stops to be talked to";
+  EXPECT_TRUE(registry().piring_tahu_di_meja->shown());
+  EXPECT_TRUE(registry().batang_rokok_meja->shown());
+  EXPECT_LT(
+      glm::distance(thug.position(), registry().batang_rokok_di_tangan->get<sc_tanda_tangan>()->target->position()),
+      0.6f);
+}
+
+TEST_F(SignatureScene, TheSignatureDrawnOnThePadAppearsOnThePaper) {
+  take_the_pen();
+  sign();
+  ASSERT_GT(drawer().linePoints.size(), 10u);
+  Object* on_paper = registry().piring_tahu_di_meja->find("tanda_tangan_di_kertas");
+  ASSERT_NE(on_paper, nullptr);
+  EXPECT_FALSE(on_paper->shown());
+  game.click(*drawer().Button_confirm_TTD);
+  game.run_frames(2);
+  // The paper itself lies on the table once the thug has laid it out.
+  ASSERT_TRUE(on_paper->active());
+  const Material& ink = on_paper->get<MeshRenderer>()->materials[0];
+  ASSERT_NE(ink.texture, nullptr);
+  const Pixels pixels = static_cast<const Picture*>(ink.texture)->pixels();
+  int inked = 0;
+  for (std::size_t i = 0; i + 3 < pixels.bytes.size(); i += 4) {
+    if (pixels.bytes[i] < 100 && pixels.bytes[i + 1] < 100) ++inked;
+  }
+  EXPECT_GT(inked, 200) << "the paper's signature has no ink";
+  EXPECT_LT(inked, pixels.width * pixels.height / 3) << "the paper's signature is a filled box";
+  EXPECT_FALSE(registry().jamban->shown()) << "the pad stays up after the confirm";
+}
+
+TEST_F(SignatureScene, SavingTheSignatureLogsWhetherItWasWritten) {
+  take_the_pen();
+  sign();
+  const std::string unwritable = "/nonexistent-folder/ttd.png";
+  const std::string writable = testing::TempDir() + "ttd.png";
+  const struct {
+    std::string path;
+    const char* logged;
+  } cases[] = {{unwritable, "gagal disimpan ke: "}, {writable, "disimpan ke: "}};
+  for (const auto& c : cases) {
+    testing::internal::CaptureStderr();
+    transfer().SaveLineAsPNG(c.path);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find(std::string(c.logged) + c.path), std::string::npos) << log;
+    if (c.path == unwritable) {
+      EXPECT_EQ(log.find("Gambar garis disimpan"), std::string::npos) << log;
+    }
+  }
+  testing::internal::CaptureStderr();
+  transfer().SaveLineAsJPG(unwritable + ".jpg", 90);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("gagal"), std::string::npos);
 }
 
 }  // namespace

@@ -15,6 +15,11 @@ constexpr float line_width = 0.02f;
 // Past this many points the stroke is a signature worth confirming.
 constexpr std::size_t signature_points = 10;
 
+// A file that could not be written is reported as such, never as saved.
+void report_write(bool written, const std::string& path) {
+  log_line((written ? "Gambar garis disimpan ke: " : "Gambar garis gagal disimpan ke: ") + path);
+}
+
 }  // namespace
 
 void sc_linedrawer::on_first_frame() {
@@ -125,11 +130,11 @@ std::optional<Material> TransferLineTo3D::CreateMaterialFromLine() {
 void TransferLineTo3D::SaveLineAsPNG(const std::string& filePath) {
   std::optional<Pixels> pixels = GetLineTexture();
   if (!pixels) return;
-  if (write_png(*pixels, filePath)) log_line("Gambar garis disimpan ke: " + filePath);
+  report_write(write_png(*pixels, filePath), filePath);
 }
 
 void TransferLineTo3D::SaveLineAsJPG(const std::string& filePath, int quality) {
   std::optional<Pixels> pixels = GetLineTexture();
   if (!pixels) return;
-  if (write_jpeg(*pixels, filePath, quality)) log_line("Gambar garis disimpan ke: " + filePath);
+  report_write(write_jpeg(*pixels, filePath, quality), filePath);
 }
