@@ -13,20 +13,41 @@ const std::vector<std::string> small_choices = {"Button_pilihan_kecil_1", "Butto
 constexpr double splash_seconds = 20;
 constexpr double scene_change_seconds = 30;
 
+// The scenes of the full game or of the demo.
+struct Edition {
+  std::string_view splash;
+  std::string_view menu;
+  std::string_view house;
+  // The demo's second chat offers no choice.
+  bool demo;
+};
+constexpr Edition full_game{scene_name::splash, scene_name::menu, scene_name::house, false};
+constexpr Edition demo{scene_name::demo_splash, scene_name::demo_menu, scene_name::demo_house, true};
+
 // From the splash of a first run through the new-game road of the menu into the house.
-Route new_game(Player& play) {
-  co_await play.launch(scene_name::splash);
-  co_await play.reach_scene(scene_name::menu, splash_seconds);
+Route new_game(Player& play, Edition edition) {
+  co_await play.launch(edition.splash);
+  co_await play.reach_scene(edition.menu, splash_seconds);
+  // The demo's menu first asks for a rating.
+  if (edition.demo) co_await play.press("Button_later_rating");
   const std::string language_button = "Button_bahasa_" + std::to_string(play.options().language);
   co_await play.press("Button_bahasa");
   co_await play.press(language_button);
   co_await play.press("Button_new_game");
-  co_await play.press("Button_lanjut_peringatan_awal");
-  // The censor options are offered in Indonesian only.
-  if (play.options().language == 0) co_await play.press("Button_lanjut_konten_sensor");
-  co_await play.press_until("Button_tap", "Button_lanjutkan_saat_test");
-  co_await play.press("Button_lanjutkan_saat_test");
-  co_await play.reach_scene(scene_name::house, scene_change_seconds);
+  // The demo goes straight in; the full game first warns, and tests the player's tapping.
+  const std::string house(edition.house);
+  co_await play.wait_until(
+      "the content warning or the house",
+      [&play, &house] { return play.can_press("Button_lanjut_peringatan_awal") || play.scene().name() == house; },
+      scene_change_seconds);
+  if (play.scene().name() != house) {
+    co_await play.press("Button_lanjut_peringatan_awal");
+    // The censor options are offered in Indonesian only.
+    if (play.options().language == 0) co_await play.press("Button_lanjut_konten_sensor");
+    co_await play.press_until("Button_tap", "Button_lanjutkan_saat_test");
+    co_await play.press("Button_lanjutkan_saat_test");
+    co_await play.reach_scene(edition.house, scene_change_seconds);
+  }
 }
 
 // The first morning up to the table phone's chat: the wife's meal, the daughter, the news, the phone.
@@ -111,12 +132,10 @@ Route sign_up(Player& play) {
   co_await play.press_one_of(top_ups);
 }
 
-Route ending_2(Player& play) {
+// From the friend's chat on the first morning: the link taken, the site played for seventeen days, the loan turned
+// down, and no money for the rent: the confession, the second ending, the tips and the menu.
+Route refuse_the_loan(Player& play, Edition edition) {
   const Intended next;
-  Route start = new_game(play);
-  while (start.advance()) co_await next;
-  Route morning = first_morning(play);
-  while (morning.advance()) co_await next;
   Route account = sign_up(play);
   while (account.advance()) co_await next;
   for (int n = 0; n < 6; ++n) {
@@ -155,8 +174,10 @@ Route ending_2(Player& play) {
   // Day 17: nothing but the ashtray takes him anywhere; then the friend's loan offer, turned down.
   co_await play.use("asbak", 120);
   co_await play.use("hp_android_di_meja", 60);
-  co_await play.press_until(std::string(send), "jawaban_2", 90);
-  co_await play.press("jawaban_2");
+  if (!edition.demo) {
+    co_await play.press_until(std::string(send), "jawaban_2", 90);
+    co_await play.press("jawaban_2");
+  }
   co_await play.press_until(std::string(send), "Button_play", 90);
   for (int n = 0; n < 2; ++n) {
     Route one = series(play);
@@ -164,9 +185,9 @@ Route ending_2(Player& play) {
   }
   // The landlord at the door: the money does not reach, so only talking is left.
   co_await play.use("pemilik_kontrakan", 90);
-  for (int tries = 0; tries < 12 && !play.ending_reached(2) && !play.can_press("Button_pilihan_kecil_1"); ++tries) {
-    co_await play.idle(0.5);
-  }
+  co_await play.wait_until(
+      "the rent's choice", [&play] { return play.can_press("Button_pilihan_kecil_1"); }, 60);
+  // Paying only buzzes; a person tries the other button.
   for (int tries = 0; tries < 12 && play.find("Panel_kasih_pilihan"); ++tries) {
     co_await play.press_one_of(small_choices);
     co_await play.idle(1);
@@ -175,24 +196,37 @@ Route ending_2(Player& play) {
   co_await play.reach_ending(2, 180);
   co_await play.press("Button_next_to_main_menu_game_over", 30);
   co_await play.press("Button_ok_tips_judi", 30);
-  co_await play.reach_scene(scene_name::menu, scene_change_seconds);
+  co_await play.reach_scene(edition.menu, scene_change_seconds);
 }
 
-Route ending_1(Player& play) {
-  // A part's intentions are the route's own: each waits here while the player does it.
-  const Intended next;
-  Route start = new_game(play);
-  while (start.advance()) co_await next;
-  Route morning = first_morning(play);
-  while (morning.advance()) co_await next;
-  // The friend's chat: four messages, then refusing the link.
+// From the friend's chat on the first morning: four messages, the link refused, the first ending and the menu.
+Route refuse_the_link(Player& play, Edition edition) {
   co_await play.press_repeatedly("Button_kirim_pesan_WA_player", 4, 60);
   co_await play.press("jawaban_2", 30);
   co_await play.press_repeatedly("Button_kirim_pesan_WA_player", 6, 60);
   co_await play.read_dialog(60);
   co_await play.reach_ending(1, 60);
   co_await play.press("Button_next_to_main_menu_game_over", 30);
-  co_await play.reach_scene(scene_name::menu, scene_change_seconds);
+  co_await play.reach_scene(edition.menu, scene_change_seconds);
+}
+
+// A new game to the friend's chat, then `rest`.
+Route from_the_splash(Player& play, Edition edition, Route (*rest)(Player&, Edition)) {
+  // A part's intentions are the route's own: each waits here while the player does it.
+  const Intended next;
+  Route start = new_game(play, edition);
+  while (start.advance()) co_await next;
+  Route morning = first_morning(play);
+  while (morning.advance()) co_await next;
+  Route end = rest(play, edition);
+  while (end.advance()) co_await next;
+}
+
+Route ending_1(Player& play) { return from_the_splash(play, full_game, refuse_the_link); }
+Route ending_2(Player& play) { return from_the_splash(play, full_game, refuse_the_loan); }
+// The demo ends in one of the two: the seed takes the link or not.
+Route demo_to_an_ending(Player& play) {
+  return from_the_splash(play, demo, play.pick(2) == 0 ? refuse_the_link : refuse_the_loan);
 }
 
 }  // namespace
@@ -202,6 +236,7 @@ const std::vector<RouteInfo>& routes() {
       {"ending-1", "from the splash on a first run, refusing the link, to the ending panel and back to the menu",
        ending_1},
       {"ending-2", "from the splash, refusing the loan, through the tips and back to the menu", ending_2},
+      {"demo", "the demo from its splash to an ending and back to its menu", demo_to_an_ending},
   };
   return all;
 }
