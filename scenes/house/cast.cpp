@@ -256,7 +256,7 @@ void add_daughters(GameScene& game, sc_gerakan_istri& wife) {
       markers(scene, {{"target_anak_rumah_0", {-1.4f, 0, -6.0f}}, {"target_istri (1)", {-1.2f, 0, -1.0f}}});
   home.lokasi2xnya = placements(scene, "penempatan_anak_rumah",
                                 {{{-1.4f, 0, -6.0f}, 0},
-                                 {{2.6f, 0, -4.9f}, 90},
+                                 {{2.1f, 0, -5.9f}, 90},
                                  {{-3.4f, 0, -6.9f}, 90},
                                  {{-4.0f, 0, -5.0f}, 135},
                                  {{-2.2f, 0, -6.0f}, 180},

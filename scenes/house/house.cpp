@@ -267,7 +267,7 @@ Object& add_spawn_points(GameScene& game) {
       {seat, 180},               // 0 the seat, facing the bedroom door
       {{2.9f, 0, 7.2f}, 90},     // 1 in the bathroom, facing the toilet
       {{1.95f, 0, -8.0f}, 0},    // 2 in the bedroom by the dressing table, on free floor
-      {{3.0f, 0, -6.6f}, 90},    // 3 before the wardrobe
+      {{3.0f, 0, -5.5f}, 90},    // 3 before the wardrobe
       {{1.6f, 0, -2.8f}, 0},     // 4 in the living room, nothing to use within reach
       {{2.6f, 0, -5.6f}, 0},     // 5 inside the bedroom door
       {{-2.6f, 0, -3.0f}, 180},  // 6 before the daughter's door

@@ -186,17 +186,18 @@ void bathroom(GameScene& game) {
 void bedroom(GameScene& game) {
   Scene& scene = game.scene;
   sc_skenario_game& r = game.registry;
-  Object& wardrobe = place(scene, "house/wardrobe", "lemari", {4.0f, 0, -6.6f}, -90);
+  Object& wardrobe = place(scene, "house/wardrobe", "lemari", {4.0f, 0, -5.5f}, -90);
   r.pintu_kiri_lemari = &wardrobe.child("kiri").child("leaf");
   r.pintu_kiri_lemari->name = "pintu_kiri_lemari";
   r.pintu_kanan_lemari = &wardrobe.child("kanan").child("leaf");
   r.pintu_kanan_lemari->name = "pintu_kanan_lemari";
-  // The clothes on the rail, behind the doors, at the height of a reaching hand.
+  // The clothes folded on three shelves behind the doors, three stacks a shelf side by side, at the height of a
+  // reaching hand, so that each is seen past the others.
   for (int i = 1; i <= 9; ++i) {
     const std::string name = "klik_baju_" + std::to_string(i);
+    const Vec3 at{4.02f, 1.5f + 0.28f * float((i - 1) / 3), -6.05f + 0.55f * float((i - 1) % 3)};
     static constexpr const char* cloths[] = {"shirt_white", "shirt_blue", "shirt_batik", "shirt_brown", "fabric_pink"};
-    Object& shirt = *paint(&block(scene, name, {4.0f, 1.5f, -7.45f + 0.19f * float(i - 1)}, {0.6f, 0.8f, 0.1f}, usable),
-                           cloths[i % 5]);
+    Object& shirt = *paint(&block(scene, name, at, {0.5f, 0.22f, 0.45f}, usable), cloths[i % 5]);
     for (sc_raycast* ray : {game.hub.sc_Raycast_PC, game.hub.sc_Raycast_HP}) {
       Object* sc_raycast::*fields[] = {&sc_raycast::klik_baju_1, &sc_raycast::klik_baju_2, &sc_raycast::klik_baju_3,
                                        &sc_raycast::klik_baju_4, &sc_raycast::klik_baju_5, &sc_raycast::klik_baju_6,
@@ -205,13 +206,13 @@ void bedroom(GameScene& game) {
     }
   }
 
-  r.tas_koper_nutup_di_lemari = &model_prop(scene, "tas_koper_nutup_di_lemari", "house/suitcase", {4.0f, 0.13f, -6.6f},
+  r.tas_koper_nutup_di_lemari = &model_prop(scene, "tas_koper_nutup_di_lemari", "house/suitcase", {4.0f, 0.13f, -5.5f},
                                             180, {0.65f, 0.32f, 0.92f});
   r.tas_koper_kebuka = &block(scene, "tas_koper_kebuka", {2.7f, 0, -6.8f}, {0.85f, 0.2f, 1.1f});
   paint(r.tas_koper_kebuka, "suitcase")->hide();
-  r.kotak_kardus1_dalam = &block(scene, "kotak_kardus1_dalam", {4.0f, 2.5f, -7.2f}, {0.5f, 0.3f, 0.4f});
-  r.kotak_kardus2_dalam = &block(scene, "kotak_kardus2_dalam", {4.0f, 2.5f, -6.7f}, {0.5f, 0.3f, 0.4f});
-  r.map_dokumen_dalam = &block(scene, "map_dokumen_dalam", {4.0f, 2.5f, -6.1f}, {0.35f, 0.05f, 0.45f});
+  r.kotak_kardus1_dalam = &block(scene, "kotak_kardus1_dalam", {4.0f, 2.5f, -6.1f}, {0.5f, 0.3f, 0.4f});
+  r.kotak_kardus2_dalam = &block(scene, "kotak_kardus2_dalam", {4.0f, 2.5f, -5.6f}, {0.5f, 0.3f, 0.4f});
+  r.map_dokumen_dalam = &block(scene, "map_dokumen_dalam", {4.0f, 2.5f, -5.0f}, {0.35f, 0.05f, 0.45f});
   r.kotak_kardus_1_luar = &block(scene, "kotak_kardus_1_luar", {2.4f, 0, -7.4f}, {0.5f, 0.3f, 0.4f});
   r.kotak_kardus_2_luar = &block(scene, "kotak_kardus_2_luar", {2.9f, 0, -7.5f}, {0.5f, 0.3f, 0.4f});
   r.map_dokumen_luar = &block(scene, "map_dokumen_luar", {2.6f, 0.2f, -6.8f}, {0.35f, 0.05f, 0.45f});
@@ -394,7 +395,8 @@ void doors(GameScene& game) {
     float yaw;
   };
   static constexpr Door list[] = {
-      {&sc_skenario_game::pintu_kamar_utama, "props/door", "pintu_kamar_utama", {2.6f, 0, -4.1f}, 180},
+      // Hung on its west jamb, so that open it stays clear of the wardrobe's doors.
+      {&sc_skenario_game::pintu_kamar_utama, "house/front_door", "pintu_kamar_utama", {2.6f, 0, -4.1f}, 180},
       {&sc_skenario_game::pintu_kamar_zovuz, "props/door", "pintu_kamar_zovuz", {-2.6f, 0, -4.1f}, 180},
       {&sc_skenario_game::pintu_kamar_mandi, "props/door", "pintu_kamar_mandi", {2.1f, 0, 7.2f}, -90},
       // Facing the lane, opening inward on the south jamb, so that open it stands clear of the seat's view out.

@@ -520,3 +520,50 @@ TEST(HouseScenes, KeepTheStoryBoxesOffTheRayAndOutOfTheBathroom) {
 }
 
 }  // namespace
+
+namespace {
+
+void set_aksi(Object* part, int aksi) {
+  for (Object* o = part; o; o = o->parent()) {
+    if (auto* animator = o->get<Animator>()) return animator->set_aksi(aksi);
+  }
+}
+
+// Packing at night: wherever the player can open the wardrobe's right door, he reaches most of the clothes behind the
+// open doors without a step, and the daughter who catches him stands within his reach.
+TEST(HouseScenes, TheWardrobesClothesAreInReachWhereverItsRightDoorIs) {
+  Loaded house = load("scene_game_utama_malam");
+  Scene& scene = house.game->scene();
+  sc_skenario_game& r = *house.registry;
+  const float eye = 2.25f;
+  // Where a player stands: a capsule's width clear of the wardrobe's front and the walls, and out of the right
+  // door's swing about its hinge.
+  const Vec3 hinge = r.pintu_kanan_lemari->parent()->position();
+  std::vector<Vec3> spots;
+  for (float x = 0.3f; x <= 3.62f - 0.35f; x += 0.15f) {
+    for (float z = -9.2f; z <= -4.2f - 0.35f; z += 0.15f) {
+      if (glm::distance(Vec2(x, z), Vec2(hinge.x, hinge.z)) < 0.98f + 0.35f) continue;
+      float distance = 0;
+      if (first_seen(scene, {x, eye, z}, *r.pintu_kanan_lemari, distance) == r.pintu_kanan_lemari && distance <= 1.35f)
+        spots.push_back({x, eye, z});
+    }
+  }
+  ASSERT_FALSE(spots.empty());
+  set_aksi(r.pintu_kanan_lemari, 1);
+  set_aksi(r.pintu_kiri_lemari, 1);
+  house.game->run_for(1.5);
+  const auto& girl = *r.cewek_SMP_celana_pendek->get<sc_gerakan_anak_SMP_celana_pendek>();
+  const Vec3 caught = girl.lokasi2xnya[1]->position();
+  for (const Vec3& from : spots) {
+    int clothes = 0;
+    for (int i = 1; i <= 9; ++i) {
+      const Object& shirt = scene.object("klik_baju_" + std::to_string(i));
+      float distance = 0;
+      if (first_seen(scene, from, shirt, distance) == &shirt && distance <= 2.35f) ++clothes;
+    }
+    EXPECT_GE(clothes, 6) << "from " << from.x << ", " << from.z;
+    EXPECT_LE(glm::distance(from, caught + Vec3(0, 1.2f, 0)), 2.5f) << "from " << from.x << ", " << from.z;
+  }
+}
+
+}  // namespace
