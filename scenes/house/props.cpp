@@ -120,7 +120,17 @@ void living_room(GameScene& game) {
   r.topi_1 = &model_prop(scene, "topi_1", "house/cap", {4.3f, 2.0f, -3.5f}, -90, {0.28f, 0.14f, 0.28f});
   r.topi_2 = &model_prop(scene, "topi_2", "house/cap", {4.3f, 2.0f, -3.1f}, -90, {0.28f, 0.14f, 0.28f});
   // The husband's cigarette smoke, blown out where he sits.
-  r.asep_rokok_hembus = &marker(scene, "asep_rokok_hembus", seat + Vec3(0, 1.6f, -0.3f));
+  r.asep_rokok_hembus = &marker(scene, "asep_rokok_hembus", seat + Vec3(0, 1.6f, -0.3f), 180);
+  auto& smoke = r.asep_rokok_hembus->add<ParticleSystem>();
+  smoke.rate = 25;
+  smoke.speed = 0.5f;
+  smoke.spread = 40;
+  smoke.gravity = -0.15f;
+  smoke.size = 0.12f;
+  smoke.lifetime = 2.2f;
+  smoke.start_color = {0.8f, 0.8f, 0.78f, 0.35f};
+  smoke.end_color = {0.85f, 0.85f, 0.85f, 0};
+  smoke.blend = Material::Blend::alpha;
   r.asep_rokok_hembus->hide();
   r.darah_di_lantai =
       &block(scene, "darah_di_lantai", {-2.4f, 0.003f, -2.9f}, {1.2f, 0.004f, 0.9f}, tag::none, Solid::none);
