@@ -62,9 +62,9 @@ Object& room_shell(Scene& scene, const std::string& name, Vec3 centre, Vec3 size
       slab(scene, wall + "_b", {at.x, 0, (d1 + z1) / 2}, {0.2f, size.y, z1 - d1}, walls, true, &root);
       slab(scene, wall + "_atas", {at.x, door_height, doorway->z}, {0.2f, size.y - door_height, door_width}, walls,
            true, &root);
-      continue;
+    } else {
+      slab(scene, wall, at, {0.2f, size.y, size.z}, walls, true, &root);
     }
-    slab(scene, wall, at, {0.2f, size.y, size.z}, walls, true, &root);
     slab(scene, name + "_dinding_z" + std::to_string(int(side)), centre + Vec3(0, 0, side * size.z / 2),
          {size.x, size.y, 0.2f}, walls, true, &root);
   }
@@ -113,8 +113,9 @@ void add_back_room(GameScene& game, sc_tanda_tangan& s) {
                             "concrete", door_spot);
   s.tempat_tanda_tangan = &room;
   ceiling_light(scene, room, "lampu_ruang_belakang", {0, room_height - 0.08f, 0}, {1, 0.9f, 0.72f, 1}, 1.4f, 8);
-  slab(scene, "meja_tanda_tangan", {0, 0, 0}, {1.7f, table_height, 0.95f}, "wood_teak", true, &room);
-  slab(scene, "kursi_tanda_tangan", seat_spot + Vec3(0, 0, -0.35f), {0.7f, 0.65f, 0.7f}, "plastic_blue", true, &room);
+  slab(scene, "meja_tanda_tangan", {0, 0, 0.1f}, {1.7f, table_height, 0.95f}, "wood_teak", true, &room);
+  // The seat under the player: drawn, not solid, or the rig would stand on it.
+  slab(scene, "kursi_tanda_tangan", seat_spot + Vec3(0, 0, -0.2f), {0.7f, 0.65f, 0.7f}, "plastic_blue", false, &room);
   // The hallway outside the door, where the thug comes from and goes to.
   slab(scene, "lorong_belakang_lantai", {6, -0.2f, -0.5f}, {6, 0.2f, 3}, "concrete", true, &room);
   slab(scene, "lorong_belakang_dinding", {6, 0, 1.1f}, {6, room_height, 0.2f}, "wall_outside", true, &room);
@@ -128,17 +129,17 @@ void add_back_room(GameScene& game, sc_tanda_tangan& s) {
   cue.tag = "tanpa_e";
 
   // The paper with a place for the signature, the pen, the gown he brings back.
-  Object& paper = slab(scene, "kertas", {0, table_height, -0.2f}, {0.3f, 0.004f, 0.42f}, "white_plastic", false);
+  Object& paper = slab(scene, "kertas", {0, table_height, 0.2f}, {0.3f, 0.004f, 0.42f}, "white_plastic", false);
   paper.add<Collider>().size = Vec3(1);
   s.kertas = &paper;
   r.piring_tahu_di_meja = &paper;
   Object& pen =
-      slab(scene, "pulpen_tanda_tangan", {0.3f, table_height, -0.2f}, {0.03f, 0.03f, 0.2f}, "plastic_blue", false);
+      slab(scene, "pulpen_tanda_tangan", {0.3f, table_height, 0.2f}, {0.03f, 0.03f, 0.2f}, "plastic_blue", false);
   pen.add<Collider>().size = {3, 3, 1.2f};
   s.pulpen = &pen;
   r.batang_rokok_meja = &pen;
   Object& gown =
-      slab(scene, "baju_operasi_di_meja", {0, table_height, 0.15f}, {0.5f, 0.08f, 0.35f}, "fabric_green", false);
+      slab(scene, "baju_operasi_di_meja", {-0.45f, table_height, 0.3f}, {0.5f, 0.08f, 0.35f}, "fabric_green", false);
   gown.add<Collider>().size = Vec3(1.2f);
   r.hp_android_di_tangan = &gown;
 }
@@ -153,7 +154,7 @@ void add_thug(GameScene& game, sc_tanda_tangan& s) {
   s.agent = t.person.agent;
   s.anim_cc_preman = t.animator;
   r.go_preman = t.root;
-  s.target = &house::marker(scene, "lokasi_preman_di_meja", {1.25f, 0, 0.35f}, -90);
+  s.target = &house::marker(scene, "lokasi_preman_di_meja", {1.2f, 0, 1.1f}, -135);
   s.target_2 = &house::marker(scene, "lokasi_preman_di_luar", {7.5f, 0, -0.5f}, 90);
   // The gown he carries in, in his hands.
   Object& carried = slab(scene, "baju_operasi_dibawa", Vec3(0), {0.5f, 0.1f, 0.35f}, "fabric_green", false, t.root);
@@ -332,7 +333,6 @@ void build_signature(Scene& scene) {
   add_player(game, house::marker(scene, "kursi_pemain", seat_spot, 0));
   // Seated at the table: the eye at 1.8 on both rigs; the handheld rig holds no preset here.
   if (r.CameraHP) r.CameraHP->set_local_position({0, 1.8f, 0});
-  if (r.CameraPC) r.CameraPC->set_position({seat_spot.x, 1.8f, seat_spot.z});
   game.hub.camera_utama = scene.device().is_handheld() ? r.CameraHP : r.CameraPC;
   for (sc_raycast* ray : {game.hub.sc_Raycast_PC, game.hub.sc_Raycast_HP}) {
     if (ray) ray->maxDistance = 7;
