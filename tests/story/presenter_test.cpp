@@ -1,3 +1,5 @@
+#include "common/rupiah.h"
+#include "dialog/text_files.h"
 #include "tests/story/story_fixture.h"
 
 namespace {
@@ -180,6 +182,23 @@ TEST_F(Presenter, EveryTranslatedLineFitsThePanel) {
     }
   }
   EXPECT_GE(longest, 2);
+}
+
+TEST_F(Presenter, EveryIndonesianLineFitsThePanel) {
+  const Label& line = *hub().Text_dialognya;
+  const Vec2 room = line.object().get<Rect>()->laid_out_size();
+  const std::string file(text_files::indonesian_lines_file_name);
+  const text_files::IndonesianLines indonesian =
+      text_files::parse_indonesian_lines(HeadlessGame::assets().text_file(file), file);
+  const std::string amount = rupiah_text(game.device, 12'345'678);
+  ASSERT_FALSE(indonesian.lines.empty());
+  for (const auto& [key, variants] : indonesian.lines) {
+    for (const IndonesianLine& variant : variants) {
+      const std::string text = variant.text.format(amount, amount);
+      EXPECT_LE(measure_text(text, room.x, line.size, line.bold).size.y, room.y)
+          << key.dialog << " " << key.line << ": " << text;
+    }
+  }
 }
 
 }  // namespace
