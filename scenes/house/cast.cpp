@@ -104,6 +104,18 @@ void walk_stopper(Scene& scene, const Object& waypoint, sc_gerakan_istri* wife) 
   stopper.add<sc_deteksi_penghenti_jalan>().sc_Gerakan_Istri = wife;
 }
 
+// Opens a closed door when the one walker it waits for comes up to it, so that she never walks through the leaf on
+// the days when nothing else opens it for her.
+class DoorForWalker : public Component {
+ public:
+  Object* walker = nullptr;
+  Animator* door = nullptr;
+
+  void on_trigger_enter(Collider& other) override {
+    if (&other.object() == walker && door && door->aksi() == 0) door->set_aksi(1);
+  }
+};
+
 Animator* door_animator(Object* leaf) {
   for (Object* o = leaf; o; o = o->parent()) {
     if (auto* animator = o->get<Animator>()) return animator;
@@ -241,6 +253,11 @@ void add_daughters(GameScene& game, sc_gerakan_istri& wife) {
   girl.kresek_1 = &block(scene, "kresek_1", {-1.2f, 1.2f, 7.9f}, {0.3f, 0.25f, 0.2f}, tag::none, Solid::none);
   girl.kresek_2 = &block(scene, "kresek_2", {-0.9f, 1.2f, 7.9f}, {0.3f, 0.25f, 0.2f}, tag::none, Solid::none);
   for (Object* bag : {girl.kresek_meja, girl.kresek_1, girl.kresek_2}) bag->hide();
+  // Inside her room before her door: the door gives way to her as she comes out.
+  Object& doorstep = trigger_box(scene, "ambang_pintu_kamar_zovuz", {-2.6f, 1.1f, -4.9f}, {1.4f, 2.2f, 0.9f});
+  auto& opener = doorstep.add<DoorForWalker>();
+  opener.walker = p.root;
+  opener.door = girl.anim_cc_pintu_kamar_anak;
   game.hub.sc_Gerakan_Anak_SMP = &girl;
   r.sc_Gerakan_Anak_SMP = &girl;
   r.go_zovuz_seragam = p.root;

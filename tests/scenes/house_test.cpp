@@ -567,3 +567,25 @@ TEST(HouseScenes, TheWardrobesClothesAreInReachWhereverItsRightDoorIs) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HouseScenes, TheDaughtersDoorOpensForHerAsSheComesOut) {
+  Loaded house = load("scene_game_utama");
+  sc_skenario_game& r = *house.registry;
+  auto& girl = *r.go_zovuz_seragam->get<sc_gerakan_anak_SMP>();
+  Animator* door = girl.anim_cc_pintu_kamar_anak;
+  ASSERT_NE(door, nullptr);
+  door->set_aksi(0);
+  r.go_zovuz_seragam->show();
+  r.go_zovuz_seragam->place_at(*girl.lokasi_awal_anak);
+  house.game->run_frames(2);
+  girl.agent->set_enabled(true);
+  girl.bergerak_ke_target(0);
+  ASSERT_TRUE(house.game->run_until([&] { return door->aksi() == 1; }, 5)) << "she walks into her closed door";
+  // Out of her room and by the seat in a walk's time.
+  EXPECT_TRUE(house.game->run_until(
+      [&] { return glm::distance(r.go_zovuz_seragam->position(), girl.targetnya[0]->position()) < 0.6f; }, 10));
+}
+
+}  // namespace
