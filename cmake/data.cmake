@@ -3,6 +3,14 @@
 set(data ${PROJECT_BINARY_DIR}/data)
 file(RELATIVE_PATH installed_data ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR}/sekali-lagi)
 set_property(SOURCE engine/data/files.cpp PROPERTY COMPILE_DEFINITIONS "INSTALLED_DATA=\"${installed_data}\"")
+
+# What a desktop needs to list the game in its menu: its entry and its icon, as drawn and as baked.
+install(FILES app/sekali-lagi.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES assets/pictures/icon.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+        RENAME sekali-lagi.svg)
+install(FILES ${data}/pictures/icon.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/64x64/apps
+        RENAME sekali-lagi.png)
+
 if(BAKED_DATA)
   file(CREATE_LINK ${BAKED_DATA} ${data} SYMBOLIC)
   add_custom_target(data)

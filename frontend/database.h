@@ -3,6 +3,7 @@
 class Store;
 
 // The first-run defaults: written together when the stored "id_player" is empty, which only a store that was never
-// filled, or was just erased, has. Otherwise it changes nothing, so the player's choices survive restarts. The splash
-// and the main menu both call it.
+// filled, or was just erased, has. Otherwise it keeps the player's choices, so that they survive restarts, and only
+// gives each value the game cannot use (a language it does not have, a sum near the ends of an int, a field of view
+// that is not a number, a value of another type) its default. The splash and the main menu both call it.
 void buat_database(Store& store);
