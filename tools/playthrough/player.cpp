@@ -462,6 +462,26 @@ Intended Player::press_until(std::string button_name, std::string until, double 
                 });
 }
 
+Intended Player::press_offers_until(std::vector<std::string> button_names, std::string goal_name,
+                                    std::function<bool()> goal, double seconds) {
+  auto rest = std::make_shared<int>(0);
+  return intend(goal_name + ", answering what is offered", seconds, [this, button_names, goal, rest] {
+    if (goal()) return true;
+    // A moment between presses, to see what the last one did.
+    if (++*rest < 20) return false;
+    std::vector<Object*> open;
+    for (const std::string& name : button_names) {
+      Object* button = find(name);
+      if (button && clickable(*button)) open.push_back(button);
+    }
+    if (open.empty()) return false;
+    *rest = 0;
+    click(*open[std::size_t(pick(int(open.size())))]);
+    observe();
+    return false;
+  });
+}
+
 Intended Player::press_one_of(std::vector<std::string> button_names, double seconds) {
   std::string listed;
   for (const std::string& name : button_names) listed += (listed.empty() ? "" : ", ") + name;

@@ -89,6 +89,10 @@ class Player {
   Intended press(std::string button_name, double seconds = 20);
   // Presses it `times` times, as fast as a thumb.
   Intended press_repeatedly(std::string button_name, int times, double seconds = 20);
+  // Until `goal` is seen, presses whichever of the buttons is offered (the seed's pick when several are), one a
+  // moment, as a player answers what the game puts up.
+  Intended press_offers_until(std::vector<std::string> button_names, std::string goal_name, std::function<bool()> goal,
+                              double seconds);
   // Presses it again and again, as fast as a thumb, until the button `until` can be pressed.
   Intended press_until(std::string button_name, std::string until, double seconds = 30);
   // Presses the seed's pick among those of the buttons that can be pressed, once any can.
@@ -111,6 +115,7 @@ class Player {
 
   // Reading the game, as a player reads the screen.
   Scene& scene() const { return game_.scene(); }
+  const Store& store() const { return game_.store; }
   Object* find(std::string_view name) const;
   bool dialog_open() const;
   bool ending_reached(int ending) const;

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "common/scene_names.h"
+#include "common/store.h"
+#include "common/stored_keys.h"
 
 namespace {
 
@@ -229,6 +231,25 @@ Route demo_to_an_ending(Player& play) {
   return from_the_splash(play, demo, play.pick(2) == 0 ? refuse_the_link : refuse_the_loan);
 }
 
+// Day 25, which no road of the story leads to: the game is started from a store that holds it, as a checkpoint
+// start of the menu would leave it. The bike's instalment is asked for, and paid, and day 30 begins.
+Route scenario_6(Player& play) {
+  const int language = play.options().language;
+  co_await play.launch(scene_name::house, [language](Store& store) {
+    store.set_int(stored::language, language);
+    store.set_int(stored::scenario, 6);
+    store.set_int(stored::continue_mode, 5);
+    store.set_int(stored::has_seen_an_ending, 1);
+    store.set_int(stored::savings, 1'400'000);
+  });
+  co_await play.use("hp_android_di_meja", 60);
+  std::vector<std::string> offers = small_choices;
+  offers.emplace_back(send);
+  co_await play.press_offers_until(
+      offers, "the morning of day 30", [&play] { return play.store().get_int(stored::scenario) == 7; }, 240);
+  co_await play.read_dialog(60);
+}
+
 }  // namespace
 
 const std::vector<RouteInfo>& routes() {
@@ -236,6 +257,7 @@ const std::vector<RouteInfo>& routes() {
       {"ending-1", "from the splash on a first run, refusing the link, to the ending panel and back to the menu",
        ending_1},
       {"ending-2", "from the splash, refusing the loan, through the tips and back to the menu", ending_2},
+      {"scenario-6", "from a store that holds day 25, through the instalment's choice, to day 30", scenario_6},
       {"demo", "the demo from its splash to an ending and back to its menu", demo_to_an_ending},
   };
   return all;
