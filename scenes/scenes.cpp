@@ -21,7 +21,7 @@ const std::vector<Builder> builders = {
     {scene_name::house, build_house},         {scene_name::demo_house, build_house},
     {scene_name::night, build_house},         {scene_name::dying_night, build_house},
     {scene_name::chase, build_chase},         {scene_name::run_ending, build_run_ending},
-    {scene_name::signature, build_signature},
+    {scene_name::signature, build_signature}, {scene_name::epilogue, build_epilogue},
 };
 
 }  // namespace

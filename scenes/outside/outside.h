@@ -19,6 +19,8 @@ void build_chase(Scene& scene);
 void build_run_ending(Scene& scene);
 // The back room and the pad, the corridor and the operating room.
 void build_signature(Scene& scene);
+// The roadside food stall by day.
+void build_epilogue(Scene& scene);
 
 namespace outside {
 

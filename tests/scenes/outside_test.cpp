@@ -296,3 +296,27 @@ TEST_F(SignatureScene, SavingTheSignatureLogsWhetherItWasWritten) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(EpilogueScene, OpensOnTheStallAndPlaysThroughTheCallToTheEnd) {
+  HeadlessGame game;
+  game.load("scene_jualan");
+  game.run_frames(1);
+  auto& r = *game.scene().first<sc_skenario_game>();
+  auto& hub = *game.scene().first<sc_script_utama>();
+  for (Object* needed : {r.go_zovuz_seragam, r.go_istrinya, r.piring_di_meja, r.gelas_kopi_di_meja, r.televisi,
+                         r.gelas_kopi_di_tangan, r.piring_ada_pisang_goreng_di_tangan,
+                         r.piring_ada_pisang_goreng_di_tangan_2, r.hp_android_di_tangan, r.piring_tahu_di_meja}) {
+    ASSERT_NE(needed, nullptr);
+  }
+  EXPECT_EQ(hub.sc_Raycast, nullptr);
+  EXPECT_TRUE(r.piring_di_meja->shown()) << "no opening shot";
+  EXPECT_TRUE(r.hp_android_di_tangan->shown()) << "no phone on the stall";
+  EXPECT_FALSE(game.scene().first<setting_player>()->Button_pause->shown());
+  const Object* over = game.scene().first<setting_player>()->Button_next_to_main_menu_game_over;
+  ASSERT_TRUE(play_through(
+      game, 1, [&] { return over->shown(); }, 300));
+}
+
+}  // namespace
