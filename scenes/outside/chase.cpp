@@ -21,6 +21,7 @@
 #include "story/setting_player.h"
 #include "world/characters/sc_gerakan_mas_zazi.h"
 #include "world/characters/sc_gerakan_preman.h"
+#include "world/effects/image_effects.h"
 #include "world/effects/sc_text_glitch.h"
 #include "world/interaction/sc_camera_bergetar.h"
 #include "world/interaction/sc_deteksi.h"
@@ -194,6 +195,10 @@ sc_gerakan_preman& add_thug(GameScene& game) {
     Object& camera = scene.add("Camera_ngelihat_mas_zazi_duduk_" + std::to_string(i + 1));
     // Above the player's camera, which stays on behind it.
     shot(game, camera, views[i].first, views[i].second, 3);
+    // The capture seen as through a torn horror tape.
+    auto& tape = camera.add<HorrorVHSGlitchController>();
+    tape.glitchMaterial = EffectMaterial{std::string(HorrorVHSGlitchController::shader)};
+    tape.intensity = 0.35f + 0.1f * float(i);
     auto& shake = camera.add<sc_camera_bergetar>();
     shake.camTransform = &camera;
     shake.sc_Script_Utama = &game.hub;

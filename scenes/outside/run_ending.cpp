@@ -18,6 +18,7 @@
 #include "story/sc_script_utama.h"
 #include "story/sc_skenario_game.h"
 #include "story/setting_player.h"
+#include "world/effects/image_effects.h"
 #include "world/effects/sc_animasi_glitch_sendiri.h"
 #include "world/effects/sc_ganti_material.h"
 #include "world/effects/sc_jalan_tanpa_batas.h"
@@ -278,6 +279,21 @@ void add_run_ending(GameScene& game) {
       &camera_rig(game, "camera_melihat_mas_zazi_zoom", phone_at_knees + Vec3(-0.05f, 0.4f, -0.12f), phone_at_knees, 8);
   run.camera_melihat_mas_zazi_berbaring_2 =
       &camera_rig(game, "camera_melihat_mas_zazi_berbaring_2", {-3.5f, 1.0f, 3.5f}, {0, 0.3f, 0.4f}, 6);
+  // The road as a worn home video; the collapse with a band of torn picture; the knees with faces in the grain; the
+  // phone's screen breaking up.
+  auto& video = run.Main_Camera_ending->add<VHSFilterController>();
+  video.material = EffectMaterial{std::string(VHSFilterController::shader)};
+  auto& band = collapse.add<VHSGlitchEffect_besar>();
+  band.glitchMaterial = EffectMaterial{std::string(VHSGlitchEffect_besar::shader)};
+  band.bottomLimit = 0.35f;
+  band.topLimit = 0.55f;
+  auto& faces = run.camera_melihat_mas_zazi_berlutut->add<ParadeolonEffect>();
+  faces.material = EffectMaterial{std::string(ParadeolonEffect::shader)};
+  faces.intensity = 0.35f;
+  auto& torn = run.camera_melihat_mas_zazi_zoom->add<GlitchEffect>();
+  torn.glitchMaterial = EffectMaterial{std::string(GlitchEffect::shader)};
+  torn.intensity = 0.25f;
+
   // The shot at the track rises away before the train; its animation is on its rig, the shake on the camera.
   Object& leaving_rig = house::marker(scene, "rig_camera_terlindas", Vec3(0));
   Object& leaving = leaving_rig.add_child("camera_melihat_mas_zazi_mau_berbaring");

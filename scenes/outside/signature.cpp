@@ -22,6 +22,7 @@
 #include "story/sc_skenario_game.h"
 #include "story/setting_player.h"
 #include "world/characters/sc_benda_bergerak_ke_target.h"
+#include "world/effects/image_effects.h"
 #include "world/effects/sc_animasi_glitch_sendiri.h"
 #include "world/effects/sc_ganti_material.h"
 #include "world/interaction/sc_raycast.h"
@@ -320,6 +321,17 @@ void add_hospital(GameScene& game, sc_tanda_tangan& s) {
   Object& cold_box = scene.add("kamera_kulkas");
   shot(game, cold_box, fridge + Vec3(-2.4f, 1.7f, -1.6f), fridge + Vec3(0, 1.1f, 0), 3);
   r.pintu_depan = &cold_box;
+
+  // The corridor on a worn tape; red blocks over the slow shot of the operation; the cold box in crushed colours.
+  for (Object* corridor_shot : {r.televisi, r.gelas_kopi_di_tangan}) {
+    corridor_shot->add<VHSGlitchEffect>().material = EffectMaterial{std::string(VHSGlitchEffect::shader)};
+  }
+  auto& red = drifting.add<MatrixRedGlitchEffect>();
+  red.glitchMaterial = EffectMaterial{std::string(MatrixRedGlitchEffect::shader)};
+  red.glitchAlpha = 0.35f;
+  auto& crushed = cold_box.add<PosterizeEffect>();
+  crushed.material = EffectMaterial{std::string(PosterizeEffect::shader)};
+  crushed.on = true;
 }
 
 }  // namespace
