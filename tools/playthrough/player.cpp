@@ -20,6 +20,7 @@ constexpr double frame_seconds = HeadlessGame::frame_seconds;
 // The view is near enough when the ray is on the thing; past this many degrees a turn is never slowed.
 constexpr float full_turn_degrees = 12;
 constexpr float most_pixels_a_frame = 60;
+constexpr double panel_fade_seconds = 1.5;
 
 Vec2 view_angles(const Object& view) {
   const Vec3 f = view.forward();
@@ -267,14 +268,18 @@ void Player::observe() {
 
   // Panels that ask for a choice, and the ending's.
   std::string panel;
-  for (const char* name : {"Panel_kasih_pilihan", "Panel_kasih_pilihan_tagihan", "panel_game_over",
-                           "Image_tips_berhenti", "Panel_tampilan_gagal_selametin_zovuz"}) {
+  for (const char* name : {"bagian_whatsapp", "bagian_login_game_0", "bagian_sign_up", "bagian_main_menu_judi",
+                           "bg_isi_top_up", "bagian_bagian_masukin_taruhan", "bg_isi_pilihan_taruhan", "bagian_hasil",
+                           "bagian_pinjol_1", "bagian_404", "Panel_kasih_pilihan", "Panel_kasih_pilihan_tagihan",
+                           "panel_game_over", "Image_tips_berhenti", "Panel_tampilan_gagal_selametin_zovuz"}) {
     if (find(name)) panel = name;
   }
   if (panel != panel_seen_) {
     panel_seen_ = panel;
-    if (!panel.empty()) shot("panel " + panel);
+    // Panels fade in: the shot waits until a player would be reading it.
+    panel_shot_in_ = panel.empty() ? -1 : int(panel_fade_seconds / frame_seconds);
   }
+  if (panel_shot_in_ >= 0 && panel_shot_in_-- == 0) shot("panel " + panel);
 
   // Each ending is recorded once, when its panel comes up.
   const std::string endings = game_.store.get_string(stored::endings_reached);
@@ -286,7 +291,14 @@ void Player::observe() {
 
 // --- Hands.
 
-void Player::click(const Object& button) { game_.click(button); }
+void Player::click(const Object& button) {
+  // The panel is read before it is answered.
+  if (panel_shot_in_ > 0) {
+    panel_shot_in_ = -1;
+    shot("panel " + panel_seen_);
+  }
+  game_.click(button);
+}
 
 void Player::tap_key(Key key) {
   game_.tap(key);

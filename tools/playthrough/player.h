@@ -173,6 +173,7 @@ class Player {
   std::string line_seen_;
   const Object* camera_seen_ = nullptr;
   std::string panel_seen_;
+  int panel_shot_in_ = -1;
   std::string endings_seen_;
   int shots_ = 0;
 
