@@ -263,7 +263,8 @@ void add_hospital(GameScene& game, sc_tanda_tangan& s) {
   auto& gown_look = body.root->add<sc_ganti_material>();
   if (Object* figure = body.root->find("badan")) gown_look.skinned_render = figure->get_below<MeshRenderer>();
   gown_look.matnya = {find_material(assets, "fabric_grey"), find_material(assets, "fabric_green")};
-  body.root->hide();
+  // It shows with the room.
+  body.root->set_parent(&room);
   r.piring_ada_pisang_goreng_di_tangan_2 = body.root;
   s.anim_cc_mas_zazi_operasi = body.animator;
 
