@@ -104,6 +104,7 @@ void Player::run_step(Step& step) {
     if (step.frame()) return;
     if (waited >= step.seconds) {
       release_look();
+      shot("stuck");
       std::ostringstream message;
       message << "After " << step.seconds << " s still waiting for " << step.waited_for
               << ".\nSeen: " << what_is_seen();
