@@ -345,7 +345,8 @@ void build_signature(Scene& scene) {
   add_glitch_overlays(game);
   add_player(game, house::marker(scene, "kursi_pemain", seat_spot, 0));
   // Seated at the table: the eye at 1.8 on both rigs; the handheld rig holds no preset here.
-  if (r.CameraHP) r.CameraHP->set_local_position({0, 1.8f, 0});
+  // The handheld rig floats where it was put, without gravity, so its eye is placed in the world.
+  if (r.CameraHP) r.CameraHP->set_position({seat_spot.x, 1.8f, seat_spot.z});
   game.hub.camera_utama = scene.device().is_handheld() ? r.CameraHP : r.CameraPC;
   for (sc_raycast* ray : {game.hub.sc_Raycast_PC, game.hub.sc_Raycast_HP}) {
     if (ray) ray->maxDistance = 7;

@@ -235,6 +235,16 @@ TEST_F(SignatureScene, SetsWhatTheSigningTheHubAndThePadRead) {
   EXPECT_FLOAT_EQ(hub().sc_Raycast->maxDistance, 7);
 }
 
+TEST(SignatureSeat, PutsTheEyeAtTheSeatedHeightOnBothDevices) {
+  for (DeviceKind kind : {DeviceKind::desktop, DeviceKind::handheld}) {
+    HeadlessGame game(kind);
+    game.load("scene_tanda_tangan");
+    game.run_for(3);
+    const Object& eye = game.scene().first<sc_script_utama>()->sc_Raycast->object();
+    EXPECT_NEAR(eye.position().y, 1.8f, 0.05f) << (kind == DeviceKind::handheld ? "handheld" : "desktop");
+  }
+}
+
 TEST_F(SignatureScene, TheThugComesInWithThePaperWhenTheDoorIsLookedAt) {
   Object& thug = *registry().go_preman;
   // He turns in his seat toward the doorway on his right.
