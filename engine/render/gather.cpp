@@ -75,17 +75,26 @@ GpuMesh::~GpuMesh() {
 }
 
 void upload(GpuMesh& gpu, const std::vector<Vertex>& vertices, const std::vector<std::vector<std::uint32_t>>& slots) {
+  // Each slot gets its own run of vertices, so that drawing one slot shades only the vertices it uses rather than all
+  // those between its lowest and highest index; a vertex two slots share is kept twice.
   std::vector<float> packed;
   packed.reserve(vertices.size() * vertex_floats);
-  for (const Vertex& v : vertices) {
-    packed.insert(packed.end(),
-                  {v.position.x, v.position.y, v.position.z, v.normal.x, v.normal.y, v.normal.z, v.uv.x, v.uv.y,
-                   v.color.r, v.color.g, v.color.b, v.color.a, float(v.bones[0]), float(v.bones[1]), v.weight});
-  }
   std::vector<std::uint32_t> indices;
+  std::vector<std::uint32_t> renumbered(vertices.size());
+  std::uint32_t next = 0;
   for (const auto& slot : slots) {
     gpu.slots.emplace_back(GLsizei(indices.size()), GLsizei(slot.size()));
-    indices.insert(indices.end(), slot.begin(), slot.end());
+    std::ranges::fill(renumbered, ~0u);
+    for (const std::uint32_t index : slot) {
+      if (renumbered[index] == ~0u) {
+        renumbered[index] = next++;
+        const Vertex& v = vertices[index];
+        packed.insert(packed.end(),
+                      {v.position.x, v.position.y, v.position.z, v.normal.x, v.normal.y, v.normal.z, v.uv.x, v.uv.y,
+                       v.color.r, v.color.g, v.color.b, v.color.a, float(v.bones[0]), float(v.bones[1]), v.weight});
+      }
+      indices.push_back(renumbered[index]);
+    }
   }
   glGenVertexArrays(1, &gpu.vao);
   glBindVertexArray(gpu.vao);

@@ -99,8 +99,10 @@ void Renderer::State::draw_interface(const std::vector<Quad>& quads, Vec2 window
   program.set("picture", 0);
   glBindVertexArray(quad_vao);
   glBindBuffer(GL_ARRAY_BUFFER, quad_buffer);
+  // Quads that share a picture, a filter and a clip go to the card together. Every corner goes up in one buffer before
+  // any is drawn: refilling the buffer between draws would make the drawing wait for the draws before.
   std::vector<float> corners;
-  // Quads that share a picture, a filter and a clip go to the card together.
+  std::vector<std::pair<std::size_t, std::size_t>> batches;
   for (std::size_t first = 0; first < quads.size();) {
     const Quad& lead = quads[first];
     std::size_t end = first;
@@ -119,6 +121,12 @@ void Renderer::State::draw_interface(const std::vector<Quad>& quads, Vec2 window
                                        q.color.b, q.color.a});
       }
     }
+    batches.emplace_back(first, end);
+    first = end;
+  }
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(corners.size() * sizeof(float)), corners.data(), GL_STREAM_DRAW);
+  for (const auto& [first, end] : batches) {
+    const Quad& lead = quads[first];
     const GLuint picture = texture(lead.texture);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, picture);
@@ -131,10 +139,7 @@ void Renderer::State::draw_interface(const std::vector<Quad>& quads, Vec2 window
     const Vec4 clip = glm::clamp(lead.clip, Vec4(0), Vec4(window, window));
     glScissor(GLint(clip.x), GLint(clip.y), GLsizei(std::max(0.0f, clip.z - clip.x)),
               GLsizei(std::max(0.0f, clip.w - clip.y)));
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(corners.size() * sizeof(float)), corners.data(), GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, GLsizei(corners.size() / 8));
-    corners.clear();
-    first = end;
+    glDrawArrays(GL_TRIANGLES, GLint(first * 6), GLsizei((end - first) * 6));
   }
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_BLEND);
