@@ -233,6 +233,7 @@ Routine sc_script_utama::proses_penambahan_id_dialog() {
 
 void sc_script_utama::ganti_tasknya(int id, std::string text) {
   if (id == 0) {
+    ++banner_hides;
     anim_cc_bagian_task->set_aksi(shown::hidden);
     return;
   }
@@ -241,7 +242,9 @@ void sc_script_utama::ganti_tasknya(int id, std::string text) {
 
 Routine sc_script_utama::proses_ganti_task(std::string text) {
   anim_cc_bagian_task->set_aksi(shown::hidden);
+  const int hides = banner_hides;
   co_await wait(1.5);
+  if (hides != banner_hides) co_return;
   Text_tasknya->set_text(text);
   anim_cc_bagian_task->set_aksi(shown::in);
 }

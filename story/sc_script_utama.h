@@ -165,9 +165,12 @@ class sc_script_utama : public Component {
   void fungsi_button_next_dialog();
   Routine proses_jeda_ganti_id_dialog(int id);
   Routine proses_penambahan_id_dialog();
-  // 0 hides the banner; any other id shows `text` 1.5 seconds later.
+  // 0 hides the banner and drops any change still waiting, so a task done before its banner came up stays away; any
+  // other id shows `text` 1.5 seconds later.
   void ganti_tasknya(int id, std::string text);
   Routine proses_ganti_task(std::string text);
+  // Raised by every hide; a waiting change shows only if no hide came during its wait.
+  int banner_hides = 0;
 
   // Scenario start: the day title holds the black panel `durasi0` seconds, shows `textnya` `durasi` seconds, builds
   // the scenario's layout behind the panel and reveals the scene.

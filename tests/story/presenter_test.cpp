@@ -161,6 +161,20 @@ TEST_F(Presenter, TheTaskBannerShowsItsNewTextOneAndAHalfSecondsLater) {
   EXPECT_EQ(hub().Text_tasknya->text(), "Take the remote");
 }
 
+TEST_F(Presenter, ATaskDoneBeforeItsBannerCameUpNeverShows) {
+  hub().ganti_tasknya(1, "Take the remote");
+  game.run_for(0.5);
+  hub().ganti_tasknya(0, "");
+  game.run_for(2);
+  EXPECT_EQ(hub().anim_cc_bagian_task->aksi(), 0);
+  EXPECT_NE(hub().Text_tasknya->text(), "Take the remote");
+  // A new task after the hide still comes up.
+  hub().ganti_tasknya(1, "Switch the TV off");
+  game.run_for(1.6);
+  EXPECT_EQ(hub().anim_cc_bagian_task->aksi(), 1);
+  EXPECT_EQ(hub().Text_tasknya->text(), "Switch the TV off");
+}
+
 }  // namespace
 
 namespace {
