@@ -12,3 +12,6 @@ struct RouteInfo {
 };
 
 const std::vector<RouteInfo>& routes();
+
+// Each file of routes adds its own to the list.
+void add_first_days_routes(std::vector<RouteInfo>& all);

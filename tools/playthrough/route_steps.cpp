@@ -1,0 +1,114 @@
+#include "tools/playthrough/route_steps.h"
+
+#include <string>
+
+#include "common/scene_names.h"
+
+const std::vector<std::string> small_choices = {"Button_pilihan_kecil_1", "Button_pilihan_kecil_2",
+                                                "Button_pilihan_kecil_3"};
+const std::vector<std::string> top_ups = {"nominal_1", "nominal_2", "nominal_3", "nominal_4"};
+const std::vector<std::string> spin_counts = {"spin_3x", "spin_5x", "spin_7x"};
+
+// From the splash of a first run through the new-game road of the menu into the house.
+Route new_game(Player& play, Edition edition) {
+  co_await play.launch(edition.splash);
+  co_await play.reach_scene(edition.menu, splash_seconds);
+  // The demo's menu first asks for a rating.
+  if (edition.demo) co_await play.press("Button_later_rating");
+  const std::string language_button = "Button_bahasa_" + std::to_string(play.options().language);
+  co_await play.press("Button_bahasa");
+  co_await play.press(language_button);
+  co_await play.press("Button_new_game");
+  // The demo goes straight in; the full game first warns, and tests the player's tapping.
+  const std::string house(edition.house);
+  co_await play.wait_until(
+      "the content warning or the house",
+      [&play, &house] { return play.can_press("Button_lanjut_peringatan_awal") || play.scene().name() == house; },
+      scene_change_seconds);
+  if (play.scene().name() != house) {
+    co_await play.press("Button_lanjut_peringatan_awal");
+    // The censor options are offered in Indonesian only.
+    if (play.options().language == 0) co_await play.press("Button_lanjut_konten_sensor");
+    co_await play.press_until("Button_tap", "Button_lanjutkan_saat_test");
+    co_await play.press("Button_lanjutkan_saat_test");
+    co_await play.reach_scene(edition.house, scene_change_seconds);
+  }
+}
+
+// The first morning up to the table phone's chat: the wife's meal, the daughter, the news, the phone.
+Route first_morning(Player& play) {
+  // The seat faces the bedroom door; seeing it calls the wife out.
+  co_await play.look_at("pintu_kamar_utama");
+  co_await play.use("istri", 40);
+  co_await play.read_dialog();
+  co_await play.press_one_of(small_choices);
+  co_await play.read_dialog();
+  // Two bites or sips, in the seed's mix: the first opens the daughter's door, the second brings her out.
+  for (int bite = 0; bite < 2; ++bite) {
+    const std::string thing = play.pick(2) == 0 ? "piring_di_meja" : "gelas_kopi_di_meja";
+    co_await play.use(thing);
+  }
+  co_await play.use("anak_SMP", 40);
+  co_await play.read_dialog();
+  co_await play.press_one_of(small_choices);
+  co_await play.read_dialog();
+  co_await play.use("tv_tabung", 40);
+  co_await play.read_dialog();
+  co_await play.use("remote_tv_berita");
+  co_await play.use("tv_berita");
+  co_await play.read_dialog();
+  co_await play.use("hp_android_di_meja", 40);
+  co_await play.read_dialog();
+}
+
+// One series on the site: PLAY, Place bet, an amount, a spin count, PLAY, the dice, Confirm. When the site warns
+// that the bet cannot be played, the smallest bet next; when even that cannot, money is topped up first.
+Route series(Player& play) {
+  co_await play.wait_until(
+      "the site's menu or its bet screen",
+      [&play] { return play.can_press("Button_play") || play.can_press("Button_masukkan_taruhan"); }, 90);
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    if (attempt >= 2) {
+      co_await play.press("Button_back_di_taruhan");
+      co_await play.press("Button_top_up");
+      co_await play.press_one_of(top_ups);
+    }
+    if (play.can_press("Button_play")) co_await play.press("Button_play");
+    co_await play.press("Button_masukkan_taruhan");
+    if (attempt == 0) {
+      co_await play.press_one_of(top_ups);
+    } else {
+      co_await play.press("nominal_1");
+    }
+    co_await play.press_one_of(spin_counts);
+    co_await play.press("Button_play_game");
+    co_await play.wait_until(
+        "the dice to roll, or the site's warning",
+        [&play] { return play.find("bagian_permainan") || play.find("bg_text_peringatan_taruhan"); }, 10);
+    if (play.find("bagian_permainan")) {
+      co_await play.press("button_confirm", 120);
+      co_return;
+    }
+  }
+  co_await play.wait_until(
+      "a bet that the site takes", [] { return false; }, 1);
+}
+
+// The friend's link taken, an account made and logged in to, money put on the site.
+Route sign_up(Player& play) {
+  co_await play.press_until(std::string(send), "jawaban_1", 90);
+  co_await play.press("jawaban_1");
+  co_await play.press_until(std::string(send), "pesan_templeate_wa_yadi_url", 90);
+  co_await play.press("pesan_templeate_wa_yadi_url", 30);
+  co_await play.press("Button_sign_up_1");
+  co_await play.type_into("InputField_username", "zazi");
+  co_await play.type_into("InputField_email", "zazi88");
+  co_await play.type_into("InputField_password", "sekali lagi");
+  co_await play.type_into("InputField_password_confirm", "sekali lagi");
+  co_await play.press("Button_sign_up_2");
+  co_await play.type_into("InputField_username_login", "zazi");
+  co_await play.type_into("InputField_password_login", "sekali lagi");
+  co_await play.press("Button_login");
+  co_await play.press("Button_top_up");
+  co_await play.press_one_of(top_ups);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+// The pieces that several routes share: the new-game road, the first morning, a series on the site, the sign-up.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/scene_names.h"
+#include "tools/playthrough/player.h"
+
+// The three buttons of a small choice menu, and the site's amounts and spin counts.
+extern const std::vector<std::string> small_choices;
+extern const std::vector<std::string> top_ups;
+extern const std::vector<std::string> spin_counts;
+inline constexpr std::string_view send = "Button_kirim_pesan_WA_player";
+
+// How long a person gives each thing before deciding the game has stuck.
+inline constexpr double splash_seconds = 20;
+inline constexpr double scene_change_seconds = 30;
+
+// The scenes of the full game or of the demo.
+struct Edition {
+  std::string_view splash;
+  std::string_view menu;
+  std::string_view house;
+  // The demo's second chat offers no choice.
+  bool demo;
+};
+inline constexpr Edition full_game{scene_name::splash, scene_name::menu, scene_name::house, false};
+inline constexpr Edition demo_edition{scene_name::demo_splash, scene_name::demo_menu, scene_name::demo_house, true};
+
+// From the splash of a first run through the new-game road of the menu into the house.
+Route new_game(Player& play, Edition edition);
+// The first morning up to the table phone's chat: the wife's meal, the daughter, the news, the phone.
+Route first_morning(Player& play);
+// One series on the site: PLAY, Place bet, an amount, a spin count, PLAY, the dice, Confirm. When the site warns
+// that the bet cannot be played, the smallest bet next; when even that cannot, money is topped up first.
+Route series(Player& play);
+// The friend's link taken, an account made and logged in to, money put on the site.
+Route sign_up(Player& play);
