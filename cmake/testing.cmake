@@ -26,7 +26,17 @@ if(TARGET playthrough)
   endforeach()
 endif()
 
+# The real game played as a player plays it, which the story, world and phone tests share.
+find_sources(game_fixture_sources tests/fixture)
+add_library(game_fixture STATIC ${game_fixture_sources})
+target_include_directories(game_fixture PRIVATE ${PROJECT_SOURCE_DIR})
+target_link_libraries(game_fixture PUBLIC harness GTest::gtest)
+use_precompiled_headers(game_fixture)
+
 set(tools_test_libraries bakers)
+set(story_test_libraries game_fixture)
+set(world_test_libraries game_fixture)
+set(phone_test_libraries game_fixture)
 foreach(folder IN ITEMS engine story dialog world phone frontend scenes tools)
   add_program(${folder}_tests tests/${folder} harness ${${folder}_test_libraries} GTest::gtest_main)
   if(TARGET ${folder}_tests)

@@ -38,16 +38,16 @@ Object* unseen(Object* thing) {
 
 // A plate with the pieces that are eaten one by one: each piece is a child that the story hides.
 Object& plate(Scene& scene, std::string name, Vec3 at, int pieces, std::string_view piece) {
-  Object& dish = marker(scene, name, at);
+  // The dish draws the plate itself: the story eats its children one by one, so they are the pieces and nothing else.
+  Object& dish = place(scene, "house/plate", name, at);
   dish.tag = std::string(usable);
   auto& collider = dish.add<Collider>();
-  collider.size = {0.4f, 0.14f, 0.4f};
-  collider.center = {0, 0.07f, 0};
-  place(scene, "house/plate", name + "_piring", at, 0, &dish);
+  collider.size = Vec3(0.4f, 0.14f, 0.4f) / scale;
+  collider.center = Vec3(0, 0.07f, 0) / scale;
   for (int i = 0; i < pieces; ++i) {
     const float angle = 6.2832f * float(i) / float(pieces);
     const Vec3 spot = at + Vec3(std::cos(angle) * 0.08f, 0.02f + 0.012f * float(i % 2), std::sin(angle) * 0.08f);
-    place(scene, piece, name + "_" + std::to_string(i), spot, 47 * float(i), &dish);
+    place(scene, piece, name + "_" + std::to_string(i), spot, 47 * float(i), &dish).set_local_scale(Vec3(1));
   }
   return dish;
 }

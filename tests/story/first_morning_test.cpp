@@ -1,17 +1,22 @@
-#include "tests/story/story_fixture.h"
+#include "tests/fixture/game_fixture.h"
+#include "world/characters/sc_gerakan_istri.h"
 
 namespace {
 
-class FirstMorning : public StoryTest, public testing::WithParamInterface<DeviceKind> {};
+class FirstMorning : public GameTest, public testing::WithParamInterface<DeviceKind> {};
 
 // A new game, played: the day title, a look at the bedroom door, the wife comes, and her dialog leads to the money.
 TEST_P(FirstMorning, TheWifesDialogTypesOutAndLeadsToTheChoiceOfHerMoney) {
   store().set_int(stored::language, language::english);
   store().set_int(stored::savings, 3'000'000);
   load("scene_game_utama", GetParam());
-  // The seat faces the bedroom door: once the morning is shown, seeing it calls her out of the kitchen to her spot,
-  // where she can be spoken to.
+  // Once the morning is shown, a look at the bedroom door calls her out of the kitchen to her spot by the seat, where
+  // she can be spoken to.
+  Object& door = *registry().pintu_kamar_utama;
+  ASSERT_TRUE(game.run_until([&] { return door.tag == "tanpa_e"; }, 14)) << "the morning never woke the door";
+  turn_toward(door.position() + Vec3(0, 1.4f, 0), [&] { return game.scene().first<sc_gerakan_istri>()->bergerak; });
   ASSERT_TRUE(game.run_until([&] { return registry().go_istrinya->tag == "benda"; }, 20));
+  ASSERT_TRUE(turn_toward(registry().go_istrinya->position() + Vec3(0, 1.4f, 0), [&] { return prompt() == "istri"; }));
   if (GetParam() == DeviceKind::desktop) {
     game.input.push(KeyEvent{Key::e, true});
     ASSERT_TRUE(game.run_until([&] { return hub().ada_dialog; }, 3));

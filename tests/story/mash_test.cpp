@@ -1,8 +1,8 @@
-#include "tests/story/story_fixture.h"
+#include "tests/fixture/game_fixture.h"
 
 namespace {
 
-class Mash : public StoryTest {
+class Mash : public GameTest {
  protected:
   void SetUp() override {
     load();

@@ -1,8 +1,8 @@
-#include "tests/story/story_fixture.h"
+#include "tests/fixture/game_fixture.h"
 
 namespace {
 
-class Meal : public StoryTest {
+class Meal : public GameTest {
  protected:
   void SetUp() override {
     load();
@@ -23,7 +23,7 @@ TEST_F(Meal, ALaterDayServesTheMealWholeAndUsable) {
   EXPECT_EQ(r.gelas_kopi_di_meja->tag, "Untagged");
   for (Object* piece : r.piring_di_meja->children()) EXPECT_FALSE(piece->active());
   const auto& emptied = r.gelas_kopi_di_meja->get<MeshRenderer>()->materials;
-  EXPECT_EQ(emptied.at(1).name, "transparan");
+  EXPECT_EQ(emptied.at(1).name, r.material_transparan.name);
 
   // The next day's layout clears the scene and lays the table again.
   hub().id_skenario = 1;
@@ -33,12 +33,12 @@ TEST_F(Meal, ALaterDayServesTheMealWholeAndUsable) {
   EXPECT_EQ(r.gelas_kopi_di_meja->tag, "benda");
   for (Object* piece : r.piring_di_meja->children()) EXPECT_TRUE(piece->active());
   const auto& full = r.gelas_kopi_di_meja->get<MeshRenderer>()->materials;
-  EXPECT_EQ(full.at(0).name, "kopi");
-  for (int slot = 1; slot <= 3; ++slot) EXPECT_EQ(full.at(slot).name, "hitam");
+  EXPECT_EQ(full.at(0).name, r.material_color_utama.name);
+  for (int slot = 1; slot <= 3; ++slot) EXPECT_EQ(full.at(slot).name, r.material_hitam.name);
   EXPECT_EQ(hub().sc_Raycast->jml_pisang_dimakan, 0);
 }
 
-class Endings : public StoryTest {};
+class Endings : public GameTest {};
 
 TEST_F(Endings, EachDigitIsRecordedOnceInTheOrderReached) {
   load();

@@ -1,8 +1,8 @@
-#include "tests/story/story_fixture.h"
+#include "tests/fixture/game_fixture.h"
 
 namespace {
 
-class Money : public StoryTest {
+class Money : public GameTest {
  protected:
   void SetUp() override {
     store().set_int(stored::language, language::english);

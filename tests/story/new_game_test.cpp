@@ -1,8 +1,8 @@
-#include "tests/story/story_fixture.h"
+#include "tests/fixture/game_fixture.h"
 
 namespace {
 
-class NewGame : public StoryTest {};
+class NewGame : public GameTest {};
 
 TEST_F(NewGame, OpensBlackOnDayZeroWithoutASoundAndRevealsTheMorning) {
   store().set_int(stored::language, language::english);
@@ -23,9 +23,11 @@ TEST_F(NewGame, OpensBlackOnDayZeroWithoutASoundAndRevealsTheMorning) {
   EXPECT_EQ(hub().sc_Raycast->maxDistance, 7);
   EXPECT_EQ(registry().pintu_kamar_utama->tag, "Untagged");
   // A second and a half after the layout the bedroom door acts as soon as it is seen: the seat faces it, so the wife
-  // sets out from the kitchen at once.
+  // sets out from the kitchen at once once he turns to it.
   const Vec3 kitchen = registry().go_istrinya->position();
-  game.run_for(0.3);
+  const double turned_at = game.scene().time();
+  ASSERT_TRUE(turn_toward(registry().pintu_kamar_utama->position() + Vec3(0, 1.4f, 0)));
+  game.run_for(0.3 - (game.scene().time() - turned_at));
   EXPECT_EQ(registry().go_istrinya->position(), kitchen);
   game.run_for(0.5);
   EXPECT_NE(registry().go_istrinya->position(), kitchen);

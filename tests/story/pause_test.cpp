@@ -1,8 +1,8 @@
-#include "tests/story/story_fixture.h"
+#include "tests/fixture/game_fixture.h"
 
 namespace {
 
-class Pause : public StoryTest {
+class Pause : public GameTest {
  protected:
   void start(DeviceKind kind) {
     store().set_int(stored::language, language::english);

@@ -1,8 +1,8 @@
-#include "tests/story/story_fixture.h"
+#include "tests/fixture/game_fixture.h"
 
 namespace {
 
-class PhoneRoad : public StoryTest {};
+class PhoneRoad : public GameTest {};
 
 // Day 10: the phone rings on the table, the salary arrives, and the site opens.
 TEST_F(PhoneRoad, TheSalaryLeadsFromTheRingingPhoneToTheGamblingSite) {

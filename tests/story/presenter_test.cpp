@@ -1,10 +1,10 @@
 #include "common/rupiah.h"
 #include "dialog/text_files.h"
-#include "tests/story/story_fixture.h"
+#include "tests/fixture/game_fixture.h"
 
 namespace {
 
-class Presenter : public StoryTest {
+class Presenter : public GameTest {
  protected:
   void SetUp() override {
     store().set_int(stored::language, language::english);

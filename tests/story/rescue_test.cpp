@@ -1,8 +1,8 @@
-#include "tests/story/story_fixture.h"
+#include "tests/fixture/game_fixture.h"
 
 namespace {
 
-class Rescue : public StoryTest {
+class Rescue : public GameTest {
  protected:
   void SetUp() override {
     store().set_int(stored::language, language::english);

@@ -1,8 +1,8 @@
-#include "tests/story/story_fixture.h"
+#include "tests/fixture/game_fixture.h"
 
 namespace {
 
-class Scenario : public StoryTest {};
+class Scenario : public GameTest {};
 
 TEST_F(Scenario, TheStartIsTakenFromTheContinueModeTheCheckpointAndTheScene) {
   struct Case {
