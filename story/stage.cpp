@@ -10,6 +10,7 @@
 #include "world/effects/sc_animasi_glitch_sendiri.h"
 #include "world/interaction/sc_raycast.h"
 #include "world/player/character_control.h"
+#include "world/stage.h"
 
 Stage::Stage(sc_script_utama& hub)
     : hub(hub), registry(*hub.sc_Skenario_Game), settings(*hub.setting_Player), script(*hub.sc_Isi_Dialog) {}
@@ -34,10 +35,7 @@ void Stage::name(Object* object, std::string_view name) {
   if (object) object->name = name;
 }
 
-void Stage::aksi(Object* object, int value) {
-  if (!object) return;
-  if (auto* animator = object->get<Animator>()) animator->set_aksi(value);
-}
+void Stage::aksi(Object* object, int value) { stage::aksi(object, value); }
 
 void Stage::reach(float metres) const { ray().maxDistance = metres; }
 

@@ -33,7 +33,8 @@ struct Stage {
   static void hide(Object* object);
   static void tag(Object* object, std::string_view tag);
   static void name(Object* object, std::string_view name);
-  // "aksi" on the object's animator.
+  // "aksi" on the animator that moves the object: its own, or the nearest above it, as a door's leaf is moved by its
+  // door's and a camera by its mover's.
   static void aksi(Object* object, int value);
 
   void reach(float metres) const;

@@ -35,6 +35,8 @@ using namespace house;
 
 // Where each part of the plan lies, for the walks and the shots.
 constexpr Vec3 front_door{4.5f, 0, -1.8f};
+// Where a visitor waits on the porch, in the seat's view through the open front door.
+constexpr Vec3 visitor_spot{5.4f, 0, -1.9f};
 constexpr Vec3 zovuz_door{-2.6f, 0, -4.1f};
 constexpr Vec3 bedroom_door{2.6f, 0, -4.1f};
 
@@ -297,7 +299,7 @@ void add_visitors(GameScene& game) {
   Scene& scene = game.scene;
   sc_skenario_game& r = game.registry;
   // The landlord knocks at the front door, and leaves along the lane.
-  Person l = person(game, "pemilik_kontrakan", "pemilik_kontrakan", {5.4f, 0, -1.9f}, -90, true, 2.3f);
+  Person l = person(game, "pemilik_kontrakan", "pemilik_kontrakan", visitor_spot, -90, true, 2.3f);
   auto& landlord = give_role<sc_gerakan_pemilik_kontrakan>(game, l, "pemilik_kontrakan");
   landlord.anim_cc_pemilik_kontrakan = l.animator;
   landlord.anim_cc_pintu_depan = door_animator(r.pintu_depan);
@@ -305,8 +307,8 @@ void add_visitors(GameScene& game) {
   auto& second_look = l.root->add<HeadAim>();
   second_look.sources = {{game.settings.Camera_HP, 1}};
   landlord.head_aim_constraints = {l.aim, &second_look};
-  landlord.lokasi_awal_pemilik_kontrakan = &marker(scene, "lokasi_awal_pemilik_kontrakan", {5.4f, 0, -1.9f}, -90);
-  landlord.targetnya = markers(scene, {{"target_pemilik_0", {5.4f, 0, -1.9f}},
+  landlord.lokasi_awal_pemilik_kontrakan = &marker(scene, "lokasi_awal_pemilik_kontrakan", visitor_spot, -90);
+  landlord.targetnya = markers(scene, {{"target_pemilik_0", visitor_spot},
                                        {"target_pemilik_1", {8.6f, 0, -2.4f}},
                                        {"target_pemilik_2", {9.0f, 0, -9.0f}}});
   r.pemilik_kontrakan = l.root;
@@ -359,8 +361,8 @@ void add_visitors(GameScene& game) {
   glass.hide();
   r.gelas_dilempar = &glass;
 
-  // The first customer comes in from the lane and waits at the bedroom.
-  Person c = person(game, "pelanggan_1", "pelanggan_1", {8.6f, 0, -6.0f}, -90, true, 2.3f);
+  // The first customer rings at the front door, where the seat sees him through it, comes in and waits at the bedroom.
+  Person c = person(game, "pelanggan_1", "pelanggan_1", visitor_spot, -90, true, 2.3f);
   c.root->tag = std::string(tag::usable);
   auto& customer = give_role<sc_gerakan_pelanggan>(game, c, "pelanggan_1");
   customer.anim_cc_pelanggan = c.animator;

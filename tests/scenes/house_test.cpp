@@ -14,6 +14,8 @@
 #include "story/sc_script_utama.h"
 #include "story/sc_skenario_game.h"
 #include "story/setting_player.h"
+#include "story/stage.h"
+#include "story/story_names.h"
 #include "tools/harness/headless_game.h"
 #include "world/characters/sc_gerakan_anak_SMP.h"
 #include "world/characters/sc_gerakan_anak_SMP_celana_pendek.h"
@@ -446,6 +448,25 @@ TEST(HouseScenes, TheFrontDoorHidesTheLandlordUntilItOpens) {
   seen = first_seen(scene, eye, *r.pemilik_kontrakan, distance);
   ASSERT_NE(seen, nullptr);
   EXPECT_EQ(seen, r.pemilik_kontrakan) << "the open door shows " << seen->name << " instead";
+  EXPECT_LE(distance, 7);
+}
+
+// Day 132: the story opens the front door wide on the first customer, and the seat, which cannot walk, must reach him.
+TEST(HouseScenes, TheStoryOpensTheFrontDoorOnTheFirstCustomerWithinTheSeatsReach) {
+  Loaded house = load("scene_game_utama");
+  Scene& scene = house.game->scene();
+  sc_skenario_game& r = *house.registry;
+  const Vec3 eye = r.lokasi2nya[0]->position() + Vec3(0, 1.75f, 0);
+  r.go_pelanggan_1->show();
+  house.game->run_frames(1);
+  float distance = 0;
+  EXPECT_NE(first_seen(scene, eye, *r.go_pelanggan_1, distance), r.go_pelanggan_1);
+  // The story names the leaf, which its door's animator swings.
+  Stage::aksi(r.pintu_depan, door::wide_open);
+  house.game->run_for(1.5);
+  const Object* seen = first_seen(scene, eye, *r.go_pelanggan_1, distance);
+  ASSERT_NE(seen, nullptr);
+  EXPECT_TRUE(seen == r.go_pelanggan_1 || seen->is_under(*r.go_pelanggan_1)) << "the door shows " << seen->name;
   EXPECT_LE(distance, 7);
 }
 
