@@ -44,3 +44,8 @@ foreach(folder IN ITEMS engine story dialog world phone frontend scenes tools)
                          ENVIRONMENT LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/leak_suppressions.txt:print_suppressions=0)
   endif()
 endforeach()
+
+# The pretend player's walking is tested on the real house.
+if(TARGET tools_tests)
+  target_sources(tools_tests PRIVATE ${PROJECT_SOURCE_DIR}/tools/playthrough/player.cpp)
+endif()

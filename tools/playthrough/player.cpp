@@ -4,6 +4,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "common/navigation.h"
 #include "common/physics.h"
 #include "common/rendering.h"
 #include "common/stored_keys.h"
@@ -13,6 +14,8 @@
 #include "story/sc_skenario_game.h"
 #include "story/setting_player.h"
 #include "world/interaction/sc_raycast.h"
+#include "world/player/character_control.h"
+#include "world/player/first_person_controller.h"
 
 namespace {
 
@@ -21,6 +24,15 @@ constexpr double frame_seconds = HeadlessGame::frame_seconds;
 constexpr float full_turn_degrees = 12;
 constexpr float most_pixels_a_frame = 60;
 constexpr double panel_fade_seconds = 1.5;
+// The walk: a corner nearer than this is passed; the way is looked for again this often; a shut door this far ahead
+// is opened; a walk that has not gone this far in that long is stuck.
+constexpr float corner_passed_metres = 0.3f;
+constexpr int replan_frames = 30;
+constexpr float door_ahead_metres = 1.0f;
+constexpr float headway_metres = 0.25f;
+constexpr double headway_seconds = 4;
+// Turning further than this, a person stops walking until the view has come round.
+constexpr float turn_on_the_spot_degrees = 70;
 
 Vec2 view_angles(const Object& view) {
   const Vec3 f = view.forward();
@@ -51,6 +63,25 @@ Vec3 aim_point(const Object& thing, int part = 0) {
   }
   return Vec3(thing.matrix() * Vec4(local, 1));
 }
+
+void add_collider_bounds(const Object& thing, std::optional<Bounds>& all) {
+  if (const Collider* collider = thing.get<Collider>()) {
+    const Bounds b = collider->bounds();
+    all = all ? Bounds{glm::min(all->min, b.min), glm::max(all->max, b.max)} : b;
+    return;
+  }
+  for (const Object* part : thing.children()) add_collider_bounds(*part, all);
+}
+
+// The world box of a trigger or of a named thing: its own collider's, or that of the colliders under it.
+Bounds bounds_of(const Object& thing) {
+  std::optional<Bounds> all;
+  add_collider_bounds(thing, all);
+  if (all) return *all;
+  return {thing.position() - Vec3(0.5f), thing.position() + Vec3(0.5f)};
+}
+
+Vec3 flat_of(Vec3 v) { return {v.x, 0, v.z}; }
 
 std::string escape_cell(std::string text) {
   for (char& c : text) {
@@ -97,18 +128,16 @@ void Player::play(Route route) {
 void Player::run_step(Step& step) {
   for (double waited = 0;; waited += frame_seconds) {
     if (step.reads_dialogs && read_line()) {
+      release_walk();
       waited -= frame_seconds;
       frame();
       continue;
     }
     if (step.frame()) return;
     if (waited >= step.seconds) {
-      release_look();
-      shot("stuck");
       std::ostringstream message;
-      message << "After " << step.seconds << " s still waiting for " << step.waited_for
-              << ".\nSeen: " << what_is_seen();
-      throw StepFailed(message.str());
+      message << "After " << step.seconds << " s still waiting for " << step.waited_for << ".";
+      fail(message.str());
     }
     frame();
   }
@@ -353,14 +382,25 @@ void Player::release_look() {
 
 bool Player::aim_at(Object& target) {
   sc_raycast* r = ray();
-  Object* eye = view();
-  if (!r || !eye) return false;
+  if (!r || !view()) return false;
   // The name under the ray is this frame's; the ray's last used object may be long gone from under it.
   if (r->nama_interact == target.name) {
     release_look();
     frames_on_point_ = 0;
     return true;
   }
+  const Vec2 error = turn_towards(aim_point(target, aim_part_));
+  // On the point and still not on the thing: something is in the way there, so try another part of it.
+  if (std::abs(error.x) < 0.3f && std::abs(error.y) < 0.3f && ++frames_on_point_ > 12) {
+    frames_on_point_ = 0;
+    ++aim_part_;
+  }
+  return false;
+}
+
+Vec2 Player::turn_towards(Vec3 point) {
+  Object* eye = view();
+  if (!eye) return Vec2(0);
   const Vec2 angles = view_angles(*eye);
   // Learn from the last push how far a pixel turns the view, axis by axis, sign and all.
   for (int axis = 0; axis < 2; ++axis) {
@@ -372,17 +412,12 @@ bool Player::aim_at(Object& target) {
       if (plausible) degrees_per_pixel_[axis] = 0.5f * degrees_per_pixel_[axis] + 0.5f * measured;
     }
   }
-  const Vec3 to = aim_point(target, aim_part_) - eye->position();
+  const Vec3 to = point - eye->position();
   const Vec2 wanted{glm::degrees(std::atan2(to.x, to.z)),
                     glm::degrees(std::atan2(to.y, std::sqrt(to.x * to.x + to.z * to.z)))};
   Vec2 travel{0};
   Vec2 error{0};
   for (int axis = 0; axis < 2; ++axis) error[axis] = wrap_degrees(wanted[axis] - angles[axis]);
-  // On the point and still not on the thing: something is in the way there, so try another part of it.
-  if (std::abs(error.x) < 0.3f && std::abs(error.y) < 0.3f && ++frames_on_point_ > 12) {
-    frames_on_point_ = 0;
-    ++aim_part_;
-  }
   for (int axis = 0; axis < 2; ++axis) {
     const float step = std::abs(error[axis]) > full_turn_degrees ? error[axis] : error[axis] * 0.7f;
     travel[axis] = std::clamp(step / degrees_per_pixel_[axis], -most_pixels_a_frame, most_pixels_a_frame);
@@ -398,21 +433,196 @@ bool Player::aim_at(Object& target) {
     if (finger_down_ &&
         (std::abs(finger_at_.x - home.x) > screen.x * 0.2f || std::abs(finger_at_.y - home.y) > screen.y * 0.35f)) {
       release_look();
-      return false;
+      return error;
     }
     if (!finger_down_) {
       finger_at_ = home;
       game_.input.push(PointerEvent{PointerEvent::Kind::press, 0, finger_at_});
       finger_down_ = true;
       last_travel_ = Vec2(0);
-      return false;
+      return error;
     }
     finger_at_ += travel;
     game_.input.push(PointerEvent{PointerEvent::Kind::move, 0, finger_at_});
   } else {
     game_.input.push(MouseTravelEvent{travel});
   }
+  return error;
+}
+
+// --- Feet.
+
+Object* Player::rig() const {
+  for (Object* at = view(); at; at = at->parent()) {
+    if (at->get<CharacterBody>()) return at;
+  }
+  return nullptr;
+}
+
+bool Player::can_walk() const {
+  const setting_player* settings = scene().first<setting_player>();
+  if (!settings) return false;
+  if (!game_.device.is_handheld()) return settings->personController && settings->personController->MoveSpeed > 0;
+  return settings->characterControl && settings->characterControl->walkingSpeed > 0 && settings->analog &&
+         clickable(*settings->analog);
+}
+
+void Player::hold_walk(float heading, bool run) {
+  if (!game_.device.is_handheld()) {
+    // Eight ways, as two keys at once give.
+    std::vector<Key> wanted;
+    const float a = std::abs(heading);
+    if (a < 67.5f) wanted.push_back(Key::w);
+    if (a > 112.5f) wanted.push_back(Key::s);
+    if (heading > 22.5f && heading < 157.5f) wanted.push_back(Key::d);
+    if (heading < -22.5f && heading > -157.5f) wanted.push_back(Key::a);
+    if (run) wanted.push_back(Key::left_shift);
+    for (const Key key : walk_keys_down_) {
+      if (std::find(wanted.begin(), wanted.end(), key) == wanted.end()) game_.input.push(KeyEvent{key, false});
+    }
+    for (const Key key : wanted) {
+      if (std::find(walk_keys_down_.begin(), walk_keys_down_.end(), key) == walk_keys_down_.end()) {
+        game_.input.push(KeyEvent{key, true});
+      }
+    }
+    walk_keys_down_ = wanted;
+    return;
+  }
+  // A thumb on the stick, pushed to its rim the way to go; another on the run button.
+  const setting_player* settings = scene().first<setting_player>();
+  const Rect* base = settings && settings->analog ? settings->analog->get<Rect>() : nullptr;
+  if (!base) return;
+  const Vec2 middle = base->center_on_screen();
+  const Vec2 units = base->to_local(middle + Vec2(100)) - base->to_local(middle);
+  const Vec2 pixels_per_unit{units.x != 0 ? 100 / units.x : 1, units.y != 0 ? 100 / units.y : 1};
+  const Vec2 rim = base->laid_out_size() * 0.5f * 0.9f * pixels_per_unit;
+  const float radians = glm::radians(heading);
+  const Vec2 at = middle + Vec2(std::sin(radians), std::cos(radians)) * rim;
+  game_.input.push(PointerEvent{stick_down_ ? PointerEvent::Kind::move : PointerEvent::Kind::press, 1, at});
+  stick_down_ = true;
+  Object* run_button = settings->Button_run;
+  if (run && !run_button_down_ && run_button && clickable(*run_button)) {
+    game_.input.push(PointerEvent{PointerEvent::Kind::press, 2, run_button->get<Rect>()->center_on_screen()});
+    run_button_down_ = true;
+  }
+}
+
+void Player::release_walk() {
+  for (const Key key : walk_keys_down_) game_.input.push(KeyEvent{key, false});
+  walk_keys_down_.clear();
+  const setting_player* settings = scene().first<setting_player>();
+  if (stick_down_) {
+    const Rect* base = settings && settings->analog ? settings->analog->get<Rect>() : nullptr;
+    game_.input.push(PointerEvent{PointerEvent::Kind::release, 1, base ? base->center_on_screen() : Vec2(0)});
+    stick_down_ = false;
+  }
+  if (run_button_down_) {
+    const Rect* button = settings && settings->Button_run ? settings->Button_run->get<Rect>() : nullptr;
+    game_.input.push(PointerEvent{PointerEvent::Kind::release, 2, button ? button->center_on_screen() : Vec2(0)});
+    run_button_down_ = false;
+  }
+  frames_without_headway_ = 0;
+}
+
+bool Player::in_sight(const Object& thing, float distance) const {
+  const Object* eye = view();
+  const sc_raycast* r = ray();
+  if (!eye || !r) return false;
+  for (int part = 0; part < 9; ++part) {
+    const Vec3 to = aim_point(thing, part) - eye->position();
+    const float length = glm::length(to);
+    if (length > distance || length < 1e-3f) continue;
+    const auto hit = cast_ray(scene(), eye->position(), to / length, length + 0.1f, ray_layers & ~r->playerLayer);
+    if (hit && (hit->object().is_under(thing) || thing.is_under(hit->object()))) return true;
+  }
   return false;
+}
+
+void Player::walk_towards(Vec3 goal, bool run) {
+  Object* body = rig();
+  sc_raycast* r = ray();
+  if (!body || !r) return;
+  const Vec3 feet = body->position();
+  const Vec3 chest = feet + Vec3(0, 1, 0);
+
+  // A shut door on the way: turn to it, use it, and go on once its leaf lets the player by.
+  if (door_) {
+    release_walk();
+    const Collider* leaf = door_->get<Collider>();
+    if (!door_->shown() || !leaf || leaf->trigger || ++door_frames_ > int(headway_seconds / frame_seconds)) {
+      door_ = nullptr;
+      way_.clear();
+      return;
+    }
+    if (aim_at(*door_) && !r->sekali_aksi && door_->tag == "pintu") {
+      if (game_.device.is_handheld()) {
+        if (Object* interact = r->Button_interact; interact && clickable(*interact)) click(*interact);
+      } else {
+        tap_key(Key::e);
+      }
+    }
+    return;
+  }
+
+  if (--replan_in_ <= 0 || way_.empty()) {
+    way_ = find_path(scene(), feet, goal);
+    // Off the mesh: straight on, as far as the floor lets.
+    if (way_.empty()) way_ = {goal};
+    replan_in_ = replan_frames;
+  }
+  while (way_.size() > 1 && glm::length(flat_of(way_.front() - feet)) < corner_passed_metres) way_.erase(way_.begin());
+  const Vec3 ahead = flat_of(way_.front() - feet);
+  const float left = glm::length(ahead);
+  if (left < 0.05f) {
+    // At the end of the way the feet have nowhere further to go.
+    release_walk();
+    headway_from_ = feet;
+    return;
+  }
+  const Vec3 along = ahead / left;
+
+  if (const auto hit = cast_ray(scene(), chest, along, std::min(left, door_ahead_metres) + 0.3f,
+                                ray_layers & ~r->playerLayer, Triggers::ignore)) {
+    for (Object* at = &hit->object(); at; at = at->parent()) {
+      if (at->tag == "pintu") {
+        door_ = at;
+        door_frames_ = 0;
+        release_walk();
+        return;
+      }
+    }
+  }
+
+  // The view goes where the feet go, at eye height, a little ahead.
+  const Object* eye = view();
+  const Vec3 look_point = eye->position() + along * 3.0f;
+  const Vec2 error = turn_towards(look_point);
+  if (std::abs(error.x) > turn_on_the_spot_degrees) {
+    release_walk();
+    headway_from_ = feet;
+    return;
+  }
+  const Vec3 facing = flat_of(body->forward());
+  const Vec3 side = flat_of(body->right());
+  const float heading = glm::degrees(std::atan2(glm::dot(along, side), glm::dot(along, facing)));
+  hold_walk(heading, run);
+  if (glm::length(flat_of(feet - headway_from_)) > headway_metres) {
+    headway_from_ = feet;
+    frames_without_headway_ = 0;
+  } else if (++frames_without_headway_ > int(headway_seconds / frame_seconds)) {
+    std::ostringstream message;
+    message << "Walking towards (" << goal.x << ", " << goal.y << ", " << goal.z << "), no headway for "
+            << headway_seconds << " s at (" << feet.x << ", " << feet.y << ", " << feet.z
+            << ") with the next corner at (" << way_.front().x << ", " << way_.front().z << ").";
+    fail(message.str());
+  }
+}
+
+void Player::fail(const std::string& what) {
+  release_walk();
+  release_look();
+  shot("stuck");
+  throw StepFailed(what + "\nSeen: " + what_is_seen());
 }
 
 void Player::restless_pause() {
@@ -527,6 +737,74 @@ Intended Player::look_at(std::string thing, double seconds) {
   return intend("the view ray to rest on \"" + thing + "\"", seconds, [this, thing] {
     Object* target = find(thing);
     return target && aim_at(*target);
+  });
+}
+
+Intended Player::walk_to(std::string thing, double seconds, bool run) {
+  thing_ = thing;
+  way_.clear();
+  door_ = nullptr;
+  // How much of the reach to come within; less each time the ray does not catch the thing from there.
+  auto share = std::make_shared<float>(0.8f);
+  auto aiming = std::make_shared<int>(0);
+  return intend("walking until the view ray rests on \"" + thing + "\"", seconds, [this, thing, run, share, aiming] {
+    Object* target = find(thing);
+    sc_raycast* r = ray();
+    if (!target || !r || dialog_open()) {
+      release_walk();
+      return false;
+    }
+    if (r->nama_interact == thing) {
+      release_walk();
+      release_look();
+      return true;
+    }
+    if (in_sight(*target, std::max(r->maxDistance, 1.0f) * *share)) {
+      release_walk();
+      if (aim_at(*target)) return true;
+      if (++*aiming > int(2.5 / frame_seconds)) {
+        *aiming = 0;
+        *share *= 0.7f;
+      }
+      return false;
+    }
+    if (!can_walk()) {
+      release_walk();
+      return false;
+    }
+    walk_towards(aim_point(*target), run);
+    return false;
+  });
+}
+
+Intended Player::walk_into(std::string box, double seconds, bool run) {
+  thing_ = box;
+  way_.clear();
+  door_ = nullptr;
+  // A box may hide itself the moment it is entered: where it was last seen is where the feet go.
+  auto seen_at = std::make_shared<std::optional<Bounds>>();
+  return intend("walking into \"" + box + "\"", seconds, [this, box, run, seen_at] {
+    if (const Object* target = find(box)) *seen_at = bounds_of(*target);
+    const Object* body = rig();
+    if (!*seen_at || !body || dialog_open()) {
+      release_walk();
+      return false;
+    }
+    const Bounds& bounds = **seen_at;
+    const Vec3 feet = body->position();
+    const bool inside = feet.x >= bounds.min.x && feet.x <= bounds.max.x && feet.z >= bounds.min.z &&
+                        feet.z <= bounds.max.z && feet.y >= bounds.min.y - 1 && feet.y <= bounds.max.y;
+    if (inside) {
+      release_walk();
+      release_look();
+      return true;
+    }
+    if (!can_walk()) {
+      release_walk();
+      return false;
+    }
+    walk_towards((bounds.min + bounds.max) * 0.5f, run);
+    return false;
   });
 }
 

@@ -103,6 +103,12 @@ class Player {
   Intended use(std::string thing, double seconds = 30);
   // Turns the view until the ray rests on the thing, and no more.
   Intended look_at(std::string thing, double seconds = 30);
+  // Walks, with W/A/S/D and Shift or the on-screen joystick and run button, until the thing is within reach and the
+  // view ray rests on it, so that `use` works at once. The way is the one over the walkable floor, corner by corner,
+  // with the view turned where the feet go; a shut door on it is opened. A walk that makes no headway fails the step.
+  Intended walk_to(std::string thing, double seconds = 60, bool run = false);
+  // Walks the same way until the player stands inside that trigger box, or the bounds of that named object.
+  Intended walk_into(std::string box, double seconds = 60, bool run = false);
   // Reads a dialog that opens within `seconds`, every line to its end, and takes Next after each. A dialog that opens
   // during any other step is read as well, before the step goes on.
   Intended read_dialog(double seconds = 30);
@@ -150,7 +156,23 @@ class Player {
   Object* view() const;
   // One frame of turning the view towards `target`; true when the ray rests on it.
   bool aim_at(Object& target);
+  // One frame of turning the view towards a point; what is left to turn, yaw and pitch in degrees.
+  Vec2 turn_towards(Vec3 point);
   void release_look();
+  // The rig in hand: the body that the view ray rides on.
+  Object* rig() const;
+  // Whether the rig in hand can walk now: the story may hold it still.
+  bool can_walk() const;
+  // One frame of walking the way towards `goal`: the view turned along it, a shut door on it opened. A walk that
+  // makes no headway fails the step.
+  void walk_towards(Vec3 goal, bool run);
+  // Holds the walk `heading` degrees right of where the rig faces.
+  void hold_walk(float heading, bool run);
+  void release_walk();
+  // Whether the view ray, from where the eye is, could reach a part of the thing within `distance`.
+  bool in_sight(const Object& thing, float distance) const;
+  // Ends the step as failed, with what was seen.
+  [[noreturn]] void fail(const std::string& what);
   bool clickable(const Object& button) const;
   // One frame of scrolling the list that holds `button` towards it; false when no list holds it.
   bool scroll_towards(const Object& button);
@@ -188,4 +210,16 @@ class Player {
   Vec2 degrees_per_pixel_{0.1f, 0.1f};
   int aim_part_ = 0;
   int frames_on_point_ = 0;
+
+  // The walk: the keys or the joystick finger and run button held, the way, the door being opened, the headway.
+  std::vector<Key> walk_keys_down_;
+  bool stick_down_ = false;
+  bool run_button_down_ = false;
+  std::vector<Vec3> way_;
+  std::string way_to_;
+  int replan_in_ = 0;
+  Object* door_ = nullptr;
+  int door_frames_ = 0;
+  Vec3 headway_from_{0};
+  int frames_without_headway_ = 0;
 };
