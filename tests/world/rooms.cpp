@@ -51,57 +51,6 @@ Object& marker(Scene& scene, std::string name, Vec3 position, float yaw = 0) {
   return object;
 }
 
-// A door of the house in a wall along x at `z`, or along z at `x`, its front toward `front_yaw`.
-Object& house_door(Scene& scene, std::string name, Vec3 where, float yaw) {
-  Object& door = spawn(scene, "props/door");
-  door.set_position(where);
-  door.set_rotation(from_yaw(yaw));
-  door.set_local_scale(scale);
-  Object& leaf = door.child("leaf");
-  leaf.name = std::move(name);
-  leaf.tag = "pintu";
-  return door;
-}
-
-// A wall along z at `x` from z0 to z1, with gaps given as (centre z, width).
-void wall_along_z(Scene& scene, float x, float z0, float z1, std::vector<std::pair<float, float>> gaps) {
-  float from = z0;
-  gaps.push_back({z1, 0});
-  for (const auto& [centre, width] : gaps) {
-    const float to = centre - width / 2;
-    if (to > from) solid(scene, "wall", {x, wall_height / 2, (from + to) / 2}, {0.2f, wall_height, to - from});
-    from = centre + width / 2;
-  }
-}
-
-void lintel(Scene& scene, Vec3 where, Vec3 size) {
-  solid(scene, "lintel", {where.x, (wall_height + 2.9f) / 2, where.z}, {size.x, wall_height - 2.9f, size.z});
-}
-
-void build_house_plan(Scene& scene, HousePlan& plan) {
-  const float door_width = 0.92f * scale;
-  solid(scene, "floor", {0, -0.1f, -0.5f}, {9, 0.2f, 17.8f});
-  solid(scene, "ceiling", {0, wall_height + 0.1f, -0.5f}, {9, 0.2f, 17.8f});
-  wall_along_x(scene, -9.4f, -4.5f, 4.5f, {});
-  wall_along_x(scene, 8.4f, -4.5f, 4.5f, {});
-  wall_along_z(scene, -4.5f, -9.4f, 8.4f, {});
-  wall_along_z(scene, 4.5f, -9.4f, 8.4f, {});
-  // The kitchen's opening has no door; the two rooms at the back each have theirs, and a wall between them.
-  wall_along_x(scene, 3.5f, -4.5f, 4.5f, {{-2.6f, 1.6f}});
-  wall_along_x(scene, -4.1f, -4.5f, 4.5f, {{-2.6f, door_width}, {2.6f, door_width}});
-  lintel(scene, {-2.6f, 0, -4.1f}, {door_width, 0, 0.2f});
-  lintel(scene, {2.6f, 0, -4.1f}, {door_width, 0, 0.2f});
-  wall_along_z(scene, 0, -9.4f, -4.1f, {});
-  // The bathroom, 2.4 by 2.4 in the kitchen's corner, with its door in its west wall.
-  wall_along_x(scene, 6.0f, 2.1f, 4.5f, {});
-  wall_along_z(scene, 2.1f, 6.0f, 8.4f, {{7.2f, door_width}});
-  lintel(scene, {2.1f, 0, 7.2f}, {0.2f, 0, door_width});
-  // Each door opens away from the room the player comes from.
-  plan.zovuz_door = &house_door(scene, "pintu_kamar_zovuz", {-2.6f, 0, -4.1f}, 180);
-  plan.bedroom_door = &house_door(scene, "pintu_kamar_utama", {2.6f, 0, -4.1f}, 180);
-  plan.bathroom_door = &house_door(scene, "pintu_kamar_mandi", {2.1f, 0, 7.2f}, -90);
-}
-
 // The wife at her start spot `home`, walking first to `first_waypoint`, where a walk stopper waits.
 sc_gerakan_istri& add_wife(Scene& scene, GameScene& game, Vec3 home, Vec3 first_waypoint) {
   Object& istri = scene.add("istri");
@@ -139,43 +88,10 @@ sc_gerakan_istri& add_wife(Scene& scene, GameScene& game, Vec3 home, Vec3 first_
   return wife;
 }
 
-// What the story's first morning in the house reaches: the spawn points, the bedroom door, the table's coffee and
-// plates, and the wife.
-void add_first_morning(Scene& scene, GameScene& game, Rooms& rooms, HousePlan& plan) {
-  sc_skenario_game& registry = game.registry;
-  registry.lokasi2nya.push_back(&marker(scene, "spawn_0", {0, 0, 1.2f}, 180));
-  for (int i = 1; i < 8; ++i) registry.lokasi2nya.push_back(&marker(scene, "spawn_" + std::to_string(i), {0, 0, 1.2f}));
-  Object& leaf = plan.bedroom_door->child("pintu_kamar_utama");
-  registry.pintu_kamar_utama = &leaf;
-  rooms.door = plan.bedroom_door;
-  rooms.door_leaf = &leaf;
-  registry.gelas_kopi_di_meja = &marker(scene, "gelas_kopi_di_meja", {0.5f, 0.7f, -1});
-  registry.gelas_kopi_di_meja->add<MeshRenderer>();
-  auto plate = [&](const char* name, int pieces) {
-    Object& p = marker(scene, name, {-0.5f, 0.7f, -1});
-    for (int i = 0; i < pieces; ++i) p.add_child(std::string(name) + "_" + std::to_string(i));
-    return &p;
-  };
-  registry.piring_di_meja = plate("piring_di_meja", 3);
-  registry.piring_tahu_di_meja = plate("piring_tahu_di_meja", 6);
-  rooms.wife = &add_wife(scene, game, {-2, 0, 6}, {-2.5f, 0, -0.3f});
-}
-
-void build(Scene& scene, Rooms& rooms, HousePlan& plan, DeviceKind kind, Layout layout) {
+void build(Scene& scene, Rooms& rooms) {
   GameScene game = build_story(scene);
   add_glitch_overlays(game);
   rooms = {&scene, &game.hub, &game.settings, &game.registry, &game.dialog};
-  if (layout != Layout::rooms) {
-    build_house_plan(scene, plan);
-    build_navigation(scene, {.area = {{-4.5f, -1, -9.4f}, {4.5f, 3, 8.4f}}, .cell_size = 0.1f, .clearance = 0.3f});
-    add_player(game, marker(scene, "seat", {0, 0, 1.2f}, 180));
-    if (layout == Layout::first_morning) return add_first_morning(scene, game, rooms, plan);
-    const bool touch = kind == DeviceKind::handheld;
-    (touch ? game.settings.PlayerGame_PC : game.settings.PlayerGame_HP)->hide();
-    (touch ? game.settings.Camera_PC : game.settings.Camera_HP)->hide();
-    return;
-  }
-
   solid(scene, "floor", {0, -0.1f, 3}, {12, 0.2f, 18});
   solid(scene, "ceiling", {0, wall_height + 0.1f, 3}, {12, 0.2f, 18});
   wall_along_x(scene, -6, -6, 6, {});
@@ -205,7 +121,7 @@ void build(Scene& scene, Rooms& rooms, HousePlan& plan, DeviceKind kind, Layout 
   Object& start = marker(scene, "start", {0, 0, -2}, 0);
   add_player(game, start);
   // The settings keep only the device's rig in the story's scenes; these rooms are not one of them.
-  const bool touch = kind == DeviceKind::handheld;
+  const bool touch = scene.device().is_handheld();
   (touch ? game.settings.PlayerGame_PC : game.settings.PlayerGame_HP)->hide();
   (touch ? game.settings.Camera_PC : game.settings.Camera_HP)->hide();
 
@@ -214,14 +130,11 @@ void build(Scene& scene, Rooms& rooms, HousePlan& plan, DeviceKind kind, Layout 
 
 }  // namespace
 
-void RoomsTest::load(DeviceKind kind, Layout layout) {
-  game_ =
-      std::make_unique<HeadlessGame>([this, kind, layout](Scene& scene) { build(scene, rooms_, plan_, kind, layout); });
+void RoomsTest::load(DeviceKind kind) {
+  game_ = std::make_unique<HeadlessGame>([this](Scene& scene) { build(scene, rooms_); });
   game_->device.simulated_handheld = kind == DeviceKind::handheld;
-  // The first morning is the story's own house scene, which the story starts by itself.
-  game_->load(layout == Layout::first_morning ? "scene_game_utama" : "world_rooms");
+  game_->load("world_rooms");
   game_->run_frames(2);
-  if (layout == Layout::first_morning) return;
   const bool touch = kind == DeviceKind::handheld;
   hub().sc_Raycast = touch ? hub().sc_Raycast_HP : hub().sc_Raycast_PC;
   hub().camera_utama = touch ? settings().Camera_HP : settings().Camera_PC;

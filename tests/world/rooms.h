@@ -40,21 +40,10 @@ struct Rooms {
   Object* kitchen_doorway = nullptr;
 };
 
-// The house's plan at its scale, without its props or people: the living room with the seat, the kitchen behind an
-// opening, the bathroom in the kitchen's corner, and the daughter's room and the bedroom behind their doors.
-struct HousePlan {
-  Object* zovuz_door = nullptr;
-  Object* bedroom_door = nullptr;
-  Object* bathroom_door = nullptr;
-};
-
-// The house's plan, empty, or with what the story's first morning needs, in the story's own house scene.
-enum class Layout { rooms, house_plan, first_morning };
-
 // A game in the rooms on either device, with the tools to look, walk and press as a player does.
 class RoomsTest : public testing::Test {
  protected:
-  void load(DeviceKind kind, Layout layout = Layout::rooms);
+  void load(DeviceKind kind);
 
   Scene& scene() const { return *rooms_.scene; }
   sc_script_utama& hub() const { return *rooms_.hub; }
@@ -90,7 +79,6 @@ class RoomsTest : public testing::Test {
   std::string prompt() const;
 
   std::unique_ptr<HeadlessGame> game_;
-  HousePlan plan_;
   bool stick_held_ = false;
   Rooms rooms_;
 };
