@@ -149,13 +149,24 @@ Object& hand_of(Person& p) {
   return *p.root->find("badan");
 }
 
+// Moves a held prop of the set onto a person's body, at the house's scale whatever the figure's.
+void carry(Object* prop, Object& holder, Vec3 local) {
+  if (!prop) return;
+  prop->set_parent(&holder, Object::Keep::local_pose);
+  prop->set_local_position(local);
+  prop->set_local_rotation(no_rotation);
+  prop->set_local_scale(Vec3(1) / holder.scale());
+}
+
 sc_gerakan_istri& add_wife(GameScene& game) {
   Scene& scene = game.scene;
   sc_skenario_game& r = game.registry;
   Person p = person(game, "istri", "didir", {-2, 0, 5.5f}, 180, true, 2.2f);
   auto& wife = give_role<sc_gerakan_istri>(game, p, "didir");
   wife.anim_cc_istri = p.animator;
-  wife.targetnya = markers(scene, {{"target_istri (1)", {-1.8f, 0, 0.6f}},
+  // Her spot by the seat is across the coffee table from it, so that what she sets down, facing her husband, lands on
+  // the table.
+  wife.targetnya = markers(scene, {{"target_istri (1)", {-0.95f, 0, -1.0f}},
                                    {"target_istri (2)", {3.6f, 0, -0.3f}},
                                    {"target_istri_teras", {6.5f, 0, -1.8f}},
                                    {"target_istri_gang", {9.0f, 0, -7.5f}},
@@ -202,6 +213,13 @@ sc_gerakan_istri& add_wife(GameScene& game) {
       &block(scene, "piring_isi_ayam_di_tangan_didir", Vec3(0), {0.36f, 0.06f, 0.36f}, tag::none, Solid::none, &hand);
   r.piring_isi_ayam_di_tangan_didir->set_local_position(Vec3(0));
   r.parentnya = {&hand};
+  // What she brings to the table, held level before her in both hands (so on her chest's frame, not one hand's),
+  // until she sets it down.
+  Object& chest = p.root->find("chest") ? *p.root->find("chest") : hand;
+  carry(r.piring_ada_pisang_goreng_di_tangan, chest, {0, -0.3f, 0.3f});
+  carry(r.piring_tahu_di_tangan, chest, {0, -0.3f, 0.3f});
+  carry(r.gelas_kopi_di_tangan, chest, {0.08f, -0.29f, 0.3f});
+  carry(r.gelas_teh_di_tangan, chest, {0.08f, -0.29f, 0.3f});
   wife.darah_di_leher = &blood(scene, "darah_di_leher", *p.root, {0, 1.85f, 0.05f}, false);
   wife.darah_muncrat_di_leher = &blood(scene, "darah_muncrat_di_leher", *p.root, {0, 1.85f, 0.1f}, true);
   auto& door_sound = scene.object("pintu_depan").add<AudioSource>();
@@ -438,9 +456,9 @@ void add_cameras(GameScene& game) {
   const Vec3 wife_seat = {-1.8f, 1.6f, 0.6f};
   const Vec3 at_zovuz_door = {-2.6f, 1.5f, -3.4f};
   const Shot shots[26] = {
-      {{1.9f, 2.3f, -1.6f}, seat + Vec3(0, 1.2f, 0)},            // 0 the husband on his chair
-      {{-3.6f, 2.6f, 2.8f}, {0.5f, 1.0f, -1.0f}},                // 1 the living room
-      {{3.0f, 2.2f, 0.8f}, front_door + Vec3(0, 1.6f, 0)},       // 2 the front door
+      {{0.5f, 1.7f, -1.0f}, {-0.35f, 1.1f, 1.1f}},               // 0 the husband on his chair, his wife beside him
+      {{-0.2f, 1.9f, -1.4f}, {-0.5f, 1.0f, 0.9f}},               // 1 the two of them, from across the table
+      {{-2.0f, 1.9f, -1.1f}, {-0.6f, 1.3f, 0.8f}},               // 2 on his knees before her, from her side
       {{1.7f, 2.1f, -7.4f}, {2.6f, 1.5f, -9.0f}},                // 3 the wife at the dressing table
       {{-2.4f, 2.3f, -6.6f}, {-1.0f, 1.1f, -8.9f}},              // 4 homework in the daughter's room
       {{-3.8f, 2.4f, -5.0f}, {-1.6f, 1.6f, -7.6f}},              // 5 the husband's anger

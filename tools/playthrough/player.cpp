@@ -4,6 +4,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "common/animation.h"
 #include "common/navigation.h"
 #include "common/physics.h"
 #include "common/rendering.h"
@@ -45,11 +46,14 @@ float wrap_degrees(float degrees) {
   return degrees;
 }
 
-// Where a player looks on a thing: the middle of its collider, or, when something else is in the way there, one part
-// of it after another, part way to its corners.
+// Where a player looks on a thing: a person's face, anything else the middle of its collider; when something else is
+// in the way there, one part of it after another, part way to its corners.
 Vec3 aim_point(const Object& thing, int part = 0) {
   const Collider* collider = thing.get<Collider>();
   if (!collider) return thing.position();
+  if (part % 9 == 0 && thing.get<HeadAim>()) {
+    if (const Object* head = thing.find("head")) return head->position();
+  }
   Vec3 local = collider->center;
   if (part % 9 != 0) {
     const int corner = part % 9 - 1;
