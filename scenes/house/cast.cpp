@@ -200,18 +200,24 @@ sc_gerakan_istri& add_wife(GameScene& game) {
   walk_stopper(scene, *wife.targetnya[0], &wife);
   walk_stopper(scene, *wife.targetnya[1], &wife);
   Object& hand = hand_of(p);
-  wife.buku_lks_di_tangan =
-      &block(scene, "buku_lks_di_tangan", Vec3(0), {0.3f, 0.02f, 0.4f}, tag::none, Solid::none, &hand);
+  wife.buku_lks_di_tangan = &shaped(scene, "buku_lks_di_tangan", "props/open_book", Vec3(0), {0.3f, 0.02f, 0.4f}, 0,
+                                    tag::none, Solid::none, &hand);
   wife.buku_lks_di_tangan->set_local_position(Vec3(0));
   wife.buku_lks_di_tangan->hide();
   // The knife in her hand moves with her and meets what it strikes.
-  Object& knife = block(scene, "pisau_di_tangan_didir", Vec3(0), {0.03f, 0.02f, 0.3f}, tag::none, Solid::none, &hand);
+  Object& knife = shaped(scene, "pisau_di_tangan_didir", "house/knife", Vec3(0), {0.03f, 0.02f, 0.3f}, 0, tag::none,
+                         Solid::none, &hand);
   knife.set_local_position(Vec3(0));
   knife.add<Body>();
   r.pisau_di_tangan_didir = &knife;
-  r.piring_isi_ayam_di_tangan_didir =
-      &block(scene, "piring_isi_ayam_di_tangan_didir", Vec3(0), {0.36f, 0.06f, 0.36f}, tag::none, Solid::none, &hand);
-  r.piring_isi_ayam_di_tangan_didir->set_local_position(Vec3(0));
+  Object& dish = shaped(scene, "piring_isi_ayam_di_tangan_didir", "house/plate", Vec3(0), {0.36f, 0.06f, 0.36f}, 0,
+                        tag::none, Solid::none, &hand);
+  dish.set_local_position(Vec3(0));
+  for (int i = 0; i < 2; ++i) {
+    place(scene, "house/chicken", "ayam_" + std::to_string(i), Vec3(0), 70.f * float(i), &dish)
+        .set_local_position({0.05f - 0.1f * float(i), 0.02f, 0.01f});
+  }
+  r.piring_isi_ayam_di_tangan_didir = &dish;
   r.parentnya = {&hand};
   // What she brings to the table, held level before her in both hands (so on her chest's frame, not one hand's),
   // until she sets it down.
@@ -269,9 +275,14 @@ void add_daughters(GameScene& game, sc_gerakan_istri& wife) {
                                        {{3.6f, 0, -0.9f}, 90},
                                        {{-3.0f, 0, -7.8f}, 90},
                                        {{-1.2f, 0, 6.4f}, 0}});
-  girl.kresek_meja = &block(scene, "kresek_meja", {-0.1f, 0.65f, -0.25f}, {0.3f, 0.25f, 0.2f}, tag::none, Solid::none);
-  girl.kresek_1 = &block(scene, "kresek_1", {-1.2f, 1.2f, 7.9f}, {0.3f, 0.25f, 0.2f}, tag::none, Solid::none);
-  girl.kresek_2 = &block(scene, "kresek_2", {-0.9f, 1.2f, 7.9f}, {0.3f, 0.25f, 0.2f}, tag::none, Solid::none);
+  // The shopping bags: on the coffee table, then set down on the kitchen counter.
+  const Vec3 bag_size{0.3f, 0.25f, 0.2f};
+  girl.kresek_meja =
+      &shaped(scene, "kresek_meja", "props/plastic_bag", {-0.1f, 0.65f, -0.25f}, bag_size, 10, tag::none, Solid::none);
+  girl.kresek_1 =
+      &shaped(scene, "kresek_1", "props/plastic_bag", {-1.25f, 1.2f, 7.95f}, bag_size, -15, tag::none, Solid::none);
+  girl.kresek_2 =
+      &shaped(scene, "kresek_2", "props/plastic_bag", {-0.85f, 1.2f, 7.9f}, bag_size, 30, tag::none, Solid::none);
   for (Object* bag : {girl.kresek_meja, girl.kresek_1, girl.kresek_2}) bag->hide();
   // Inside her room before her door: the door gives way to her as she comes out.
   Object& doorstep = trigger_box(scene, "ambang_pintu_kamar_zovuz", {-2.6f, 1.1f, -4.9f}, {1.4f, 2.2f, 0.9f});
@@ -282,8 +293,8 @@ void add_daughters(GameScene& game, sc_gerakan_istri& wife) {
   r.sc_Gerakan_Anak_SMP = &girl;
   r.go_zovuz_seragam = p.root;
   // Her remote, in her hand on the evenings she watches TV.
-  r.remote_tv_di_tangan_2 =
-      &block(scene, "remote_tv_di_tangan_2", Vec3(0), {0.07f, 0.03f, 0.24f}, tag::none, Solid::none, &hand_of(p));
+  r.remote_tv_di_tangan_2 = &shaped(scene, "remote_tv_di_tangan_2", "house/remote", Vec3(0), {0.07f, 0.03f, 0.24f}, 0,
+                                    tag::none, Solid::none, &hand_of(p));
 
   // At home, in her house clothes: out of sight in her room, her walker on.
   Person h = person(game, "cewek_SMP_celana_pendek", "zovuz_rumah", {-1.4f, 0, -6.0f}, 0, true, 2.0f);
@@ -354,7 +365,8 @@ void add_visitors(GameScene& game) {
   // The glass he throws at the thug: it hangs in the hand until it flies, and bursts into shards where it lands.
   Object& glass = scene.add("gelas_dilempar", r.bagian_tangan);
   glass.set_local_position({0.26f, -0.27f, 0.62f});
-  block(scene, "gelas_dilempar_bentuk", Vec3(0), {0.09f, 0.14f, 0.09f}, tag::none, Solid::none, &glass)
+  shaped(scene, "gelas_dilempar_bentuk", "props/glass", Vec3(0), {0.09f, 0.14f, 0.09f}, 0, tag::none, Solid::none,
+         &glass)
       .set_local_position(Vec3(0));
   auto& flight = glass.add<sc_benda_bergerak_ke_target>();
   flight.target = &marker(scene, "target_gelas_dilempar", Vec3(0), 0, t.root);
@@ -388,10 +400,12 @@ void add_visitors(GameScene& game) {
   customer.lokasi_istri_dipukul_depan_kamar_zovuz = &marker(scene, "lokasi_istri_dipukul", {-2.2f, 0, -3.0f}, 200);
   customer.lokasi_mas_zazi_mukul_didir_di_depan_kamar_zovuz = &marker(scene, "lokasi_mukul", {-1.4f, 0, -2.6f}, 240);
   customer.lokasi_istri_didorong_depan_kamar_zovuz = &marker(scene, "lokasi_didorong", {-3.2f, 0, -3.3f}, 135);
-  customer.kemeja_pelanggan_2 =
-      &block(scene, "kemeja_pelanggan_2", {3.3f, 0.6f, -6.0f}, {0.5f, 0.05f, 0.6f}, tag::none, Solid::none);
-  customer.celana_di_kursi =
-      &block(scene, "celana_di_kursi", {2.6f, 0.62f, -8.5f}, {0.4f, 0.06f, 0.4f}, tag::none, Solid::none);
+  // His shirt flung on the edge of the bed, his trousers over the dressing table's stool.
+  customer.kemeja_pelanggan_2 = &shaped(scene, "kemeja_pelanggan_2", "props/shirt_spread", {1.3f, 0.6f, -6.1f},
+                                        {0.5f, 0.05f, 0.6f}, 75, tag::none, Solid::none);
+  customer.celana_di_kursi = &paint(shaped(scene, "celana_di_kursi", "props/trousers_draped", {2.6f, 0.62f, -8.5f},
+                                           {0.4f, 0.06f, 0.4f}, 90, tag::none, Solid::none),
+                                    "fabric_grey");
   customer.kemeja_pelanggan_2->hide();
   customer.celana_di_kursi->hide();
   r.go_pelanggan_1 = c.root;

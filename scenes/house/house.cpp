@@ -46,6 +46,34 @@ Object& block(Scene& scene, std::string name, Vec3 at, Vec3 size, std::string_vi
   return object;
 }
 
+Object& shaped(Scene& scene, std::string name, std::string_view model, Vec3 at, Vec3 size, float yaw,
+               std::string_view tag, Solid solid, Object* parent) {
+  Object& named = marker(scene, std::move(name), at, yaw, parent);
+  // In a hand it is held square in the hand's frame.
+  if (parent) named.set_local_rotation(from_yaw(yaw));
+  named.tag = std::string(tag);
+  Object& drawn = spawn(scene, model, &named);
+  drawn.name = "bentuk";
+  drawn.set_local_scale(Vec3(scale) / named.scale());
+  if (solid != Solid::none) {
+    auto& box = named.add<Collider>();
+    box.size = size / named.scale();
+    box.center = {0, size.y / 2 / named.scale().y, 0};
+    box.fixed = solid == Solid::furniture;
+  }
+  // What stands on the floor or a table stays where it is put: drawn merged with the room.
+  if (!parent) for_each_renderer(named, [](MeshRenderer& renderer) { renderer.fixed = true; });
+  return named;
+}
+
+Object& paint(Object& thing, std::string_view material) {
+  const Material paint = find_material(thing.scene().assets(), material);
+  for_each_renderer(thing, [&](MeshRenderer& renderer) {
+    if (!renderer.materials.empty()) renderer.materials[0] = paint;
+  });
+  return thing;
+}
+
 Object& place(Scene& scene, std::string_view model, std::string name, Vec3 at, float yaw, Object* parent) {
   Object& object = spawn(scene, model, parent);
   object.name = std::move(name);
@@ -230,44 +258,13 @@ void add_materials(GameScene& game) {
     registry.material_hp_nyala.push_back(find_material(assets, std::string("phone_") + picture));
 }
 
-// The things that keep a plain shape, each in the stuff it is made of.
-void paint_plain_things(Scene& scene) {
-  static constexpr std::pair<const char*, const char*> paints[] = {
-      {"uang_tabungan_istri", "money"},
-      {"spidol", "black_plastic"},
-      {"tulisan_maafin", "paper"},
-      {"kardus_indomie", "cardboard"},
-      {"darah_di_lantai", "blood"},
-      {"darah_di_lantai2", "blood"},
-      {"buku_lks_kebuka", "paper"},
-      {"buku_tulis_matematika_terbuka", "paper"},
-      {"kotak_pensil_depan", "plastic_blue"},
-      {"buku_lks_di_tangan", "paper"},
-      {"kresek_meja", "plastic_bag"},
-      {"kresek_1", "plastic_bag"},
-      {"kresek_2", "plastic_bag"},
-      {"gelas_dilempar_bentuk", "glass_clear"},
-      {"pisau_di_kepala", "steel"},
-      {"pisau_di_dada_pelanggan", "steel"},
-      {"pisau_di_tangan_didir", "steel"},
-      {"piring_isi_ayam_di_tangan_didir", "enamel"},
-      {"remote_tv_di_tangan_2", "black_plastic"},
-      {"kemeja_pelanggan_2", "shirt_blue"},
-      {"celana_di_kursi", "shirt_brown"},
-      {"ktp_selfie", "white_plastic"},
-  };
-  for (const auto& [name, material] : paints) {
-    scene.object(name).get<MeshRenderer>()->materials[0] = find_material(scene.assets(), material);
-  }
-}
-
 // The places the story puts the player, by id; both rigs start on the first, the seat.
 Object& add_spawn_points(GameScene& game) {
   const std::pair<Vec3, float> spots[] = {
       {seat, 180},               // 0 the seat, facing the bedroom door
       {{2.9f, 0, 7.2f}, 90},     // 1 in the bathroom, facing the toilet
       {{1.95f, 0, -8.0f}, 0},    // 2 in the bedroom by the dressing table, on free floor
-      {{3.0f, 0, -5.5f}, 90},    // 3 before the wardrobe
+      {{2.6f, 0, -6.2f}, 90},    // 3 before the wardrobe, clear of both its doors
       {{1.6f, 0, -2.8f}, 0},     // 4 in the living room, nothing to use within reach
       {{2.6f, 0, -5.6f}, 0},     // 5 inside the bedroom door
       {{-2.6f, 0, -3.0f}, 180},  // 6 before the daughter's door
@@ -293,7 +290,6 @@ void build_house(Scene& scene) {
   add_cast(game);
   add_door_sounds(game);
   add_interaction(game);
-  paint_plain_things(scene);
   add_phone(game);
   // Porch and lane are walkable too: the visitors come from there and the wife goes out to the market.
   build_navigation(scene, {.area = {{-4.5f, -1, -9.4f}, {10.5f, 3, 8.4f}}, .cell_size = 0.1f, .clearance = 0.3f});

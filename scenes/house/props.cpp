@@ -24,10 +24,12 @@ constexpr std::string_view usable = tag::usable;
 constexpr float table_top = 0.65f;
 constexpr float counter_top = 1.2f;
 
-// The plain shape in one of the house's materials.
-Object* paint(Object* thing, std::string_view material) {
-  thing->get<MeshRenderer>()->materials[0] = find_material(thing->scene().assets(), material);
-  return thing;
+// A drawn thing whose own model's colliders are left off: its named object's box stands for it.
+void colliders_off(Object& object) {
+  for (Component* component : object.components()) {
+    if (auto* box = dynamic_cast<Collider*>(component)) box->set_enabled(false);
+  }
+  for (Object* child : object.children()) colliders_off(*child);
 }
 
 // A collider that is there for the rays alone: nothing of it is drawn.
@@ -82,37 +84,43 @@ void living_room(GameScene& game) {
   r.piring_di_meja = &plate(scene, "piring_di_meja", {-0.4f, top, -0.45f}, 3, "house/fritter");
   r.piring_tahu_di_meja = &plate(scene, "piring_tahu_di_meja", {0.0f, top, -0.5f}, 6, "house/tofu");
   r.asbak = &model_prop(scene, "asbak", "house/ashtray", {0.36f, top, -0.58f}, 0, {0.2f, 0.08f, 0.2f}, usable);
-  r.batang_rokok_meja = &block(scene, "batang_rokok_meja", {0.33f, top + 0.045f, -0.58f}, {0.11f, 0.012f, 0.012f});
-  r.batang_rokok_meja->get<MeshRenderer>()->materials[0] = find_material(scene.assets(), "white_plastic");
+  // Left burning on the ashtray's rim.
+  r.batang_rokok_meja =
+      &shaped(scene, "batang_rokok_meja", "props/cigarette", {0.33f, top + 0.045f, -0.58f}, {0.11f, 0.012f, 0.012f});
   r.kotak_rokok = &model_prop(scene, "kotak_rokok", "house/cigarettes", {0.6f, top, -0.25f}, 15, {0.2f, 0.1f, 0.15f});
   r.korek_gas = r.kotak_rokok->find("bentuk");
   r.hp_android_di_meja = &place(scene, "house/phone", "hp_android_di_meja", {-0.5f, top, 0.0f}, 20);
   r.remote_tv = &model_prop(scene, "remote_tv", "house/remote", {0.2f, top, 0.0f}, 10, {0.1f, 0.05f, 0.26f});
   Object& card = place(scene, "props/ktp", "ktp_mas_zazi", {-0.15f, top, 0.02f});
   r.ktp_mas_zazi = &card;
-  r.ktp_mas_zazi_selfie = &block(scene, "ktp_selfie", {-0.15f, top, 0.02f}, {0.17f, 0.002f, 0.11f}, tag::none);
+  r.ktp_mas_zazi_selfie = &shaped(scene, "ktp_selfie", "props/ktp", {-0.15f, top, 0.02f}, {0.17f, 0.002f, 0.11f});
   r.ktp_mas_zazi_selfie->hide();
   r.piring_isi_ayam_di_meja = &plate(scene, "piring_isi_ayam_di_meja", {-0.4f, top, -0.45f}, 2, "house/chicken");
-  r.uang_tabungan_istri = &block(scene, "uang_tabungan_istri", {-0.05f, top, -0.2f}, {0.22f, 0.04f, 0.1f});
-  r.spidol = &block(scene, "spidol", {0.15f, top, -0.25f}, {0.14f, 0.02f, 0.02f});
-  r.tulisan_maafin = &block(scene, "tulisan_maafin", {-0.1f, top, -0.35f}, {0.3f, 0.003f, 0.21f});
+  r.uang_tabungan_istri =
+      &shaped(scene, "uang_tabungan_istri", "props/banknotes", {-0.05f, top, -0.2f}, {0.22f, 0.04f, 0.1f});
+  // The apology and the marker it was written with.
+  r.spidol = &shaped(scene, "spidol", "props/marker", {0.15f, top, -0.25f}, {0.14f, 0.02f, 0.02f}, 25);
+  r.tulisan_maafin = &shaped(scene, "tulisan_maafin", "props/note", {-0.1f, top, -0.35f}, {0.3f, 0.003f, 0.21f});
   r.tulisan_maafin->hide();
 
   // The sideboard and the tube TV on it, facing the seat.
   r.bupet_mewah = &model_prop(scene, "bupet_mewah", "house/sideboard", {-0.6f, 0, -3.7f}, 0, {2.4f, 0.85f, 0.6f},
                               tag::none, Solid::furniture);
   r.televisi = &place(scene, "house/tv", "tv_tabung", {-0.6f, 0.85f, -3.6f});
-  // The front window's curtains, drawn open by day.
-  r.tirai_terbuka = &block(scene, "tirai_terbuka", {4.25f, 1.0f, 2.5f}, {0.08f, 2.2f, 0.4f}, tag::none, Solid::none);
-  r.tirai_tertutup = &block(scene, "tirai_tertutup", {4.25f, 1.0f, 1.4f}, {0.05f, 2.2f, 1.8f}, tag::none, Solid::none);
-  const Material curtain = find_material(scene.assets(), "curtain");
-  for (Object* c : {r.tirai_terbuka, r.tirai_tertutup}) c->get<MeshRenderer>()->materials[0] = curtain;
+  // The front window's curtains, drawn open by day: gathered at its north side, or hanging across it.
+  r.tirai_terbuka = &shaped(scene, "tirai_terbuka", "props/curtain_open", {4.24f, 1.0f, 2.45f}, {0.08f, 2.2f, 0.4f},
+                            -90, tag::none, Solid::none);
+  r.tirai_tertutup = &shaped(scene, "tirai_tertutup", "props/curtain_closed", {4.24f, 1.0f, 1.4f}, {0.05f, 2.2f, 1.8f},
+                             -90, tag::none, Solid::none);
   r.tirai_tertutup->hide();
   r.motor_matik_parkir = &place(scene, "house/scooter", "motor_matik_parkir", {3.5f, 0, 2.3f}, 180);
   model_prop(scene, "kasur_ruang_utama_luar", "house/floor_mattress", {-3.6f, 0, 0.4f}, 0, {1.4f, 0.3f, 2.6f},
              tag::none, Solid::furniture);
-  r.tumpukan_baju_1 = paint(&block(scene, "tumpukan_baju_1", {-3.6f, 0.3f, -0.4f}, {0.6f, 0.2f, 0.5f}), "shirt_brown");
-  r.kardus_indomie = &block(scene, "kardus_indomie", {-2.9f, 0, -2.3f}, {0.6f, 0.45f, 0.45f});
+  r.tumpukan_baju_1 =
+      &paint(shaped(scene, "tumpukan_baju_1", "props/folded_clothes", {-3.6f, 0.3f, -0.4f}, {0.6f, 0.2f, 0.5f}, 80),
+             "shirt_brown");
+  r.kardus_indomie =
+      &shaped(scene, "kardus_indomie", "props/noodle_carton", {-3.9f, 0, -1.7f}, {0.6f, 0.45f, 0.45f}, 12);
   r.kardus_indomie->hide();
   r.hp_android_di_lantai = &place(scene, "house/phone", "hp_android_di_lantai", {1.2f, 0, 0}, -35);
   r.hp_android_di_lantai->hide();
@@ -132,19 +140,19 @@ void living_room(GameScene& game) {
   smoke.end_color = {0.85f, 0.85f, 0.85f, 0};
   smoke.blend = Material::Blend::alpha;
   r.asep_rokok_hembus->hide();
-  r.darah_di_lantai =
-      &block(scene, "darah_di_lantai", {-2.4f, 0.003f, -2.9f}, {1.2f, 0.004f, 0.9f}, tag::none, Solid::none);
-  r.darah_di_lantai2 =
-      &block(scene, "darah_di_lantai2", {-2.9f, 0.003f, -3.4f}, {0.7f, 0.004f, 0.6f}, tag::none, Solid::none);
+  r.darah_di_lantai = &shaped(scene, "darah_di_lantai", "props/blood_pool", {-2.4f, 0.003f, -2.9f},
+                              {1.2f, 0.004f, 0.9f}, 20, tag::none, Solid::none);
+  r.darah_di_lantai2 = &shaped(scene, "darah_di_lantai2", "props/blood_smear", {-2.9f, 0.004f, -3.4f},
+                               {0.7f, 0.004f, 0.6f}, -35, tag::none, Solid::none);
   r.darah_di_lantai->hide();
   r.darah_di_lantai2->hide();
   r.pisau_di_lantai =
       &model_prop(scene, "pisau_di_lantai", "house/knife", {-1.2f, 0, -2.6f}, 70, {0.1f, 0.05f, 0.36f}, usable);
   r.pisau_di_lantai->hide();
-  r.pisau_di_kepala =
-      &block(scene, "pisau_di_kepala", {-2.6f, 1.9f, -3.0f}, {0.04f, 0.2f, 0.03f}, tag::none, Solid::none);
-  r.pisau_di_dada_pelanggan =
-      &block(scene, "pisau_di_dada_pelanggan", {-2.6f, 1.5f, -3.2f}, {0.04f, 0.04f, 0.2f}, tag::none, Solid::none);
+  r.pisau_di_kepala = &shaped(scene, "pisau_di_kepala", "props/knife_stuck", {-2.6f, 1.9f, -3.0f}, {0.04f, 0.2f, 0.03f},
+                              0, tag::none, Solid::none);
+  r.pisau_di_dada_pelanggan = &shaped(scene, "pisau_di_dada_pelanggan", "house/knife", {-2.6f, 1.5f, -3.3f},
+                                      {0.04f, 0.04f, 0.2f}, 0, tag::none, Solid::none);
 }
 
 void kitchen(GameScene& game) {
@@ -153,24 +161,25 @@ void kitchen(GameScene& game) {
   const float top = counter_top;
   model_prop(scene, "meja_dapur", "house/counter", {-1.2f, 0, 8.0f}, 180, {6.4f, top, 0.8f}, tag::none,
              Solid::furniture);
-  r.talenan_plastik = &block(scene, "talenan_plastik", {-0.5f, top, 7.95f}, {0.4f, 0.02f, 0.28f});
+  r.talenan_plastik =
+      &shaped(scene, "talenan_plastik", "props/chopping_board", {-0.5f, top, 7.95f}, {0.4f, 0.02f, 0.28f});
   r.pisau_di_dapur =
       &model_prop(scene, "pisau_di_dapur", "house/knife", {-0.45f, top + 0.02f, 7.9f}, 80, {0.1f, 0.05f, 0.36f});
   // The tap over the sink; its lever is what is used.
   r.tuas_keran_air = &model_prop(scene, "tuas_keran_air", "house/tap", {0.1f, top, 8.3f}, 180, {0.1f, 0.34f, 0.16f});
   model_prop(scene, "galon_ada_pompa_tombol", "house/gallon", {1.6f, top, 8.0f}, 0, {0.4f, 0.66f, 0.4f});
   r.gelas_bening_satuan_buat_minum =
-      &block(scene, "gelas_bening_satuan_buat_minum", {1.2f, top, 7.85f}, {0.09f, 0.14f, 0.09f});
-  r.gelas_bening_satuan_buat_minum->get<MeshRenderer>()->materials[0] = find_material(scene.assets(), "glass_clear");
-  r.tempat_piring_2 = &block(scene, "tempat_piring_2", {0.8f, top, 8.05f}, {0.5f, 0.3f, 0.35f});
-  r.tempat_piring_2->get<MeshRenderer>()->materials[0] = find_material(scene.assets(), "plastic_green");
+      &shaped(scene, "gelas_bening_satuan_buat_minum", "props/glass", {1.2f, top, 7.85f}, {0.09f, 0.14f, 0.09f});
+  r.tempat_piring_2 = &shaped(scene, "tempat_piring_2", "props/dish_rack", {0.75f, top, 8.05f}, {0.5f, 0.3f, 0.35f});
   r.tumpukan_piring_kotor = &plate(scene, "tumpukan_piring_kotor", {0.1f, top, 7.95f}, 0, "house/plate");
   r.tumpukan_piring_kotor->tag = std::string(tag::none);
   r.piring_isi_ayam_di_dapur = &plate(scene, "piring_isi_ayam_di_dapur", {-1.0f, top, 7.9f}, 2, "house/chicken");
   // The food cupboard that the hungry night searches: a closed cabinet the eye cannot get inside.
   r.Cube_deteksi_cari_makanan = &model_prop(scene, "Cube_deteksi_cari_makanan", "house/food_cupboard",
                                             {-4.05f, 0, 5.6f}, 90, {0.7f, 1.6f, 1.2f}, usable, Solid::furniture);
-  r.kursi_plastik_happy_ending = &block(scene, "kursi_plastik_happy_ending", {-3.0f, 0, 4.6f}, {0.6f, 1.2f, 0.6f});
+  r.kursi_plastik_happy_ending =
+      &shaped(scene, "kursi_plastik_happy_ending", "house/chair_blue", {-3.0f, 0, 4.6f}, {0.6f, 1.2f, 0.6f}, 150);
+  colliders_off(r.kursi_plastik_happy_ending->child("bentuk"));
   r.kursi_plastik_happy_ending->hide();
   // Across the kitchen's opening: shown only when the story bars the way.
   r.Cube_penghalang_lewat_di_dapur =
@@ -184,10 +193,13 @@ void bathroom(GameScene& game) {
   r.jamban = &model_prop(scene, "jamban", "house/toilet", {3.95f, 0, 7.8f}, 180, {0.7f, 0.8f, 1.0f});
   // The water bucket, near enough the toilet to be reached from wherever it is used.
   r.ember = &model_prop(scene, "ember", "house/bucket", {3.9f, 0, 6.65f}, 0, {0.6f, 1, 0.6f});
+  // Folded towels on a shelf on the east wall, over the bucket.
+  place(scene, "props/wall_shelf", "rak_handuk", {4.2f, 1.48f, 6.5f}, -90);
   r.tumpukan_handuk_1 =
-      paint(&block(scene, "tumpukan_handuk_1", {4.1f, 1.5f, 6.3f}, {0.4f, 0.15f, 0.3f}), "shirt_white");
+      &shaped(scene, "tumpukan_handuk_1", "props/folded_towel", {4.2f, 1.5f, 6.45f}, {0.4f, 0.15f, 0.3f}, -90);
   r.tumpukan_handuk_2 =
-      paint(&block(scene, "tumpukan_handuk_2", {4.1f, 1.65f, 6.3f}, {0.4f, 0.15f, 0.3f}), "shirt_blue");
+      &paint(shaped(scene, "tumpukan_handuk_2", "props/folded_towel", {4.2f, 1.65f, 6.45f}, {0.4f, 0.15f, 0.3f}, -85),
+             "towel_blue");
   r.target_lihat_player_di_kamar_mandi = &marker(scene, "target_lihat_player_di_kamar_mandi", {3.3f, 2.25f, 7.2f});
   r.lokasi_preman_deket_kamar_mandi = &marker(scene, "lokasi_preman_deket_kamar_mandi", {0.2f, 0, 5.4f}, 90);
 }
@@ -196,7 +208,9 @@ void bathroom(GameScene& game) {
 void bedroom(GameScene& game) {
   Scene& scene = game.scene;
   sc_skenario_game& r = game.registry;
-  Object& wardrobe = place(scene, "house/wardrobe", "lemari", {4.0f, 0, -5.5f}, -90);
+  // Against the east wall, clear of the doorway: its left door swings open toward the door, its right one toward the
+  // dressing table, and neither meets a wall or the bed.
+  Object& wardrobe = place(scene, "house/wardrobe", "lemari", {4.0f, 0, -6.2f}, -90);
   r.pintu_kiri_lemari = &wardrobe.child("kiri").child("leaf");
   r.pintu_kiri_lemari->name = "pintu_kiri_lemari";
   r.pintu_kanan_lemari = &wardrobe.child("kanan").child("leaf");
@@ -205,9 +219,11 @@ void bedroom(GameScene& game) {
   // reaching hand, so that each is seen past the others.
   for (int i = 1; i <= 9; ++i) {
     const std::string name = "klik_baju_" + std::to_string(i);
-    const Vec3 at{4.02f, 1.5f + 0.28f * float((i - 1) / 3), -6.05f + 0.55f * float((i - 1) % 3)};
+    const Vec3 at{4.02f, 1.5f + 0.28f * float((i - 1) / 3), -6.75f + 0.55f * float((i - 1) % 3)};
     static constexpr const char* cloths[] = {"shirt_white", "shirt_blue", "shirt_batik", "shirt_brown", "fabric_pink"};
-    Object& shirt = *paint(&block(scene, name, at, {0.5f, 0.22f, 0.45f}, usable), cloths[i % 5]);
+    // Turned with their folds to the room; the box's sides are in the stack's own frame.
+    Object& shirt =
+        paint(shaped(scene, name, "props/folded_clothes", at, {0.45f, 0.22f, 0.5f}, -90, usable), cloths[i % 5]);
     for (sc_raycast* ray : {game.hub.sc_Raycast_PC, game.hub.sc_Raycast_HP}) {
       Object* sc_raycast::*fields[] = {&sc_raycast::klik_baju_1, &sc_raycast::klik_baju_2, &sc_raycast::klik_baju_3,
                                        &sc_raycast::klik_baju_4, &sc_raycast::klik_baju_5, &sc_raycast::klik_baju_6,
@@ -216,23 +232,28 @@ void bedroom(GameScene& game) {
     }
   }
 
-  r.tas_koper_nutup_di_lemari = &model_prop(scene, "tas_koper_nutup_di_lemari", "house/suitcase", {4.0f, 0.13f, -5.5f},
+  r.tas_koper_nutup_di_lemari = &model_prop(scene, "tas_koper_nutup_di_lemari", "house/suitcase", {4.0f, 0.13f, -6.2f},
                                             180, {0.65f, 0.32f, 0.92f});
-  r.tas_koper_kebuka = &block(scene, "tas_koper_kebuka", {2.7f, 0, -6.8f}, {0.85f, 0.2f, 1.1f});
-  paint(r.tas_koper_kebuka, "suitcase")->hide();
-  r.kotak_kardus1_dalam = &block(scene, "kotak_kardus1_dalam", {4.0f, 2.5f, -6.1f}, {0.5f, 0.3f, 0.4f});
-  r.kotak_kardus2_dalam = &block(scene, "kotak_kardus2_dalam", {4.0f, 2.5f, -5.6f}, {0.5f, 0.3f, 0.4f});
-  r.map_dokumen_dalam = &block(scene, "map_dokumen_dalam", {4.0f, 2.5f, -5.0f}, {0.35f, 0.05f, 0.45f});
-  r.kotak_kardus_1_luar = &block(scene, "kotak_kardus_1_luar", {2.4f, 0, -7.4f}, {0.5f, 0.3f, 0.4f});
-  r.kotak_kardus_2_luar = &block(scene, "kotak_kardus_2_luar", {2.9f, 0, -7.5f}, {0.5f, 0.3f, 0.4f});
-  r.map_dokumen_luar = &block(scene, "map_dokumen_luar", {2.6f, 0.2f, -6.8f}, {0.35f, 0.05f, 0.45f});
-  r.baju_istri_doang_di_dalam = &block(scene, "baju_istri_doang_di_dalam", {2.7f, 0.2f, -6.8f}, {0.6f, 0.08f, 0.7f});
-  for (Object* box : {r.kotak_kardus1_dalam, r.kotak_kardus2_dalam, r.kotak_kardus_1_luar, r.kotak_kardus_2_luar}) {
-    paint(box, "cardboard");
-  }
-  paint(r.map_dokumen_dalam, "folder_blue");
-  paint(r.map_dokumen_luar, "folder_blue");
-  paint(r.baju_istri_doang_di_dalam, "fabric_pink");
+  // Packed on the bed: the open suitcase with the wife's clothes and the papers in it.
+  r.tas_koper_kebuka =
+      &shaped(scene, "tas_koper_kebuka", "props/open_suitcase", {1.0f, 0.6f, -7.0f}, {0.85f, 0.2f, 1.1f}, 90);
+  r.tas_koper_kebuka->hide();
+  // Stored on top of the wardrobe, and later set down by the head of the bed.
+  r.kotak_kardus1_dalam =
+      &shaped(scene, "kotak_kardus1_dalam", "props/cardboard_box", {4.0f, 2.8f, -6.8f}, {0.4f, 0.3f, 0.5f}, 90);
+  r.kotak_kardus2_dalam =
+      &shaped(scene, "kotak_kardus2_dalam", "props/cardboard_box", {4.0f, 2.8f, -6.3f}, {0.4f, 0.3f, 0.5f}, 84);
+  r.map_dokumen_dalam =
+      &shaped(scene, "map_dokumen_dalam", "props/folder", {4.0f, 2.8f, -5.75f}, {0.35f, 0.05f, 0.45f});
+  r.kotak_kardus_1_luar =
+      &shaped(scene, "kotak_kardus_1_luar", "props/cardboard_box", {1.2f, 0, -8.7f}, {0.5f, 0.3f, 0.4f});
+  r.kotak_kardus_2_luar =
+      &shaped(scene, "kotak_kardus_2_luar", "props/cardboard_box", {1.22f, 0.3f, -8.68f}, {0.5f, 0.3f, 0.4f}, 8);
+  r.map_dokumen_luar =
+      &shaped(scene, "map_dokumen_luar", "props/folder", {0.8f, 0.635f, -7.0f}, {0.35f, 0.05f, 0.45f}, 80);
+  r.baju_istri_doang_di_dalam = &paint(shaped(scene, "baju_istri_doang_di_dalam", "props/folded_clothes",
+                                              {1.15f, 0.64f, -7.0f}, {0.6f, 0.08f, 0.7f}, 90),
+                                       "fabric_pink");
   for (Object* o : {r.kotak_kardus_1_luar, r.kotak_kardus_2_luar, r.map_dokumen_luar, r.baju_istri_doang_di_dalam}) {
     o->hide();
   }
@@ -242,9 +263,11 @@ void bedroom(GameScene& game) {
   r.laci_meja_makeup = &drawer.child("front");
   r.laci_meja_makeup->name = "laci_meja_makeup";
   // In the drawer, out of every ray while it is shut.
-  block(scene, "masker", {2.45f, 0.92f, -8.96f}, {0.18f, 0.02f, 0.12f}, usable, Solid::loose, &drawer);
-  block(scene, "kacamata_hitam", {2.75f, 0.92f, -8.96f}, {0.16f, 0.04f, 0.06f}, usable, Solid::loose, &drawer);
-  r.tissue_wajah = paint(&block(scene, "tissue_wajah", {2.12f, 1.05f, -8.9f}, {0.2f, 0.1f, 0.12f}), "tissue_box");
+  shaped(scene, "masker", "props/face_mask", {2.45f, 0.92f, -8.96f}, {0.18f, 0.02f, 0.12f}, 0, usable, Solid::loose,
+         &drawer);
+  shaped(scene, "kacamata_hitam", "props/sunglasses", {2.75f, 0.92f, -8.96f}, {0.16f, 0.04f, 0.06f}, 0, usable,
+         Solid::loose, &drawer);
+  r.tissue_wajah = &shaped(scene, "tissue_wajah", "props/tissue_box", {2.12f, 1.05f, -8.9f}, {0.2f, 0.1f, 0.12f});
   // The mirror's box: where the wife's face is checked.
   r.Cube_interak_kaca = unseen(&block(scene, "Cube_interak_kaca", {2.6f, 1.15f, -9.22f}, {0.8f, 1.2f, 0.06f}));
   r.bangku_meja_rias_1 = &model_prop(scene, "bangku_meja_rias_1", "house/stool", {2.6f, 0, -8.5f}, 0,
@@ -264,10 +287,12 @@ void zovuz_room(GameScene& game) {
   model_prop(scene, "meja_belajar_zovuz", "house/desk", {-1.0f, 0, -8.9f}, 0, {1.4f, 1.05f, 0.7f}, tag::none,
              Solid::furniture);
   const float top = 1.05f;
-  r.buku_lks_kebuka = &block(scene, "buku_lks_kebuka", {-1.3f, top, -8.9f}, {0.4f, 0.02f, 0.3f});
-  r.kotak_pensil_depan = &block(scene, "kotak_pensil_depan", {-0.6f, top, -8.8f}, {0.28f, 0.05f, 0.1f});
-  r.buku_tulis_matematika_terbuka =
-      &block(scene, "buku_tulis_matematika_terbuka", {-0.95f, top, -8.8f}, {0.4f, 0.02f, 0.3f});
+  r.buku_lks_kebuka = &shaped(scene, "buku_lks_kebuka", "props/open_book", {-1.4f, top, -8.9f}, {0.4f, 0.02f, 0.3f}, 5);
+  r.kotak_pensil_depan =
+      &shaped(scene, "kotak_pensil_depan", "props/pencil_case", {-0.5f, top, -8.75f}, {0.28f, 0.05f, 0.1f}, -8);
+  r.buku_tulis_matematika_terbuka = &paint(
+      shaped(scene, "buku_tulis_matematika_terbuka", "props/open_book", {-0.95f, top, -8.8f}, {0.4f, 0.02f, 0.3f}, -6),
+      "maths_book");
 }
 
 // Props in the husband's hand: no colliders, the hand drawn with each of them.
@@ -280,113 +305,48 @@ void held_props(GameScene& game) {
   struct Held {
     Object* sc_skenario_game::*field;
     const char* name;
-    // What draws it: a model, with pieces on it for a plate, or else a box of `size` in `material`.
+    // What draws it, with pieces on it for a plate, and the stuff of its first slot when it is not the model's own.
     const char* model;
     const char* piece;
-    Vec3 size;
     const char* material;
-    // Turned toward the eye: a phone and a card are held up to be read.
+    // Turned toward the eye: a phone and a card are held up to be read, a suitcase hangs from its handle.
     float pitch;
   };
+  using R = sc_skenario_game;
   static constexpr Held held[] = {
-      {&sc_skenario_game::hp_android_di_tangan, "hp_android_di_tangan", "house/phone", nullptr, {}, nullptr, -75},
-      {&sc_skenario_game::hp_android_mas_zazi, "hp_android_mas_zazi", "house/phone", nullptr, {}, nullptr, -75},
-      {&sc_skenario_game::gelas_kopi_di_tangan, "gelas_kopi_di_tangan", "house/cup", nullptr, {}, nullptr, 0},
-      {&sc_skenario_game::gelas_teh_di_tangan, "gelas_teh_di_tangan", "house/cup", nullptr, {}, nullptr, 0},
-      {&sc_skenario_game::piring_ada_pisang_goreng_di_tangan,
-       "piring_ada_pisang_goreng_di_tangan",
-       "house/plate",
-       "house/fritter",
-       {},
-       nullptr,
-       0},
-      {&sc_skenario_game::piring_ada_pisang_goreng_di_tangan_2,
-       "piring_ada_pisang_goreng_di_tangan_2",
-       "house/plate",
-       "house/fritter",
-       {},
-       nullptr,
-       0},
-      {&sc_skenario_game::piring_tahu_di_tangan, "piring_tahu_di_tangan", "house/plate", "house/tofu", {}, nullptr, 0},
-      {&sc_skenario_game::remote_tv_di_tangan, "remote_tv_di_tangan", "house/remote", nullptr, {}, nullptr, -30},
-      {&sc_skenario_game::batang_rokok_di_tangan,
-       "batang_rokok_di_tangan",
-       nullptr,
-       nullptr,
-       {0.012f, 0.012f, 0.11f},
-       "white_plastic",
-       0},
-      {&sc_skenario_game::ktp_mas_zazi_di_tangan, "ktp_mas_zazi_di_tangan", "props/ktp", nullptr, {}, nullptr, -70},
-      {&sc_skenario_game::tissue_di_tangan,
-       "tissue_di_tangan",
-       nullptr,
-       nullptr,
-       {0.12f, 0.02f, 0.12f},
-       "white_plastic",
-       0},
-      {&sc_skenario_game::map_dokumen_di_tangan,
-       "map_dokumen_di_tangan",
-       nullptr,
-       nullptr,
-       {0.33f, 0.03f, 0.45f},
-       "folder_blue",
-       0},
-      {&sc_skenario_game::kotak_kardus_di_tangan,
-       "kotak_kardus_di_tangan",
-       nullptr,
-       nullptr,
-       {0.5f, 0.3f, 0.4f},
-       "cardboard",
-       0},
-      {&sc_skenario_game::tas_koper_nutup_di_tangan,
-       "tas_koper_nutup_di_tangan",
-       nullptr,
-       nullptr,
-       {0.25f, 0.7f, 0.5f},
-       "suitcase",
-       0},
-      {&sc_skenario_game::baju_istri_doang_di_tangan,
-       "baju_istri_doang_di_tangan",
-       nullptr,
-       nullptr,
-       {0.45f, 0.1f, 0.35f},
-       "fabric_pink",
-       0},
-      {&sc_skenario_game::gelas_bening_satuan_di_tangan,
-       "gelas_bening_satuan_di_tangan",
-       nullptr,
-       nullptr,
-       {0.09f, 0.14f, 0.09f},
-       "glass_clear",
-       0},
-      {&sc_skenario_game::pisau_di_tangan, "pisau_di_tangan", nullptr, nullptr, {0.03f, 0.015f, 0.3f}, "steel", 0},
-      {&sc_skenario_game::pisau_di_tangan_mas_zazi,
-       "pisau_di_tangan_mas_zazi",
-       nullptr,
-       nullptr,
-       {0.03f, 0.015f, 0.3f},
-       "steel",
-       0},
+      {&R::hp_android_di_tangan, "hp_android_di_tangan", "house/phone", nullptr, nullptr, -75},
+      {&R::hp_android_mas_zazi, "hp_android_mas_zazi", "house/phone", nullptr, nullptr, -75},
+      {&R::gelas_kopi_di_tangan, "gelas_kopi_di_tangan", "house/cup", nullptr, nullptr, 0},
+      {&R::gelas_teh_di_tangan, "gelas_teh_di_tangan", "house/cup", nullptr, nullptr, 0},
+      {&R::piring_ada_pisang_goreng_di_tangan, "piring_ada_pisang_goreng_di_tangan", "house/plate", "house/fritter",
+       nullptr, 0},
+      {&R::piring_ada_pisang_goreng_di_tangan_2, "piring_ada_pisang_goreng_di_tangan_2", "house/plate", "house/fritter",
+       nullptr, 0},
+      {&R::piring_tahu_di_tangan, "piring_tahu_di_tangan", "house/plate", "house/tofu", nullptr, 0},
+      {&R::remote_tv_di_tangan, "remote_tv_di_tangan", "house/remote", nullptr, nullptr, -30},
+      {&R::batang_rokok_di_tangan, "batang_rokok_di_tangan", "props/cigarette", nullptr, nullptr, 0},
+      {&R::ktp_mas_zazi_di_tangan, "ktp_mas_zazi_di_tangan", "props/ktp", nullptr, nullptr, -70},
+      {&R::tissue_di_tangan, "tissue_di_tangan", "props/tissue", nullptr, nullptr, 0},
+      {&R::map_dokumen_di_tangan, "map_dokumen_di_tangan", "props/folder", nullptr, nullptr, 0},
+      {&R::kotak_kardus_di_tangan, "kotak_kardus_di_tangan", "props/cardboard_box", nullptr, nullptr, 0},
+      {&R::tas_koper_nutup_di_tangan, "tas_koper_nutup_di_tangan", "house/suitcase", nullptr, nullptr, -90},
+      {&R::baju_istri_doang_di_tangan, "baju_istri_doang_di_tangan", "props/folded_clothes", nullptr, "fabric_pink", 0},
+      {&R::gelas_bening_satuan_di_tangan, "gelas_bening_satuan_di_tangan", "props/glass", nullptr, nullptr, 0},
+      {&R::pisau_di_tangan, "pisau_di_tangan", "house/knife", nullptr, nullptr, 0},
+      {&R::pisau_di_tangan_mas_zazi, "pisau_di_tangan_mas_zazi", "house/knife", nullptr, nullptr, 0},
   };
   for (const Held& h : held) {
     Object& prop = scene.add(h.name, &hand);
     prop.set_local_position({0.26f, -0.27f, 0.62f});
-    Object* shape = nullptr;
-    if (h.model) {
-      shape = &place(scene, h.model, std::string(h.name) + "_bentuk", Vec3(0), 0, &prop);
-      for (Component* component : shape->components()) {
-        if (auto* box = dynamic_cast<Collider*>(component)) box->set_enabled(false);
-      }
-      for (int i = 0; h.piece && i < 3; ++i) {
-        Object& piece = place(scene, h.piece, std::string(h.name) + "_" + std::to_string(i), Vec3(0), 60.f * i, &prop);
-        piece.set_local_position({0.07f * std::cos(2.1f * i), 0.03f, 0.07f * std::sin(2.1f * i)});
-      }
-    } else {
-      shape = &block(scene, std::string(h.name) + "_bentuk", Vec3(0), h.size, tag::none, Solid::none, &prop);
-      shape->get<MeshRenderer>()->materials[0] = find_material(scene.assets(), h.material);
+    Object& shape = place(scene, h.model, std::string(h.name) + "_bentuk", Vec3(0), 0, &prop);
+    colliders_off(shape);
+    if (h.material) paint(shape, h.material);
+    for (int i = 0; h.piece && i < 3; ++i) {
+      Object& piece = place(scene, h.piece, std::string(h.name) + "_" + std::to_string(i), Vec3(0), 60.f * i, &prop);
+      piece.set_local_position({0.07f * std::cos(2.1f * i), 0.03f, 0.07f * std::sin(2.1f * i)});
     }
-    shape->set_local_position(Vec3(0));
-    shape->set_local_rotation(from_euler({h.pitch, h.pitch == 0 ? 180.f : 0.f, 0}));
+    shape.set_local_position(Vec3(0));
+    shape.set_local_rotation(from_euler({h.pitch, h.pitch == 0 ? 180.f : 0.f, 0}));
     place(scene, "house/hand", "tangan", Vec3(0), 0, &prop).set_local_position({0.03f, -0.05f, -0.02f});
     prop.hide();
     r.*h.field = &prop;

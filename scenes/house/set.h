@@ -37,6 +37,15 @@ enum class Solid {
 Object& block(Scene& scene, std::string name, Vec3 at, Vec3 size, std::string_view tag = "Untagged",
               Solid solid = Solid::loose, Object* parent = nullptr);
 
+// A thing drawn by a model at the house's scale under its named object, with the collider that `block` gives it: a box
+// of `size` standing on `at`, in world metres whatever the parent's scale. Its first material can be swapped with
+// `paint`.
+Object& shaped(Scene& scene, std::string name, std::string_view model, Vec3 at, Vec3 size, float yaw = 0,
+               std::string_view tag = "Untagged", Solid solid = Solid::loose, Object* parent = nullptr);
+
+// Puts `material` in the first slot of every mesh on and under `thing`: one model in the colour of each copy.
+Object& paint(Object& thing, std::string_view material);
+
 // A model of assets/models spawned at the house's scale, its base on `at`, turned by `yaw`, renamed.
 Object& place(Scene& scene, std::string_view model, std::string name, Vec3 at, float yaw = 0, Object* parent = nullptr);
 
