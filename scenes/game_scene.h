@@ -16,8 +16,10 @@ enum class UiLayer {
   // Crosshair, prompt, censor covers, captions.
   view,
   touch_controls,
+  // The status display of money and addiction, which the phone's screens and the camera tasks lie over.
+  hud,
   phone,
-  // Status display, task banner, rescue bar.
+  // Task banner, rescue bar.
   status,
   choices,
   black_panel,

@@ -12,6 +12,8 @@ using namespace story_ui;
 namespace {
 
 constexpr float die_size = 118;
+// The result card's height above the screen's middle.
+constexpr float result_card_y = -32;
 
 // Shows a die as the six-sided drum it is: the die's object turns about its x axis, and each face is drawn where that
 // turn puts it, foreshortened as it rolls over the top or under the bottom of the window.
@@ -74,7 +76,9 @@ void add_result(Object& glass, sc_panel_awal_dan_top_up& site, sc_dadu_berputar&
   Object& panel = phone_ui::screen(glass, "bagian_hasil", rgb(0x000000, 0.72f));
   site.bagian_hasil = &panel;
   dice.anim_cc_hasil = &panel.add<Animator>("phone/result");
-  Image& card = image(panel, "kartu_hasil", {.size = {400, 440}}, phone_ui::site_deep);
+  // The card stands below the site's logo, even as it overshoots growing in, so that the logo and the result both
+  // read; the result's animation keeps this place.
+  Image& card = image(panel, "kartu_hasil", {.size = {400, 440}, .position = {0, result_card_y}}, phone_ui::site_deep);
   Object& c = card.object();
   Label& won = text(c, "hasil_menang", phone_ui::top(24, {380, 64}), 46, Label::Align::center, phone_ui::gold);
   won.bold = true;

@@ -2,6 +2,7 @@
 
 #include "common/assets.h"
 #include "common/audio.h"
+#include "common/rendering.h"
 #include "phone/sc_dadu_berputar.h"
 #include "phone/sc_panel_awal_dan_top_up.h"
 #include "phone/sc_text_whatsapp.h"
@@ -101,6 +102,26 @@ class PhoneUnderDialog : public Component {
   }
 };
 
+// The phone in the hand is drawn only while its screen is down: with the screen up the screen is the phone, and the
+// model would show a second, small one at the edge of the view.
+class HandPhoneUnderScreen : public Component {
+ public:
+  sc_skenario_game* registry = nullptr;
+  const Object* screen = nullptr;
+
+ protected:
+  void before_draw() override {
+    if (registry && registry->hp_android_di_tangan && screen)
+      show_model(*registry->hp_android_di_tangan, !screen->shown());
+  }
+
+ private:
+  static void show_model(Object& object, bool drawn) {
+    if (MeshRenderer* renderer = object.get<MeshRenderer>()) renderer->set_enabled(drawn);
+    for (Object* child : object.children()) show_model(*child, drawn);
+  }
+};
+
 // The clock and the signal on the screen's top strip.
 void add_status_bar(Object& screen) {
   Object& bar =
@@ -194,6 +215,10 @@ void add_phone(GameScene& game) {
   auto& under_dialog = glass.add<PhoneUnderDialog>();
   under_dialog.hub = &hub;
   under_dialog.cover = &cover;
+
+  auto& hand_phone = apps.add<HandPhoneUnderScreen>();
+  hand_phone.registry = &game.registry;
+  hand_phone.screen = hub.Panel_handphone;
 
   phone_ui::add_photo_tasks(game);
 }

@@ -92,10 +92,11 @@ void add_black_panel(GameScene& game) {
 
 void add_status(GameScene& game) {
   sc_skenario_game& registry = game.registry;
-  Object& layer = game.layer(UiLayer::status);
+  Object& layer = game.layer(UiLayer::hud);
   Object& panel =
       box(layer, "Panel_status_player",
-          {.anchor_min = {1, 1}, .anchor_max = {1, 1}, .size = {420, 150}, .position = {-24, -24}, .pivot = {1, 1}});
+          {.anchor_min = {1, 1}, .anchor_max = {1, 1}, .size = {384, 150}, .position = {-12, -24}, .pivot = {1, 1}});
+  // Narrow enough to stand beside the phone held up in the middle of a wide screen, which would cover its left edge.
   registry.Panel_status_player = &panel;
   Object& backdrop = fill(panel, "Image_bg_hitam_status");
   registry.anim_cc_Image_bg_hitam_status = &backdrop.add<Animator>("ui/status");

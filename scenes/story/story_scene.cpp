@@ -24,8 +24,10 @@ constexpr int long_sound_channel = 2;
 void add_layers(GameScene& game) {
   Object& canvas = game.scene.add("antarmuka");
   canvas.add<Canvas>();
-  static constexpr const char* names[] = {"glitch",      "view",   "touch_controls", "phone",     "status", "choices",
-                                          "black_panel", "dialog", "failure",        "game_over", "tips",   "pause"};
+  static constexpr const char* names[] = {"glitch",    "view",    "touch_controls", "hud",    "phone",
+                                          "status",    "choices", "black_panel",    "dialog", "failure",
+                                          "game_over", "tips",    "pause"};
+  static_assert(std::size(names) == std::size_t(UiLayer::count));
   for (std::size_t i = 0; i < std::size_t(UiLayer::count); ++i) {
     game.layers[i] = &story_ui::fill(canvas, std::string("lapisan_") + names[i]);
   }

@@ -110,3 +110,36 @@ TEST_P(Screens, EveryTextOfTheChatAndThePhotosFitsAndCanBeDrawn) {
 INSTANTIATE_TEST_SUITE_P(, Screens, testing::Range(0, language::count));
 
 }  // namespace
+
+// The result card springs up over the game screen but below the site's logo, so that the logo and the result both
+// read in every frame of a win growing in and of a loss dropping in.
+TEST_F(PhoneTest, TheResultCardLeavesTheSiteLogoClear) {
+  const Rect& logo = *site().bagian_permainan->find("logo_permainan")->get<Rect>();
+  const Rect& card = *site().bagian_hasil->find("kartu_hasil")->get<Rect>();
+  const auto covers = [](const Rect& rect, Vec2 point) {
+    // Local units are measured from the pivot.
+    const Vec2 local = rect.to_local(point) + rect.pivot * rect.laid_out_size();
+    const Vec2 size = rect.laid_out_size();
+    return local.x >= 0 && local.y >= 0 && local.x <= size.x && local.y <= size.y;
+  };
+  for (const int outcome : {1, 2}) {
+    SCOPED_TRACE(outcome == 1 ? "a win" : "a loss");
+    site().kosongkan_isi_dari_panel_handphone();
+    site().bagian_permainan->show();
+    site().bagian_hasil->show();
+    dice().anim_cc_hasil->set_aksi(outcome);
+    bool card_seen = false;
+    for (int frame = 0; frame < 40; ++frame) {
+      game.run_frames();
+      const float x = logo.center_on_screen().x;
+      for (float y = 0; y < game.device.screen_size.y; ++y) {
+        const bool both = covers(logo, {x, y}) && covers(card, {x, y});
+        ASSERT_FALSE(both) << "the card lies on the logo at row " << y << " in frame " << frame;
+        card_seen |= covers(card, {x, y});
+      }
+    }
+    EXPECT_TRUE(card_seen);
+    dice().anim_cc_hasil->set_aksi(0);
+    game.run_frames(20);
+  }
+}
