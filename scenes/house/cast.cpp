@@ -3,6 +3,9 @@
 // Each person is an unscaled object that carries the capsule, the body, the walker and the head-look rig, with the
 // drawn figure as its child at the house's scale, so that the colliders keep their metres.
 
+#include <algorithm>
+#include <limits>
+
 #include "common/animation.h"
 #include "common/assets.h"
 #include "common/audio.h"
@@ -116,6 +119,28 @@ class DoorForWalker : public Component {
   void on_trigger_enter(Collider& other) override {
     if (&other.object() == walker && door && door->aksi() == 0) door->set_aksi(1);
   }
+};
+
+// Greys the husband's hair with the days of the story: black on the first day, shot with grey by the thirtieth, grey
+// from the hundred and tenth on, and black again on the day before it all began.
+class GreyingHair : public Component {
+ public:
+  MeshRenderer* body = nullptr;
+  const sc_skenario_game* days = nullptr;
+  Material hair;
+
+ protected:
+  void on_frame() override {
+    if (!body || !days || days->jumlah_hari == shown_) return;
+    shown_ = days->jumlah_hari;
+    const float worn = shown_ < 0 ? 0 : std::min(float(shown_), 110.f) / 110;
+    Material tinted = hair;
+    tinted.color = Color(Vec3(0.25f + 0.75f * worn), 1);
+    body->materials.at(2) = tinted;
+  }
+
+ private:
+  int shown_ = std::numeric_limits<int>::min();
 };
 
 Animator* door_animator(Object* leaf) {
@@ -436,6 +461,10 @@ void add_husband(GameScene& game) {
   z.root->layer = layer::ignore_rays;
   auto& husband = give_role<sc_gerakan_mas_zazi>(game, z, "zazi");
   husband.anim_cc_mas_zazi = z.animator;
+  auto& greying = z.root->add<GreyingHair>();
+  greying.body = z.root->get_below<MeshRenderer>();
+  greying.days = &r;
+  greying.hair = find_material(scene.assets(), "zazi_hair");
   husband.isi_ruang_tamu = r.meja_kopi_murah;
   husband.Cube_deteksi_cari_makanan = r.Cube_deteksi_cari_makanan;
   husband.penempatan_lokasi = placements(scene, "penempatan_mas_zazi",
