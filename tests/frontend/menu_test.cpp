@@ -458,42 +458,74 @@ TEST(MainMenu, AFirstRunGetsFromTheSplashToDayZero) {
   }
 }
 
-// Each start the menu offers opens its scene at its scenario and day, in the real house scenes.
-TEST(MainMenu, EachStartOpensItsScenarioAndDay) {
+// Each start the menu offers opens its scene at its scenario and day, in the real registered scenes: the four what-if
+// starts and all nineteen checkpoints, from the menu and from the demo's menu, whose chase, run and signature keep the
+// day they were given.
+TEST(MainMenu, EachStartOpensItsSceneScenarioAndDay) {
   struct Start {
     int what_if;  // 1 to 4, or 0 for the checkpoint of `scenario`
     int scenario;
     int day;
+    std::string_view scene;
   };
   const std::vector<Start> starts{
-      {1, 99991, 0}, {2, 99992, 17}, {3, 9, 103},  {4, 99993, 114}, {0, 0, 0},    {0, 1, 6},    {0, 2, 10},
-      {0, 3, 17},    {0, 4, 20},     {0, 5, 23},   {0, 7, 30},      {0, 8, 30},   {0, 9, 103},  {0, 10, 103},
-      {0, 11, 114},  {0, 13, 118},   {0, 14, 132}, {0, 15, 134},    {0, 12, 119}, {0, 16, 136},
+      {1, 99991, 0, scene_name::house},      {2, 99992, 17, scene_name::house},  {3, 9, 103, scene_name::house},
+      {4, 99993, 114, scene_name::house},    {0, 0, 0, scene_name::house},       {0, 1, 6, scene_name::house},
+      {0, 2, 10, scene_name::house},         {0, 3, 17, scene_name::house},      {0, 4, 20, scene_name::house},
+      {0, 5, 23, scene_name::house},         {0, 7, 30, scene_name::house},      {0, 8, 30, scene_name::house},
+      {0, 9, 103, scene_name::house},        {0, 10, 103, scene_name::night},    {0, 11, 114, scene_name::house},
+      {0, 13, 118, scene_name::house},       {0, 14, 132, scene_name::house},    {0, 15, 134, scene_name::house},
+      {0, 71, 0, scene_name::chase},         {0, 72, 0, scene_name::run_ending}, {0, 73, 0, scene_name::signature},
+      {0, 12, 119, scene_name::dying_night}, {0, 16, 136, scene_name::house},
   };
-  for (const Start& start : starts) {
-    SCOPED_TRACE("what-if " + std::to_string(start.what_if) + ", scenario " + std::to_string(start.scenario));
-    HeadlessGame game;
-    game.store.set_string(stored::first_run_marker, "asdfd");
-    game.store.set_int(stored::language, language::english);
-    reach_an_ending(game.store, "3");
-    game.load(scene_name::menu);
-    game.run_frames(2);
-    sc_main_menu& menu = *game.scene().first<sc_main_menu>();
-    if (start.what_if > 0) {
-      menu.fungsi_tombol_continue_what_if(start.what_if);
-    } else {
-      const auto& list = checkpoints();
-      const auto found =
-          std::find_if(list.begin(), list.end(), [&](const Checkpoint& c) { return c.scenario == start.scenario; });
-      ASSERT_NE(found, list.end());
-      menu.Dropdown_reset_skenario->set_value(int(found - list.begin()));
-      menu.fungsi_tombol_proses_cekpoint_bug();
+  ASSERT_EQ(starts.size(), 4 + checkpoints().size());
+  for (const std::string_view menu_scene : {scene_name::menu, scene_name::demo_menu}) {
+    const bool demo = menu_scene == scene_name::demo_menu;
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+      const Start& chosen = starts[i];
+      // The demo plays its own house up to day 20, and the scenes outside the house are the same.
+      Start start = chosen;
+      if (demo && start.scene == scene_name::house) {
+        start.scene = scene_name::demo_house;
+        if (start.scenario >= 4) {
+          start.scenario = 3;
+          start.day = 20;
+        }
+      }
+      const DeviceKind kind = i % 2 == 0 ? DeviceKind::desktop : DeviceKind::handheld;
+      SCOPED_TRACE(std::string(menu_scene) + ", what-if " + std::to_string(chosen.what_if) + ", scenario " +
+                   std::to_string(chosen.scenario) + " on " + device_name(kind));
+      HeadlessGame game(kind);
+      game.store.set_string(stored::first_run_marker, "asdfd");
+      game.store.set_int(stored::language, language::english);
+      reach_an_ending(game.store, "3");
+      game.load(menu_scene);
+      game.run_frames(2);
+      sc_main_menu& menu = *game.scene().first<sc_main_menu>();
+      if (chosen.what_if > 0) {
+        menu.fungsi_tombol_continue_what_if(chosen.what_if);
+      } else {
+        const auto& list = checkpoints();
+        const auto found =
+            std::find_if(list.begin(), list.end(), [&](const Checkpoint& c) { return c.scenario == chosen.scenario; });
+        ASSERT_NE(found, list.end());
+        menu.Dropdown_reset_skenario->set_value(int(found - list.begin()));
+        menu.fungsi_tombol_proses_cekpoint_bug();
+      }
+      game.run_until([&] { return game.scene().name() != menu_scene; }, 2.1);
+      ASSERT_EQ(game.scene().name(), start.scene);
+      game.run_frames(2);
+      const auto* hub = game.scene().first<sc_script_utama>();
+      const auto* registry = game.scene().first<sc_skenario_game>();
+      ASSERT_NE(hub, nullptr);
+      ASSERT_NE(registry, nullptr);
+      EXPECT_EQ(hub->id_skenario, start.scenario);
+      EXPECT_EQ(registry->jumlah_hari, start.day);
+      // The scene plays on from there: the story's clock runs, and the start is not undone a few seconds in.
+      game.run_for(3);
+      ASSERT_EQ(game.scene().name(), start.scene) << "the scene left itself at once";
+      EXPECT_EQ(hub->id_skenario, start.scenario);
     }
-    game.run_until([&] { return game.scene().name() != scene_name::menu; }, 2.1);
-    ASSERT_TRUE(scene_name::in_the_house(game.scene().name())) << game.scene().name();
-    game.run_frames(2);
-    EXPECT_EQ(game.scene().first<sc_script_utama>()->id_skenario, start.scenario);
-    EXPECT_EQ(game.scene().first<sc_skenario_game>()->jumlah_hari, start.day);
   }
 }
 
