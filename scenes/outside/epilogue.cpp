@@ -43,22 +43,24 @@ Posed posed(GameScene& game, const std::string& name, std::string_view figure, V
 void add_day(GameScene& game) {
   Scene& scene = game.scene;
   Atmosphere& atmosphere = scene.system<Atmosphere>();
-  atmosphere.ambient_light = game.hub.terang;
-  atmosphere.sky_top = {0.38f, 0.58f, 0.86f, 1};
-  atmosphere.sky_horizon = {0.85f, 0.88f, 0.9f, 1};
+  // A hazy morning: the sky's light in the shade, the low sun to one side, so that faces and walls have a lit and a
+  // shaded side and nothing turns white.
+  atmosphere.ambient_light = {0.36f, 0.38f, 0.44f, 1};
+  atmosphere.sky_top = {0.3f, 0.5f, 0.78f, 1};
+  atmosphere.sky_horizon = {0.74f, 0.78f, 0.8f, 1};
   Object& sun = house::marker(scene, "matahari", {0, 20, 0});
-  sun.set_rotation(from_euler({45, 40, 0}));
+  sun.set_rotation(from_euler({35, 50, 0}));
   auto& light = sun.add<Light>();
   light.kind = Light::Kind::directional;
-  light.color = {1, 0.96f, 0.88f, 1};
-  light.intensity = 1.15f;
+  light.color = {1, 0.9f, 0.76f, 1};
+  light.intensity = 0.85f;
 }
 
 void add_street(GameScene& game) {
   Scene& scene = game.scene;
   slab(scene, "jalan_depan_warung", {0, -0.2f, -6}, {80, 0.2f, 8}, "asphalt");
   slab(scene, "trotoar_warung", {0, -0.18f, 1}, {80, 0.2f, 6}, "concrete");
-  static constexpr const char* walls[] = {"wall_outside", "wall_paint_blue", "wall_paint_pink", "wall_paint"};
+  static constexpr const char* walls[] = {"street_ochre", "street_teal", "street_rose", "street_grey"};
   for (int i = 0; i < 8; ++i) {
     const float x = -28 + float(i) * 8;
     slab(scene, "ruko_" + std::to_string(i), {x, 0, 7}, {7.6f, 4.8f + float(i % 3) * 0.8f, 6}, walls[i % 4]);
@@ -69,22 +71,26 @@ void add_street(GameScene& game) {
   }
 }
 
-// The stall: a cart with its counter, a roof of tarpaulin, the rice packets, the phone and the bags.
+// The stall: a cart with its counter, a roof of tarpaulin wide enough to shade the seat, the rice packets, the phone
+// and the bags.
 void add_stall(GameScene& game) {
   Scene& scene = game.scene;
   sc_skenario_game& r = game.registry;
   slab(scene, "gerobak_uduk", stall + Vec3(0, 0, -0.55f), {2.4f, 1.3f, 0.9f}, "wood_teak");
-  slab(scene, "kaca_gerobak", counter_top + Vec3(0, 0, -0.1f), {2.2f, 0.5f, 0.05f}, "glass_window", false);
-  for (float x : {-1.15f, 1.15f}) {
-    slab(scene, "tiang_tenda_" + std::to_string(int(x * 10)), stall + Vec3(x, 0, -1.0f), {0.08f, 3, 0.08f}, "steel");
-    slab(scene, "tiang_tenda_b_" + std::to_string(int(x * 10)), stall + Vec3(x, 0, 1.2f), {0.08f, 3, 0.08f}, "steel");
+  // A low glass case on the counter's right, where the packets are sold from: it hides no one behind the counter.
+  slab(scene, "kaca_gerobak", counter_top + Vec3(0.5f, 0, -0.25f), {1.1f, 0.32f, 0.4f}, "glass_case", false);
+  // The tarpaulin's poles stand at its corners, outside every shot of the mother and daughter at the counter.
+  for (float x : {-1.9f, 1.9f}) {
+    slab(scene, "tiang_tenda_" + std::to_string(int(x * 10)), stall + Vec3(x, 0, -1.4f), {0.07f, 3, 0.07f}, "steel");
+    slab(scene, "tiang_tenda_b_" + std::to_string(int(x * 10)), stall + Vec3(x, 0, 1.5f), {0.07f, 3, 0.07f}, "steel");
   }
-  slab(scene, "tenda_warung", stall + Vec3(0, 3, 0.1f), {2.6f, 0.05f, 2.6f}, "plastic_blue", false);
+  slab(scene, "tenda_warung", stall + Vec3(0, 3, 0.05f), {4.0f, 0.05f, 3.1f}, "plastic_blue", false);
   for (int i = 0; i < 6; ++i) {
     slab(scene, "nasi_uduk_" + std::to_string(i), counter_top + Vec3(-0.9f + float(i) * 0.22f, 0, 0.15f),
          {0.16f, 0.07f, 0.16f}, "fabric_green", false);
   }
-  slab(scene, "termos_nasi", counter_top + Vec3(0.8f, 0, 0.2f), {0.35f, 0.45f, 0.35f}, "plastic_red", false);
+  // The rice tub at the counter's far end, low, so that it stands in front of no one.
+  slab(scene, "termos_nasi", counter_top + Vec3(1.05f, 0, 0.2f), {0.3f, 0.3f, 0.3f}, "plastic_red", false);
   slab(scene, "kursi_plastik_warung", stall + Vec3(1.6f, 0, 0.5f), {0.5f, 0.6f, 0.5f}, "plastic_red");
   // The phone on the counter, and the one in her hand for the call.
   r.hp_android_di_tangan = &house::place(scene, "house/phone", "hp_di_warung", counter_top + Vec3(0.4f, 0, 0.25f), 20);
@@ -153,23 +159,23 @@ void add_cameras(GameScene& game) {
   Scene& scene = game.scene;
   sc_skenario_game& r = game.registry;
   const Vec3 faces = stall + Vec3(0, 2.0f, 0.25f);
-  Object& opening_rig = house::marker(scene, "rig_kamera_pembuka", {-6, 2.6f, -8});
+  Object& opening_rig = house::marker(scene, "rig_kamera_pembuka", {-6, 2.6f, -9});
   Object& opening_move = opening_rig.add_child("gerak_kamera_pembuka");
   Object& opening = opening_move.add_child("kamera_pembuka");
-  shot(game, opening, {-6, 2.6f, -8}, faces, 2);
+  shot(game, opening, {-6, 2.6f, -9}, faces, 2);
   opening.show();
   r.piring_di_meja = &opening;
   if (auto* zovuz = r.go_zovuz_seragam->get<sc_gerakan_anak_SMP>()) {
     zovuz->anim_cc_pintu_kamar_anak = &opening_move.add<Animator>("outside/stall_opening");
   }
   Object& wide = scene.add("kamera_lebar");
-  shot(game, wide, stall + Vec3(3.5f, 2.4f, -5.5f), faces, 1);
+  shot(game, wide, stall + Vec3(2.4f, 2.4f, -6.5f), faces, 1);
   wide.show();
   r.gelas_kopi_di_meja = &wide;
   const std::pair<const char*, std::pair<Vec3, Vec3>> views[] = {
-      {"kamera_telepon_1", {stall + Vec3(-1.6f, 2.0f, -2.2f), stall + Vec3(-0.6f, 2.0f, 0.25f)}},
+      {"kamera_telepon_1", {stall + Vec3(-1.0f, 2.0f, -2.4f), stall + Vec3(-0.6f, 2.0f, 0.25f)}},
       {"kamera_telepon_2", {stall + Vec3(0.4f, 1.9f, -1.9f), stall + Vec3(-0.6f, 1.9f, 0.25f)}},
-      {"kamera_telepon_3", {stall + Vec3(2.2f, 2.2f, -2.6f), faces}},
+      {"kamera_telepon_3", {stall + Vec3(1.3f, 2.2f, -2.9f), faces}},
       {"kamera_telepon_4", {stall + Vec3(-0.2f, 2.6f, -3.2f), faces - Vec3(0, 0.4f, 0)}},
   };
   Object** slots[] = {&r.televisi, &r.gelas_kopi_di_tangan, &r.piring_ada_pisang_goreng_di_tangan,
