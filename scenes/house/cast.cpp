@@ -435,8 +435,9 @@ void add_visitors(GameScene& game) {
   customer.celana_di_kursi->hide();
   r.go_pelanggan_1 = c.root;
 
-  // The second customer, at the daughter's door; his ray box fills the doorway but stops no one.
-  Person s = person(game, "pelanggan_2", "pelanggan_2", {-2.6f, 0, -3.4f}, 180, false, 2.3f);
+  // The second customer, inside the daughter's room in her doorway, facing out at whoever breaks the door in; his ray
+  // box fills the doorway from the room's side, so that no eye outside ever starts in it, and stops no one.
+  Person s = person(game, "pelanggan_2", "pelanggan_2", {-2.6f, 0, -4.75f}, 0, false, 2.3f);
   s.root->get<Collider>()->set_enabled(false);
   auto& doorway = s.root->add<Collider>();
   doorway.trigger = true;

@@ -42,8 +42,9 @@ void add_boxes(GameScene& game) {
   r.Cube_penghenti_lihat_preman = &story_box(game, "Cube_penghenti_lihat_preman", {1.1f, 1.5f, 5.55f}, {0.5f, 3, 3.9f});
   // On the porch, past the front door.
   r.Cube_deteksi_kabur = &story_box(game, "Cube_deteksi_kabur", {6.2f, 1.5f, -1.8f}, {1.2f, 3, 2.4f});
-  // Wholly inside the daughter's room, behind her door.
-  story_box(game, "Cube_deteksi_kamar_zovuz", {-2.4f, 1.5f, -5.4f}, {1.6f, 3, 1.2f});
+  // Wholly inside the daughter's room, between the bed and the desk, near enough to the desk that from wherever it
+  // stops him the open exercise book is within the reach it then gives.
+  story_box(game, "Cube_deteksi_kamar_zovuz", {-1.6f, 1.5f, -7.0f}, {1.6f, 3, 1.0f});
 }
 
 void wire_rays(GameScene& game) {

@@ -1,6 +1,7 @@
 #include "world/characters/sc_gerakan_istri.h"
 
 #include <array>
+#include <vector>
 
 #include "common/audio.h"
 #include "common/scene.h"
@@ -12,6 +13,7 @@
 #include "story/sc_skenario_game.h"
 #include "story/setting_player.h"
 #include "world/characters/sc_gerakan_anak_SMP_celana_pendek.h"
+#include "world/characters/sc_gerakan_pelanggan.h"
 #include "world/stage.h"
 
 namespace {
@@ -252,4 +254,17 @@ void sc_gerakan_istri::munculkan_atau_hilangkan_sensor(int id, bool aktif2) {
   // Present but unseen for a player who did not ask for the covers.
   const bool covers = store().get_int(stored::censor_brutal_shots) == 1;
   if (registry.Panel_sensor) registry.Panel_sensor->set_local_scale(covers ? 1.f : 0.f);
+  if (!covers || aktif2) return;
+  // For a player who asked for them, nothing bloody outlasts the covers: what they hid is gone when they lift, or
+  // the next shot and the walk past it would show it bare.
+  std::vector<Object*> blood{darah_di_leher, darah_muncrat_di_leher, registry.darah_di_lantai,
+                             registry.darah_di_lantai2};
+  if (sc_Gerakan_Pelanggan_2) {
+    blood.push_back(sc_Gerakan_Pelanggan_2->darah_di_dada);
+    blood.push_back(sc_Gerakan_Pelanggan_2->darah_muncrat_di_dada);
+  }
+  for (Object* wound : blood) {
+    stage::stop_particles(wound);
+    stage::hide(wound);
+  }
 }
