@@ -15,7 +15,7 @@ add_program(benchmark tools/benchmark harness)
 
 # Each route played on both devices: on the desktop as it stands, on a handheld restless, in Indonesian and with another
 # seed, so that the two runs meet different side choices.
-set(playthrough_routes ending-1 ending-2 demo scenario-6)
+set(playthrough_routes ending-1 ending-2 demo scenario-6 ending-5)
 if(TARGET playthrough)
   foreach(route IN LISTS playthrough_routes)
     add_test(NAME playthrough.${route}.desktop COMMAND playthrough ${route} --device desktop --seed 1)
@@ -45,7 +45,8 @@ foreach(folder IN ITEMS engine story dialog world phone frontend scenes tools)
   endif()
 endforeach()
 
-# The pretend player's walking is tested on the real house.
+# The pretend player and the pieces of routes that its tests play are tested on the real house.
 if(TARGET tools_tests)
-  target_sources(tools_tests PRIVATE ${PROJECT_SOURCE_DIR}/tools/playthrough/player.cpp)
+  target_sources(tools_tests PRIVATE ${PROJECT_SOURCE_DIR}/tools/playthrough/player.cpp
+                                     ${PROJECT_SOURCE_DIR}/tools/playthrough/route_steps.cpp)
 endif()

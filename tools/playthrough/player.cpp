@@ -138,6 +138,11 @@ void Player::run_step(Step& step) {
       continue;
     }
     if (step.frame()) return;
+    if (break_off_ && break_off_()) {
+      release_walk();
+      release_look();
+      return;
+    }
     if (waited >= step.seconds) {
       std::ostringstream message;
       message << "After " << step.seconds << " s still waiting for " << step.waited_for << ".";
@@ -150,6 +155,7 @@ void Player::run_step(Step& step) {
 void Player::frame() {
   game_.run_frames();
   observe();
+  check_covers();
 }
 
 Intended Player::intend(std::string waited_for, double seconds, std::function<bool()> frame_step, bool reads_dialogs) {
@@ -321,6 +327,70 @@ void Player::observe() {
     if (endings_seen_.find(ending) == std::string::npos) row(std::string("ending\t") + ending);
   }
   endings_seen_ = endings;
+}
+
+namespace {
+
+// Whether `point` lies inside what `camera` sees of a screen of that shape, with nothing solid in between but the
+// body that the point belongs to.
+bool seen_by(const Camera& camera, Vec2 screen, Vec3 point, const Object& owner) {
+  const Object& eye = camera.object();
+  const Vec3 local = glm::inverse(eye.rotation()) * (point - eye.position());
+  if (local.z <= camera.near_clip || local.z >= camera.far_clip) return false;
+  const float half_height = std::tan(glm::radians(camera.field_of_view) * 0.5f) * local.z;
+  const float half_width = half_height * screen.x / screen.y;
+  if (std::abs(local.y) > half_height || std::abs(local.x) > half_width) return false;
+  Vec3 from = eye.position();
+  for (int passed = 0; passed < 8; ++passed) {
+    const Vec3 to = point - from;
+    const float distance = glm::length(to);
+    if (distance < 0.02f) return true;
+    const std::optional<RayHit> hit =
+        cast_ray(camera.scene(), from, to / distance, distance - 0.01f, camera.culling_mask, Triggers::ignore);
+    if (!hit) return true;
+    // The body that bleeds does not hide its own blood.
+    if (!owner.is_under(hit->object()) && &owner != &hit->object()) return false;
+    from = hit->point + to / distance * 0.02f;
+  }
+  return true;
+}
+
+}  // namespace
+
+void Player::check_covers() {
+  if (game_.store.get_int(stored::censor_brutal_shots) != 1 || !camera_seen_) return;
+  const Camera* camera = camera_seen_->get<Camera>();
+  const sc_skenario_game* r = registry();
+  if (!camera || !r) return;
+  auto covered = [r] {
+    if (!r->Panel_sensor || !r->Panel_sensor->shown() || r->Panel_sensor->local_scale().x < 1) return false;
+    return std::any_of(r->image_sensor.begin(), r->image_sensor.end(),
+                       [](const Object* cover) { return cover && cover->shown(); });
+  };
+  if (covered()) return;
+  const Vec2 screen = game_.device.screen_size;
+  // Blood is named so, whether a spray or a pool.
+  auto bleeds_in_sight = [&](const Object& thing) {
+    if (!thing.name.starts_with("darah") || !(camera->culling_mask & mask_of(thing.layer))) return false;
+    const ParticleSystem* spray = thing.get<ParticleSystem>();
+    if (!spray) return seen_by(*camera, screen, thing.position(), thing);
+    return std::any_of(spray->particles().begin(), spray->particles().end(), [&](const ParticleSystem::Particle& drop) {
+      return seen_by(*camera, screen, drop.position, thing);
+    });
+  };
+  std::string seen;
+  std::vector<const Object*> left(scene().roots().begin(), scene().roots().end());
+  while (!left.empty() && seen.empty()) {
+    const Object* thing = left.back();
+    left.pop_back();
+    if (!thing->shown()) continue;
+    if (bleeds_in_sight(*thing)) seen = thing->name;
+    left.insert(left.end(), thing->children().begin(), thing->children().end());
+  }
+  if (seen.empty()) return;
+  shot("uncovered " + seen);
+  throw StepFailed("\"" + seen + "\" is seen through " + camera_seen_->name +
+                   " with the brutal shots' censor on, and no cover hides it.\nSeen: " + what_is_seen());
 }
 
 // --- Hands.
@@ -677,6 +747,38 @@ Intended Player::press_repeatedly(std::string button_name, int times, double sec
                 });
 }
 
+Intended Player::press_at_pace(std::string button_name, int per_second, std::string goal_name,
+                               std::function<bool()> goal, double seconds) {
+  const int beat = std::max(2, int(std::lround(1 / (per_second * frame_seconds))));
+  // A thumb is down for about a fifteenth of a second, or half the beat when that is shorter.
+  const int hold = std::min(4, beat / 2);
+  auto since = std::make_shared<int>(beat);
+  auto down_at = std::make_shared<std::optional<Vec2>>();
+  const int finger = game_.device.is_handheld() ? 0 : mouse_pointer;
+  release_look();
+  return intend(goal_name + ", pressing " + button_name + " " + std::to_string(per_second) + " times a second", seconds,
+                [this, button_name, goal, beat, hold, since, down_at, finger] {
+                  if (*down_at && (*since >= hold || goal())) {
+                    game_.input.push(PointerEvent{PointerEvent::Kind::release, finger, **down_at});
+                    down_at->reset();
+                  }
+                  if (goal()) return true;
+                  if (*since >= beat) {
+                    if (Object* button = find(button_name); button && clickable(*button)) {
+                      if (panel_shot_in_ > 0) {
+                        panel_shot_in_ = -1;
+                        shot("panel " + panel_seen_);
+                      }
+                      *down_at = button->get<Rect>()->center_on_screen();
+                      game_.input.push(PointerEvent{PointerEvent::Kind::press, finger, **down_at});
+                      *since = 0;
+                    }
+                  }
+                  ++*since;
+                  return false;
+                });
+}
+
 Intended Player::press_until(std::string button_name, std::string until, double seconds) {
   return intend("the button " + until + ", pressing " + button_name + " until it comes", seconds,
                 [this, button_name, until] {
@@ -796,8 +898,12 @@ Intended Player::walk_into(std::string box, double seconds, bool run) {
     }
     const Bounds& bounds = **seen_at;
     const Vec3 feet = body->position();
-    const bool inside = feet.x >= bounds.min.x && feet.x <= bounds.max.x && feet.z >= bounds.min.z &&
-                        feet.z <= bounds.max.z && feet.y >= bounds.min.y - 1 && feet.y <= bounds.max.y;
+    // The game counts the player in once his body touches the box, and may stop him right there.
+    const Collider* capsule = body->get<Collider>();
+    const float reach_in = capsule ? capsule->radius : 0;
+    const bool inside = feet.x >= bounds.min.x - reach_in && feet.x <= bounds.max.x + reach_in &&
+                        feet.z >= bounds.min.z - reach_in && feet.z <= bounds.max.z + reach_in &&
+                        feet.y >= bounds.min.y - 1 && feet.y <= bounds.max.y;
     if (inside) {
       release_walk();
       release_look();

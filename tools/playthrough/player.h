@@ -76,6 +76,9 @@ class Player {
   void play(Route route);
 
   const PlayOptions& options() const { return options_; }
+  // Until called again, each step ends early, done, the moment `seen` is true, as a person drops what they are doing
+  // when the game takes it away from them. Empty: steps run to their end again.
+  void break_off_when(std::function<bool()> seen) { break_off_ = std::move(seen); }
   // The seed's pick among `count` side choices.
   int pick(int count);
 
@@ -93,6 +96,10 @@ class Player {
   // moment, as a player answers what the game puts up.
   Intended press_offers_until(std::vector<std::string> button_names, std::string goal_name, std::function<bool()> goal,
                               double seconds);
+  // Presses it `per_second` times a second, on the beat, each press held as briefly as a thumb holds it, until `goal`
+  // is seen.
+  Intended press_at_pace(std::string button_name, int per_second, std::string goal_name, std::function<bool()> goal,
+                         double seconds);
   // Presses it again and again, as fast as a thumb, until the button `until` can be pressed.
   Intended press_until(std::string button_name, std::string until, double seconds = 30);
   // Presses the seed's pick among those of the buttons that can be pressed, once any can.
@@ -148,6 +155,8 @@ class Player {
   // After each frame: the transcript's rows and the shots.
   void observe();
   std::string what_is_seen() const;
+  // With the brutal shots' censor on, nothing bloody may be seen uncovered: a step fails in the frame it is.
+  void check_covers();
   void shot(const std::string& why);
   void row(const std::string& cells);
 
@@ -186,6 +195,7 @@ class Player {
   HeadlessGame game_;
   std::uint64_t choices_;
   std::optional<Step> pending_;
+  std::function<bool()> break_off_;
   std::ofstream transcript_;
   // The thing that the step in hand looks for, to tell what became of it.
   std::string thing_;

@@ -3,6 +3,9 @@
 #include <string>
 
 #include "common/scene_names.h"
+#include "common/store.h"
+#include "common/stored_keys.h"
+#include "frontend/database.h"
 
 const std::vector<std::string> small_choices = {"Button_pilihan_kecil_1", "Button_pilihan_kecil_2",
                                                 "Button_pilihan_kecil_3"};
@@ -111,4 +114,57 @@ Route sign_up(Player& play) {
   co_await play.press("Button_login");
   co_await play.press("Button_top_up");
   co_await play.press_one_of(top_ups);
+}
+
+Route what_if(Player& play, int start, std::string endings, std::function<void(Store&)> prepare) {
+  const int language = play.options().language;
+  const std::function<void(Store&)> earlier = [language, endings, prepare](Store& store) {
+    buat_database(store);
+    store.set_int(stored::language, language);
+    store.set_int(stored::has_seen_an_ending, 1);
+    store.set_string(stored::endings_reached, endings);
+    if (prepare) prepare(store);
+  };
+  co_await play.launch(scene_name::menu, earlier);
+  co_await play.press("Button_try_another_ending");
+  const std::string button = "tombol_what_if_" + std::to_string(start);
+  co_await play.press(button);
+  // What-if starts play in the house; the checkpoint list's fifth button is not one of them.
+  co_await play.reach_scene(scene_name::house, scene_change_seconds);
+}
+
+bool rescue_failed(const Player& play) { return play.find("Panel_tampilan_gagal_selametin_zovuz") != nullptr; }
+
+namespace {
+
+// The door game until the door gives way or the time runs out.
+Intended mash(Player& play, int per_second) {
+  return play.press_at_pace(
+      "Button_pompa", per_second, "the door game to end",
+      [&play] { return !play.find("pencetan_pompa_galon") || rescue_failed(play); }, 120);
+}
+
+}  // namespace
+
+Route rescue_zovuz(Player& play, int per_second) {
+  co_await play.wait_until(
+      "the rescue's timer", [&play] { return play.find("Panel_task_selamatkan_zovuz") != nullptr; }, 120);
+  play.break_off_when([&play] { return rescue_failed(play); });
+  co_await play.walk_to("dihajar", 40, true);
+  co_await play.use("dihajar", 10);
+  co_await mash(play, per_second);
+  for (int push = 0; push < 2; ++push) {
+    co_await play.walk_to("dorong", 20);
+    co_await play.use("dorong", 10);
+  }
+  co_await play.walk_to("pisau_di_dapur", 40, true);
+  co_await play.use("pisau_di_dapur", 10);
+  co_await play.walk_to("bunuh", 40, true);
+  co_await play.use("bunuh", 10);
+  co_await play.walk_to("pisau_di_lantai", 40);
+  co_await play.use("pisau_di_lantai", 10);
+  co_await play.walk_to("dobrak_lagi", 40);
+  co_await play.use("dobrak_lagi", 10);
+  co_await mash(play, per_second);
+  play.break_off_when({});
 }

@@ -2,6 +2,7 @@
 
 // The pieces that several routes share: the new-game road, the first morning, a series on the site, the sign-up.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,3 +40,13 @@ Route first_morning(Player& play);
 Route series(Player& play);
 // The friend's link taken, an account made and logged in to, money put on the site.
 Route sign_up(Player& play);
+// Day 136 as Didir, from the timer's start: to the daughter's door, the door game at `per_second` presses a second,
+// the husband pushed away twice, the kitchen knife, the floor knife, the daughter's door at the same pace. It stops
+// early, as she would, once the time has run out and the black panel is up.
+Route rescue_zovuz(Player& play, int per_second);
+// Whether the time for the rescue has run out.
+bool rescue_failed(const Player& play);
+// From the menu of a game that has already reached `endings` (their digits, as the game records them), through
+// Continue and the what-if start `start`, to its first scene. `prepare` may change the store further first, as the
+// earlier sessions would have left it.
+Route what_if(Player& play, int start, std::string endings, std::function<void(Store&)> prepare = {});

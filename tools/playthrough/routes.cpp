@@ -4,6 +4,7 @@ const std::vector<RouteInfo>& routes() {
   static const std::vector<RouteInfo> all = [] {
     std::vector<RouteInfo> list;
     add_first_days_routes(list);
+    add_last_ending_routes(list);
     return list;
   }();
   return all;

@@ -15,3 +15,4 @@ const std::vector<RouteInfo>& routes();
 
 // Each file of routes adds its own to the list.
 void add_first_days_routes(std::vector<RouteInfo>& all);
+void add_last_ending_routes(std::vector<RouteInfo>& all);
