@@ -29,6 +29,8 @@
 #include "world/characters/sc_gerakan_pelanggan.h"
 #include "world/characters/sc_gerakan_pemilik_kontrakan.h"
 #include "world/characters/sc_gerakan_preman.h"
+#include "world/effects/image_effects.h"
+#include "world/interaction/sc_camera_bergetar.h"
 #include "world/interaction/sc_deteksi.h"
 #include "world/player/first_person_controller.h"
 
@@ -204,19 +206,20 @@ sc_gerakan_istri& add_wife(GameScene& game) {
   wife.target_nolehnya = markers(scene, {{"noleh_istri 0", seat + Vec3(0, 1.75f, 0)},
                                          {"noleh_istri 1", {-2.6f, 1.5f, -3.6f}},
                                          {"noleh_istri 2", {-1.0f, 1.1f, -8.9f}}});
-  // Placements: 0 her spot in the kitchen, out of sight; 2 by the body at the seat; 5 at the dressing table; 8 to 14
-  // the later days at the daughter's door, in her room and in the kitchen.
+  // Placements: 0 her spot in the kitchen, out of sight; 2 by the body at the seat; 4 on the stool at the dressing
+  // table; 5 on the edge of the daughter's bed, beside her desk; 8 to 14 the later days at the daughter's door, in her
+  // room (9 holding her) and in the kitchen.
   wife.penempatan_lokasi = placements(scene, "penempatan_istri",
                                       {{{-2, 0, 5.5f}, 180},
                                        {{3.6f, 0, -0.3f}, -90},
                                        {{-0.9f, 0, 1.0f}, 90},
                                        {{-1.8f, 0, 0.6f}, 90},
-                                       {{-1.8f, 0, 0.6f}, 90},
                                        {{2.6f, 0, -8.5f}, 180},
+                                       {{-3.05f, 0, -7.9f}, 90},
                                        {{-1.4f, 0, 7.2f}, 0},
                                        {{-1.8f, 0, 0.6f}, 90},
                                        {{1.0f, 0, -2.6f}, -90},
-                                       {{-2.6f, 0, -3.0f}, 180},
+                                       {{-2.6f, 0, -5.5f}, 180},
                                        {{-3.2f, 0, -3.4f}, 135},
                                        {{-1.8f, 0, -2.4f}, -120},
                                        {{-3.0f, 0, -6.0f}, 180},
@@ -330,10 +333,10 @@ void add_daughters(GameScene& game, sc_gerakan_istri& wife) {
   home.lokasi2xnya = placements(scene, "penempatan_anak_rumah",
                                 {{{-1.4f, 0, -6.0f}, 0},
                                  {{2.1f, 0, -5.9f}, 90},
-                                 {{-3.4f, 0, -6.9f}, 90},
+                                 {{-1.0f, 0, -8.05f}, 180},
                                  {{-4.0f, 0, -5.0f}, 135},
-                                 {{-2.2f, 0, -6.0f}, 180},
-                                 {{-1.3f, 0, -7.9f}, 180}});
+                                 {{-2.6f, 0, -6.05f}, 0},
+                                 {{-1.1f, 0, -8.05f}, 180}});
   wife.sc_Gerakan_Anak_SMP_Celana_Pendek = &home;
   r.go_zovuz_celana_pendek = h.root;
   r.cewek_SMP_celana_pendek = h.root;
@@ -469,12 +472,12 @@ void add_husband(GameScene& game) {
   husband.isi_ruang_tamu = r.meja_kopi_murah;
   husband.Cube_deteksi_cari_makanan = r.Cube_deteksi_cari_makanan;
   husband.penempatan_lokasi = placements(scene, "penempatan_mas_zazi",
-                                         {{{-1.0f, 0, -2.8f}, 0},
-                                          {{3.5f, 0, 2.3f}, 0},
+                                         {{{7.4f, 0, -1.8f}, -90},
+                                          {{7.4f, 0, -1.8f}, -90},
                                           {{3.5f, 0, 2.3f}, 180},
-                                          {{2.6f, 0, -3.0f}, 180},
+                                          {{-2.3f, 0, -5.6f}, 170},
                                           {{-3.0f, 0, -3.0f}, 90},
-                                          {{-1.3f, 0, -7.6f}, 180},
+                                          {{-1.85f, 0, -8.1f}, 120},
                                           {seat, 180},
                                           {{-2.0f, 0, -6.0f}, 0}});
   // Under the body, the spot the selfie aims at.
@@ -483,6 +486,11 @@ void add_husband(GameScene& game) {
   auto& selfie_box = selfie.add<Collider>();
   selfie_box.trigger = true;
   selfie_box.size = {0.4f, 0.4f, 0.4f};
+  // He rides the scooter in from the lane through the open front door, and stops just inside it.
+  auto& ride = z.root->add<sc_benda_bergerak_ke_target>();
+  ride.target = &marker(scene, "target_mas_zazi_bawa_motor", {3.0f, 0, -1.5f});
+  ride.speed = 0.9f;
+  ride.sc_Script_Utama = &game.hub;
   game.hub.sc_Gerakan_Mas_Zazi = &husband;
   game.hub.sc_Gerakan_Istri->sc_Gerakan_Mas_Zazi = &husband;
   game.dialog.mas_zazi = z.root;
@@ -504,8 +512,8 @@ void add_cameras(GameScene& game) {
       {{-0.2f, 1.9f, -1.4f}, {-0.5f, 1.0f, 0.9f}},               // 1 the two of them, from across the table
       {{-2.0f, 1.9f, -1.1f}, {-0.6f, 1.3f, 0.8f}},               // 2 on his knees before her, from her side
       {{1.7f, 2.1f, -7.4f}, {2.6f, 1.5f, -9.0f}},                // 3 the wife at the dressing table
-      {{-2.4f, 2.3f, -6.6f}, {-1.0f, 1.1f, -8.9f}},              // 4 homework in the daughter's room
-      {{-3.8f, 2.4f, -5.0f}, {-1.6f, 1.6f, -7.6f}},              // 5 the husband's anger
+      {{-3.9f, 2.3f, -9.1f}, {-2.0f, 1.3f, -7.8f}},              // 4 homework in the daughter's room (moves)
+      {{-1.8f, 1.5f, -8.6f}, {-2.3f, 2.2f, -5.6f}},              // 5 the husband's anger (moves)
       {{-0.8f, 1.3f, -1.6f}, {-2.6f, 0.6f, -3.2f}},              // 6 the wife slumped
       {{0.8f, 2.0f, -1.6f}, wife_seat},                          // 7 the wife by the seat
       {{0, 2.0f, 1.4f}, {0, 1.4f, -1.0f}},                       // 8 the beating, on the customer
@@ -514,13 +522,13 @@ void add_cameras(GameScene& game) {
       {{-2.6f, 2.6f, -1.0f}, {-2.6f, 1.0f, -3.4f}},              // 11
       {{2.4f, 2.2f, 0.2f}, front_door + Vec3(0, 1.4f, 0)},       // 12 the customer flees
       {{0, 2.4f, 1.6f}, {0, 1.6f, 0}},                           // 13 on the wife, walking
-      {{-3.8f, 2.2f, -5.2f}, {-2.4f, 1.3f, -6.8f}},              // 14 the hug
+      {{-1.2f, 2.0f, -5.0f}, {-2.6f, 1.55f, -5.75f}},            // 14 the hug (moves)
       {{-0.6f, 1.6f, -1.6f}, {-1.2f, 0, -2.6f}},                 // 15 the knife drops
       {{-0.8f, 2.0f, -5.4f}, {-2.4f, 1.5f, -6.4f}},              // 16 the daughter
       {{-1.2f, 2.0f, -2.0f}, at_zovuz_door},                     // 17 the stabbing
       {{-4.0f, 2.4f, -2.0f}, at_zovuz_door},                     // 18
       {{-2.6f, 1.2f, -1.6f}, at_zovuz_door + Vec3(0, 0.3f, 0)},  // 19
-      {{-2.6f, 2.4f, -6.2f}, {-1.2f, 1.2f, -8.6f}},              // 20 the lesson
+      {{-0.2f, 1.75f, -9.2f}, {-1.5f, 1.45f, -7.9f}},            // 20 the lesson (moves)
       {{-2.4f, 2.4f, 2.6f}, {-1.8f, 1.8f, 0.6f}},                // 21 the wife arrives
       {{0.8f, 2.5f, 4.6f}, {-1.5f, 1.3f, 7.9f}},                 // 22 the kitchen
       {{0.6f, 2.2f, -1.4f}, {-1.8f, 1.6f, 0.4f}},                // 23 the family
@@ -540,6 +548,21 @@ void add_cameras(GameScene& game) {
     camera.hide();
     cameras.push_back(&camera);
   }
+  // The moving shots: each "aksi" of its animator is one move, which starts from the shot above.
+  for (int moving : {4, 5, 14, 20}) {
+    cameras[moving]->add<Animator>("cameras/house_" + std::to_string(moving));
+  }
+  // On its way out of the daughter's room the homework camera opens her door, if it is shut.
+  if (Animator* door = door_animator(r.pintu_kamar_zovuz)) {
+    cameras[4]->get<Animator>()->on_event("daughters_door_opens", [door] {
+      if (door->aksi() == 0) door->set_aksi(1);
+    });
+  }
+  // The beating and the push shake the shot on the customer.
+  auto& shake = cameras[8]->add<sc_camera_bergetar>();
+  shake.sc_Script_Utama = &game.hub;
+  // Walking with the wife, the picture swims with faces until the teaching scene clears it.
+  cameras[13]->add<ParadeolonEffect>().material = EffectMaterial{std::string(ParadeolonEffect::shader)};
   game.dialog.camera_buat_cutscene = cameras;
 
   auto named = [&](const char* name, Vec3 from, Vec3 to) -> Object* {

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/animation.h"
+#include "common/physics.h"
+#include "common/rendering.h"
+#include "common/scene.h"
+#include "dialog/sc_isi_dialog.h"
+#include "story/sc_script_utama.h"
+#include "story/sc_skenario_game.h"
+#include "tools/harness/headless_game.h"
+
+namespace {
+
+// Where a subject of a shot is: a named place of the house (a placement, a door) and the height of the face or the
+// middle of what is to be seen there.
+struct Subject {
+  const char* place;
+  float height;
+};
+
+struct Shot {
+  int camera;
+  int aksi;
+  // Seconds into the move at which the subjects must be seen.
+  double at;
+  std::vector<Subject> subjects;
+  // The numbered cut-scene that makes the move, when it also sets the stage for it; `at` counts from its start.
+  int cut = 0;
+};
+
+// Where `point` lies in the camera's picture: x from -1 (left) to 1 (right), y from -1 (bottom) to 1 (top); behind
+// the camera it is off the picture.
+Vec2 in_picture(const Object& eye, const Camera& camera, Vec3 point, bool& in_front) {
+  const Vec3 local = glm::inverse(eye.rotation()) * (point - eye.position());
+  in_front = local.z > 0.1f;
+  const float half_height = std::tan(glm::radians(camera.field_of_view) / 2);
+  const float half_width = half_height * 16.0f / 9.0f;
+  return {local.x / local.z / half_width, local.y / local.z / half_height};
+}
+
+// Each moving cut-scene camera, at the start and the end of each of its moves, shows what the story is doing there:
+// in the picture, above the dialog panel, and not behind a wall or a piece of furniture.
+TEST(CutSceneCameras, KeepTheirSubjectsInViewThroughTheirMoves) {
+  const Subject homework_wife{"penempatan_istri 5", 1.45f};
+  const Subject homework_daughter{"penempatan_anak_rumah 2", 1.3f};
+  const Subject angry_husband{"penempatan_mas_zazi 3", 2.2f};
+  const Subject hugging_wife{"penempatan_istri 9", 1.95f};
+  const Subject hugging_daughter{"penempatan_anak_rumah 4", 1.7f};
+  const Subject teaching_husband{"penempatan_mas_zazi 5", 1.95f};
+  const Subject taught_daughter{"penempatan_anak_rumah 5", 1.3f};
+  const std::vector<Shot> shots = {
+      {4, 0, 0, {homework_wife, homework_daughter}},
+      // The scooter comes in from the lane through the front door.
+      {4, 1, 5.5, {{"target_mas_zazi_bawa_motor", 1.5f}, {"penempatan_mas_zazi 0", 1.8f}}, 22},
+      {5, 0, 0, {angry_husband}},
+      {5, 1, 12, {angry_husband}},
+      {14, 0, 0, {hugging_wife, hugging_daughter}},
+      {14, 1, 11, {hugging_wife, hugging_daughter}},
+      {14, 2, 11, {hugging_wife, hugging_daughter}},
+      {20, 0, 0, {teaching_husband, taught_daughter}},
+      {20, 1, 14, {teaching_husband, taught_daughter}},
+      {20, 2, 12, {teaching_husband, taught_daughter}},
+  };
+  for (const Shot& shot : shots) {
+    HeadlessGame game;
+    game.load("scene_game_utama");
+    game.run_frames(1);
+    Scene& scene = game.scene();
+    Object& eye = *scene.first<sc_isi_dialog>()->camera_buat_cutscene[std::size_t(shot.camera)];
+    eye.show();
+    auto* move = eye.get<Animator>();
+    ASSERT_NE(move, nullptr) << "camera " << shot.camera << " has no moves";
+    ASSERT_TRUE(move->has_state(shot.aksi)) << "camera " << shot.camera << " has no move " << shot.aksi;
+    if (shot.cut) {
+      auto& hub = *scene.first<sc_script_utama>();
+      hub.start(hub.proses_pakai_jeda(shot.cut));
+    } else {
+      move->set_aksi(shot.aksi);
+    }
+    game.run_for(shot.at + 0.1);
+    EXPECT_EQ(move->aksi(), shot.aksi);
+    // Only the set: the people stand where the story puts them, which the subjects name.
+    const sc_skenario_game& r = *scene.first<sc_skenario_game>();
+    for (Object* person : {r.go_istrinya, r.go_zovuz_seragam, r.go_zovuz_celana_pendek, r.go_pelanggan_1,
+                           r.go_pelanggan_2, r.go_mas_zazi}) {
+      person->hide();
+    }
+    game.run_frames(1);
+    const Camera& camera = *eye.get<Camera>();
+    for (const Subject& subject : shot.subjects) {
+      const std::string what = "camera " + std::to_string(shot.camera) + " move " + std::to_string(shot.aksi) + " at " +
+                               std::to_string(shot.at) + " s, " + subject.place;
+      const Vec3 point = scene.object(subject.place).position() + Vec3(0, subject.height, 0);
+      bool in_front = false;
+      const Vec2 at = in_picture(eye, camera, point, in_front);
+      EXPECT_TRUE(in_front) << what << " is behind the camera";
+      EXPECT_LT(std::abs(at.x), 0.92f) << what << " is off the side of the picture";
+      EXPECT_LT(at.y, 0.92f) << what << " is above the picture";
+      // The dialog panel covers the lowest third.
+      EXPECT_GT(at.y, -0.4f) << what << " is under the dialog panel or below the picture";
+      const Vec3 to = point - eye.position();
+      const auto hit =
+          cast_ray(scene, eye.position(), glm::normalize(to), glm::length(to), ray_layers, Triggers::ignore);
+      EXPECT_FALSE(hit && hit->distance < glm::length(to) - 0.5f)
+          << what << " is hidden by " << (hit ? hit->object().name : "");
+    }
+  }
+}
+
+}  // namespace
