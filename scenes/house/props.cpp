@@ -171,8 +171,8 @@ void kitchen(GameScene& game) {
   r.gelas_bening_satuan_buat_minum =
       &shaped(scene, "gelas_bening_satuan_buat_minum", "props/glass", {1.2f, top, 7.85f}, {0.09f, 0.14f, 0.09f});
   r.tempat_piring_2 = &shaped(scene, "tempat_piring_2", "props/dish_rack", {0.75f, top, 8.05f}, {0.5f, 0.3f, 0.35f});
-  r.tumpukan_piring_kotor = &plate(scene, "tumpukan_piring_kotor", {0.1f, top, 7.95f}, 0, "house/plate");
-  r.tumpukan_piring_kotor->tag = std::string(tag::none);
+  r.tumpukan_piring_kotor =
+      &shaped(scene, "tumpukan_piring_kotor", "props/dish_pile", {0.15f, top, 7.9f}, {0.4f, 0.14f, 0.4f}, 15);
   r.piring_isi_ayam_di_dapur = &plate(scene, "piring_isi_ayam_di_dapur", {-1.0f, top, 7.9f}, 2, "house/chicken");
   // The food cupboard that the hungry night searches: a closed cabinet the eye cannot get inside.
   r.Cube_deteksi_cari_makanan = &model_prop(scene, "Cube_deteksi_cari_makanan", "house/food_cupboard",
