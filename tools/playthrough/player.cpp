@@ -266,6 +266,16 @@ void Player::shot(const std::string& why) {
   game_.device.screen_size = kept;
 }
 
+const Camera* Player::camera_on_screen() const {
+  const Camera* seen = nullptr;
+  const RenderTarget* screen_picture = hub() ? hub()->psx : nullptr;
+  scene().each<Camera>([&](const Camera& camera) {
+    const bool on_screen = !camera.target || camera.target == screen_picture;
+    if (camera.live() && on_screen && (!seen || camera.depth >= seen->depth)) seen = &camera;
+  });
+  return seen;
+}
+
 void Player::observe() {
   if (game_.loads() != loads_seen_) {
     loads_seen_ = game_.loads();
@@ -275,14 +285,7 @@ void Player::observe() {
     line_seen_.clear();
   }
 
-  // The deepest live camera that draws the screen, straight or through the game's low-resolution picture, is the
-  // one seen.
-  const Camera* seen = nullptr;
-  const RenderTarget* screen_picture = hub() ? hub()->psx : nullptr;
-  scene().each<Camera>([&](const Camera& camera) {
-    const bool on_screen = !camera.target || camera.target == screen_picture;
-    if (camera.live() && on_screen && (!seen || camera.depth >= seen->depth)) seen = &camera;
-  });
+  const Camera* seen = camera_on_screen();
   const Object* camera_object = seen ? &seen->object() : nullptr;
   if (camera_object != camera_seen_) {
     camera_seen_ = camera_object;
@@ -464,8 +467,10 @@ bool Player::aim_at(Object& target) {
     return true;
   }
   const Vec2 error = turn_towards(aim_point(target, aim_part_));
-  // On the point and still not on the thing: something is in the way there, so try another part of it.
-  if (std::abs(error.x) < 0.3f && std::abs(error.y) < 0.3f && ++frames_on_point_ > 12) {
+  // On the point and still not on the thing, or held at the end of the view's reach: something is in the way there,
+  // so try another part of it.
+  const bool on_point = std::abs(error.x) < 0.3f && std::abs(error.y) < 0.3f;
+  if ((on_point || view_held_back_) && ++frames_on_point_ > 12) {
     frames_on_point_ = 0;
     ++aim_part_;
   }
@@ -492,6 +497,8 @@ Vec2 Player::turn_towards(Vec3 point) {
   Vec2 travel{0};
   Vec2 error{0};
   for (int axis = 0; axis < 2; ++axis) error[axis] = wrap_degrees(wanted[axis] - angles[axis]);
+  // Pushed, and the view did not turn: it will turn no further that way, at the end of its reach.
+  view_held_back_ = glm::length(last_travel_) >= 2 && glm::length(angles - last_angles_) < 0.01f;
   for (int axis = 0; axis < 2; ++axis) {
     const float step = std::abs(error[axis]) > full_turn_degrees ? error[axis] : error[axis] * 0.7f;
     travel[axis] = std::clamp(step / degrees_per_pixel_[axis], -most_pixels_a_frame, most_pixels_a_frame);
@@ -878,7 +885,17 @@ Intended Player::walk_to(std::string thing, double seconds, bool run) {
       release_walk();
       return false;
     }
-    walk_towards(aim_point(*target), run);
+    // Towards the open side of the thing that faces the player: the floor nearest to a thing on a bed may lie in the
+    // next room, past the wall behind the bed.
+    Vec3 goal = aim_point(*target);
+    Vec3 towards_player = rig() ? rig()->position() - goal : Vec3(0);
+    towards_player.y = 0;
+    if (glm::length(towards_player) > 1) {
+      const Vec3 along = glm::normalize(towards_player);
+      const auto wall = cast_ray(scene(), goal, along, 0.9f, ray_layers & ~r->playerLayer, Triggers::ignore);
+      if (!wall || wall->object().is_under(*target) || &wall->object() == target) goal += along * 0.9f;
+    }
+    walk_towards(goal, run);
     return false;
   });
 }
@@ -981,4 +998,39 @@ Intended Player::idle(double seconds) {
 
 Intended Player::wait_until(std::string what, std::function<bool()> seen, double seconds) {
   return intend(std::move(what), seconds, std::move(seen));
+}
+
+Intended Player::sign_on(std::string area_name, double seconds) {
+  // A name written left to right in loops, inside the middle of the area; -1 until the pen is down.
+  constexpr int stroke_points = 48;
+  auto at = std::make_shared<int>(-1);
+  return intend("the drawing area " + area_name + " to be shown, to sign on it", seconds, [this, area_name, at] {
+    Object* area = find(area_name);
+    const FlatArea* flat = area ? area->get<FlatArea>() : nullptr;
+    const Camera* camera = camera_on_screen();
+    if (!flat || !camera) return false;
+    const float t = float(std::max(*at, 0)) / float(stroke_points);
+    const Vec3 on_area = area->position() +
+                         Vec3(flat->size.x * (0.7f * t - 0.35f), flat->size.y * 0.25f * std::sin(t * 6 * 3.14159f), 0);
+    const Vec3 on_screen = camera->world_to_screen(on_area);
+    const Vec2 screen = game_.device.screen_size;
+    const bool seen =
+        on_screen.z > 0 && on_screen.x > 0 && on_screen.y > 0 && on_screen.x < screen.x && on_screen.y < screen.y;
+    // The pen goes down where the pad shows, not on a panel over it.
+    const Object* top = seen ? hit_test(scene(), {on_screen.x, on_screen.y}) : nullptr;
+    const bool uncovered = !top || (area->parent() && top->is_under(*area->parent()));
+    if (*at < 0 && !(seen && uncovered)) return false;
+    const int finger = game_.device.is_handheld() ? 0 : mouse_pointer;
+    const Vec2 point{on_screen.x, on_screen.y};
+    using Kind = PointerEvent::Kind;
+    game_.input.push(PointerEvent{*at < 0               ? Kind::press
+                                  : *at < stroke_points ? Kind::move
+                                                        : Kind::release,
+                                  finger, point});
+    if (++*at <= stroke_points) return false;
+    // The signature as it stands before it is confirmed.
+    frame();
+    shot("signed on " + area_name);
+    return true;
+  });
 }

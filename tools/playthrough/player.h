@@ -12,6 +12,7 @@
 
 #include "tools/harness/headless_game.h"
 
+class Camera;
 class sc_isi_dialog;
 class sc_raycast;
 class sc_script_utama;
@@ -125,6 +126,9 @@ class Player {
   Intended idle(double seconds);
   // Waits until something that the player can see is true.
   Intended wait_until(std::string what, std::function<bool()> seen, double seconds);
+  // Once the flat drawing area of that name is on screen, writes a signature across it in one stroke: the mouse
+  // button or a finger pressed inside it, moved in small steps, and lifted.
+  Intended sign_on(std::string area_name, double seconds = 20);
 
   // Reading the game, as a player reads the screen.
   Scene& scene() const { return game_.scene(); }
@@ -157,6 +161,8 @@ class Player {
   std::string what_is_seen() const;
   // With the brutal shots' censor on, nothing bloody may be seen uncovered: a step fails in the frame it is.
   void check_covers();
+  // The deepest live camera that draws the screen, straight or through the game's low-resolution picture.
+  const Camera* camera_on_screen() const;
   void shot(const std::string& why);
   void row(const std::string& cells);
 
@@ -220,6 +226,7 @@ class Player {
   Vec2 degrees_per_pixel_{0.1f, 0.1f};
   int aim_part_ = 0;
   int frames_on_point_ = 0;
+  bool view_held_back_ = false;
 
   // The walk: the keys or the joystick finger and run button held, the way, the door being opened, the headway.
   std::vector<Key> walk_keys_down_;
