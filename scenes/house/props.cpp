@@ -167,7 +167,13 @@ void kitchen(GameScene& game) {
       &model_prop(scene, "pisau_di_dapur", "house/knife", {-0.45f, top + 0.02f, 7.9f}, 80, {0.1f, 0.05f, 0.36f});
   // The tap over the sink; its lever is what is used.
   r.tuas_keran_air = &model_prop(scene, "tuas_keran_air", "house/tap", {0.1f, top, 8.3f}, 180, {0.1f, 0.34f, 0.16f});
-  model_prop(scene, "galon_ada_pompa_tombol", "house/gallon", {1.6f, top, 8.0f}, 0, {0.4f, 0.66f, 0.4f});
+  Object& gallon =
+      model_prop(scene, "galon_ada_pompa_tombol", "house/gallon", {1.6f, top, 8.0f}, 0, {0.4f, 0.66f, 0.4f});
+  // The pump, which the glass in the hand makes usable and each press pushes down: drawn on its own, so that it moves.
+  if (Object* pump = gallon.find("pompa")) {
+    for_each_renderer(*pump, [](MeshRenderer& renderer) { renderer.fixed = false; });
+  }
+  game.settings.galon_ada_pompa_tombol = &gallon.add<Animator>("house/gallon_pump");
   r.gelas_bening_satuan_buat_minum =
       &shaped(scene, "gelas_bening_satuan_buat_minum", "props/glass", {1.2f, top, 7.85f}, {0.09f, 0.14f, 0.09f});
   r.tempat_piring_2 = &shaped(scene, "tempat_piring_2", "props/dish_rack", {0.75f, top, 8.05f}, {0.5f, 0.3f, 0.35f});
@@ -232,7 +238,8 @@ void bedroom(GameScene& game) {
     }
   }
 
-  r.tas_koper_nutup_di_lemari = &model_prop(scene, "tas_koper_nutup_di_lemari", "house/suitcase", {4.0f, 0.13f, -6.2f},
+  // On the wardrobe's bottom shelf, above its solid plinth, where an eye before the wardrobe can look down on it.
+  r.tas_koper_nutup_di_lemari = &model_prop(scene, "tas_koper_nutup_di_lemari", "house/suitcase", {4.0f, 0.68f, -6.2f},
                                             180, {0.65f, 0.32f, 0.92f});
   // Packed on the bed: the open suitcase with the wife's clothes and the papers in it.
   r.tas_koper_kebuka =
@@ -243,8 +250,9 @@ void bedroom(GameScene& game) {
       &shaped(scene, "kotak_kardus1_dalam", "props/cardboard_box", {4.0f, 2.8f, -6.8f}, {0.4f, 0.3f, 0.5f}, 90);
   r.kotak_kardus2_dalam =
       &shaped(scene, "kotak_kardus2_dalam", "props/cardboard_box", {4.0f, 2.8f, -6.3f}, {0.4f, 0.3f, 0.5f}, 84);
+  // The folder lies at the front edge, with a collider that stands above it, so that an eye below sees past the edge.
   r.map_dokumen_dalam =
-      &shaped(scene, "map_dokumen_dalam", "props/folder", {4.0f, 2.8f, -5.75f}, {0.35f, 0.05f, 0.45f});
+      &shaped(scene, "map_dokumen_dalam", "props/folder", {3.72f, 2.8f, -5.75f}, {0.35f, 0.2f, 0.45f});
   r.kotak_kardus_1_luar =
       &shaped(scene, "kotak_kardus_1_luar", "props/cardboard_box", {1.2f, 0, -8.7f}, {0.5f, 0.3f, 0.4f});
   r.kotak_kardus_2_luar =
