@@ -15,6 +15,7 @@
 #include "scenes/house/set.h"
 #include "scenes/outside/outside.h"
 #include "scenes/story/kit.h"
+#include "scenes/story/sound_bank.h"
 #include "story/sc_script_utama.h"
 #include "story/sc_skenario_game.h"
 #include "story/setting_player.h"
@@ -40,16 +41,39 @@ constexpr Vec3 chaser_spot{1.4f, 0, -4.5f};
 // The poses the story gives the runner, which decide what the scene's staging does next.
 constexpr int stumbles = 3;
 
-// Keeps the husband down once he has stumbled: the run's later poses are the kneeling ones. And raises the cover over
-// the man on the track while the covers are up.
+// Keeps the husband down once he has stumbled: the run's later poses are the kneeling ones. Keeps his phone in his
+// hand, with the shot over his shoulder and the close-up on it. And raises the cover over the man on the track while
+// the covers are up.
 class RunStaging : public Component {
  public:
   Animator* runner = nullptr;
   Object* rails = nullptr;
   Object* covers = nullptr;
   sc_gerakan_plane_sensor* track_cover = nullptr;
+  Object* hand = nullptr;
+  Object* head = nullptr;
+  Object* phone = nullptr;
+  Object* over_shoulder = nullptr;
+  Object* close_up = nullptr;
 
  protected:
+  void after_frame() override {
+    if (!hand || !phone || !phone->shown()) return;
+    // In the palm, the screen turned up to his face.
+    const Vec3 held = hand->position() + Vec3(0.02f, 0.04f, 0.06f);
+    phone->set_position(held);
+    // Behind his head and a little above it, his right shoulder in the corner of the shot.
+    if (over_shoulder && head) {
+      over_shoulder->set_position(head->position() + Vec3(0.42f, 0.6f, -0.95f));
+      over_shoulder->look_at(held);
+    }
+    // Close over the screen, which sits in the upper part of the shot, clear of the dialog panel.
+    if (close_up) {
+      close_up->set_position(held + Vec3(-0.04f, 0.42f, -0.14f));
+      close_up->look_at(held - Vec3(0, 0.1f, 0.04f));
+    }
+  }
+
   void on_frame() override {
     if (runner && runner->aksi() == stumbles) runner->set_aksi2(1);
     if (!track_cover) return;
@@ -182,7 +206,7 @@ void add_run_ending(GameScene& game) {
   run.go_preman = &chaser;
   run.target = &house::marker(scene, "lokasi_preman_tertinggal", {0.6f, 0, -70});
 
-  // His phone in his hand: the call, a message, dead, the home screen.
+  // His phone in his hand: the call, a message, dead, and dark while he stares at it before he decides.
   Object& phone = house::place(scene, "house/phone", "hp_mas_zazi_lari", {0.25f, 1.3f, 0.45f}, 0, &runner);
   phone.set_local_position({0.25f, 1.45f, 0.5f});
   phone.set_local_rotation(from_euler({-40, 0, 0}));
@@ -190,7 +214,7 @@ void add_run_ending(GameScene& game) {
   screens.mesh_render = phone.get<MeshRenderer>();
   screens.matnya = {find_material(assets, "black_plastic"), tinted(assets, "phone_screen", {0.55f, 0.95f, 0.6f, 1}, 1),
                     tinted(assets, "phone_screen", {0.95f, 0.95f, 1, 1}, 1), find_material(assets, "screen_dark"),
-                    tinted(assets, "phone_screen", {0.45f, 0.62f, 1, 1}, 1)};
+                    find_material(assets, "screen_dark")};
   r.televisi = &phone;
   r.piring_di_meja = &phone;
   // The battery mark beside the phone for the close-up: full, low, dead.
@@ -272,9 +296,9 @@ void add_run_ending(GameScene& game) {
       &camera_rig(game, "camera_melihat_mas_zazi_berlutut", {0.4f, 1.2f, 3.2f}, {0, 0.9f, 0}, 3);
   run.camera_melihat_mas_zazi_samping =
       &camera_rig(game, "camera_melihat_mas_zazi_samping", {3.2f, 1.4f, 0.6f}, {0, 1.0f, 0.2f}, 4);
-  // Over his shoulder onto the phone in his hands, as he kneels, and close on its screen.
+  // Over his right shoulder onto the phone in his hands, as he kneels, and close on its screen.
   run.camera_melihat_mas_zazi_lihat_hp = &camera_rig(game, "camera_melihat_mas_zazi_lihat_hp",
-                                                     phone_at_knees + Vec3(-1.2f, 0.9f, -0.1f), phone_at_knees, 5);
+                                                     phone_at_knees + Vec3(0.75f, 1.3f, -0.95f), phone_at_knees, 5);
   run.camera_melihat_mas_zazi_zoom =
       &camera_rig(game, "camera_melihat_mas_zazi_zoom", phone_at_knees + Vec3(-0.05f, 0.4f, -0.12f), phone_at_knees, 8);
   run.camera_melihat_mas_zazi_berbaring_2 =
@@ -337,12 +361,14 @@ void add_run_ending(GameScene& game) {
     s.loop = loop;
     return &s;
   };
-  run.audio_ss_napas_mas_zazi = source("napas", "body/laboured_breath", true);
-  run.audio_ss_langkah_lari_mas_zazi = source("langkah_lari", "steps/tile", true);
+  run.audio_ss_napas_mas_zazi = source("napas", "", true);
+  run.audio_ss_langkah_lari_mas_zazi = source("langkah_lari", "", true);
   run.audio_suara_klakson = source("klakson", "effects/train_horn", false);
-  run.audio_suara_kereta = source("kereta", "ambience/drone", true);
-  run.audio_mas_zazi_nangis = source("nangis", "body/weeping", true);
+  run.audio_suara_kereta = source("kereta", "", true);
+  run.audio_mas_zazi_nangis = source("nangis", "", true);
   run.audio_efek_singkat = source("efek_singkat", "", false);
+  // The run's own loops: his panting and running feet, the train on the line, his weeping.
+  add_run_ending_sounds(run, assets);
   run.audio_listener1 = &run.Main_Camera_ending->add<AudioListener>();
   run.audio_listener2 = &leaving.add<AudioListener>();
 
@@ -351,6 +377,11 @@ void add_run_ending(GameScene& game) {
   staging.rails = &rails;
   staging.covers = r.Panel_sensor;
   staging.track_cover = &censor;
+  staging.hand = runner.find("hand_r");
+  staging.head = runner.find("head");
+  staging.phone = &phone;
+  staging.over_shoulder = run.camera_melihat_mas_zazi_lihat_hp;
+  staging.close_up = run.camera_melihat_mas_zazi_zoom;
 
   // What the story's first frames read though nothing of it shows here.
   for (Object** dummy : {&r.playerPC, &r.playerHP, &r.CameraPC, &r.CameraHP, &r.bagian_tangan, &r.hp_android_di_tangan,

@@ -18,6 +18,7 @@
 #include "scenes/house/set.h"
 #include "scenes/outside/outside.h"
 #include "scenes/story/kit.h"
+#include "scenes/story/sound_bank.h"
 #include "story/sc_script_utama.h"
 #include "story/sc_skenario_game.h"
 #include "story/setting_player.h"
@@ -362,8 +363,7 @@ void build_signature(Scene& scene) {
   signing.sc_Animasi_Glitch_Sendiri_singkat =
       r.gambar_efek_glitch_singkat ? r.gambar_efek_glitch_singkat->get<sc_animasi_glitch_sendiri>() : nullptr;
   signing.audio_ss_singkat = &script.add<AudioSource>();
-  signing.suara_kertas = assets.clip("props/papers");
-  signing.suara_buka_pintu_kencang = assets.clip("door/open");
+  add_signing_sounds(signing, assets);
   signing.Canvas_control_mobile = &game.layer(UiLayer::touch_controls);
   r.gelas_kopi_di_meja = signing.Canvas_control_mobile;
 
