@@ -5,6 +5,7 @@ const std::vector<RouteInfo>& routes() {
     std::vector<RouteInfo> list;
     add_first_days_routes(list);
     add_last_ending_routes(list);
+    add_ending_routes(list);
     return list;
   }();
   return all;

@@ -16,3 +16,5 @@ const std::vector<RouteInfo>& routes();
 // Each file of routes adds its own to the list.
 void add_first_days_routes(std::vector<RouteInfo>& all);
 void add_last_ending_routes(std::vector<RouteInfo>& all);
+// The routes of the deaths after the wife's leaving: the signature and the railway.
+void add_ending_routes(std::vector<RouteInfo>& all);
