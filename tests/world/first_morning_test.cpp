@@ -26,7 +26,14 @@ TEST_P(FirstMorning, ALookAtTheBedroomDoorBringsDidirWhoTurnsToHimAndTalks) {
   EXPECT_EQ(wife().head_aim->sources[std::size_t(source)].weight, 1) << "she looks at him";
 
   ASSERT_TRUE(turn_toward(wife().object().position() + Vec3(0, 1.4f, 0), [&] { return prompt() == "istri"; }));
-  use();
+  if (handheld()) {
+    use();
+  } else {
+    // A quick tap, down and up between two frames, as a light finger on a slow frame gives it.
+    game.input.push(KeyEvent{Key::e, true});
+    game.input.push(KeyEvent{Key::e, false});
+    game.run_frames();
+  }
   ASSERT_TRUE(hub().ada_dialog);
   EXPECT_EQ(script().id_dialog, 0);
   EXPECT_EQ(settings().id_gerak, 0) << "talking freezes him";

@@ -61,7 +61,9 @@ void sc_raycast::on_frame() {
   } else {
     hilangkan_tombol_interak();
   }
-  if (input().held(Key::e) && !nama_interact.empty()) aksi_interactnya();
+  // A quick tap can go down and up between two frames: it counts as much as a held key.
+  const bool e = input().held(Key::e) || input().pressed(Key::e);
+  if (e && !nama_interact.empty()) aksi_interactnya();
 }
 
 void sc_raycast::show_prompt() {
