@@ -127,10 +127,51 @@ void wire_tv(GameScene& game) {
   if (tv.mesh_tv && tv.mesh_tv->materials.size() > 2) tv.mesh_tv->materials[2] = tv.mat_tv_mati;
 }
 
+// A stream of water falling from `from`, leaving at `pitch` degrees below the level toward `yaw`, under `holder`;
+// shown, it runs, and its drops stop at whatever they fall on.
+Object& water(Scene& scene, std::string name, Object& holder, Vec3 from, float pitch, float yaw, float speed) {
+  Object& stream = scene.add(std::move(name));
+  stream.set_position(from);
+  stream.set_rotation(from_euler({pitch, yaw, 0}));
+  stream.set_parent(&holder);
+  auto& drops = stream.add<ParticleSystem>();
+  drops.rate = 220;
+  drops.speed = speed;
+  drops.spread = 8;
+  drops.gravity = 9.8f;
+  drops.size = 0.03f;
+  drops.lifetime = 0.7f;
+  drops.lifetime_spread = 0.8f;
+  drops.start_color = {0.78f, 0.88f, 0.98f, 0.75f};
+  drops.end_color = {0.85f, 0.93f, 1, 0};
+  drops.blend = Material::Blend::alpha;
+  drops.collides = true;
+  stream.hide();
+  return stream;
+}
+
+// The water that the story pours: the tap into the glass and the gallon's pump, each run by its own animator when the
+// story sets its "aksi", and the dipper's pour into the toilet, which the flush plays.
+void wire_water(GameScene& game) {
+  Scene& scene = game.scene;
+  sc_skenario_game& r = game.registry;
+  Object& tap = *r.tuas_keran_air;
+  water(scene, "air_keran", tap, tap.position() + Vec3(0, 0.27f, -0.15f), 90, 0, 0.3f);
+  tap.add<Animator>("props/tap");
+  Object& gallon = scene.object("galon_ada_pompa_tombol");
+  water(scene, "air_galon", gallon, gallon.position() + Vec3(0, 0.6f, 0.21f), 90, 0, 0.6f);
+  game.settings.galon_ada_pompa_tombol = &gallon.add<Animator>("props/gallon");
+  // It falls into the pan, through the toilet's tall ray box.
+  Object& poured = water(scene, "air_siram", *r.jamban, r.jamban->position() + Vec3(0, 1.0f, -0.1f), 80, 0, 0.8f);
+  poured.get<ParticleSystem>()->collides = false;
+  for (sc_raycast* ray : {game.hub.sc_Raycast_PC, game.hub.sc_Raycast_HP}) ray->air_siram = &poured;
+}
+
 }  // namespace
 
 void add_interaction(GameScene& game) {
   add_boxes(game);
+  wire_water(game);
   wire_rays(game);
   wire_camera(game);
   wire_tv(game);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,7 +13,10 @@
 #include "dialog/sc_isi_dialog.h"
 #include "story/sc_script_utama.h"
 #include "story/sc_skenario_game.h"
+#include "story/setting_player.h"
 #include "tools/harness/headless_game.h"
+#include "world/interaction/sc_raycast.h"
+#include "world/stage.h"
 
 namespace {
 
@@ -109,6 +113,49 @@ TEST(CutSceneCameras, KeepTheirSubjectsInViewThroughTheirMoves) {
       EXPECT_FALSE(hit && hit->distance < glm::length(to) - 0.5f)
           << what << " is hidden by " << (hit ? hit->object().name : "");
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Whether drops of the stream named `name` are in the air.
+bool running(Scene& scene, const char* name) {
+  Object& stream = scene.object(name);
+  const auto* drops = stream.get<ParticleSystem>();
+  return stream.active() && drops && drops->emitting && !drops->particles().empty();
+}
+
+// The water the story pours runs while it pours, and only then: the tap into the glass, a stroke of the gallon's pump,
+// and the dipper into the toilet.
+TEST(HouseWater, RunsWhileTheStoryPoursItAndStopsAfter) {
+  HeadlessGame game;
+  game.load("scene_game_utama");
+  game.run_frames(1);
+  Scene& scene = game.scene();
+  auto& hub = *scene.first<sc_script_utama>();
+  const sc_skenario_game& r = *scene.first<sc_skenario_game>();
+  auto& settings = *scene.first<setting_player>();
+  ASSERT_NE(settings.galon_ada_pompa_tombol, nullptr) << "the pump has no animator to stroke, nor a name to tag";
+  EXPECT_EQ(settings.galon_ada_pompa_tombol->object().name, "galon_ada_pompa_tombol");
+  struct Pour {
+    const char* stream;
+    std::function<void()> start;
+    double runs_for;
+  };
+  const Pour pours[] = {
+      {"air_keran", [&] { stage::aksi(r.tuas_keran_air, 1); }, 1.9},
+      {"air_galon", [&] { settings.galon_ada_pompa_tombol->set_aksi(1); }, 0.45},
+      {"air_siram", [&] { hub.start(hub.sc_Raycast->proses_siram()); }, 4},
+  };
+  for (const Pour& pour : pours) {
+    EXPECT_FALSE(running(scene, pour.stream)) << pour.stream << " runs before it is poured";
+    pour.start();
+    game.run_for(0.3);
+    EXPECT_TRUE(running(scene, pour.stream)) << pour.stream << " does not run while it is poured";
+    game.run_for(pour.runs_for + 0.5);
+    EXPECT_FALSE(running(scene, pour.stream)) << pour.stream << " runs on after it is poured";
   }
 }
 

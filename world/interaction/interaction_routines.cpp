@@ -99,7 +99,9 @@ Routine sc_raycast::proses_minum() {
 Routine sc_raycast::proses_siram() {
   munculkan_suara_berulang(loop::splash, true);
   stage::hide(gayung_1);
+  stage::play_particles(air_siram);
   co_await wait(4);
+  stage::stop_particles(air_siram);
   stage::preset(ember, 10);
   stage::show(gayung_2);
   stage::tag(sc_Skenario_Game->pintu_kamar_mandi, "pintu");

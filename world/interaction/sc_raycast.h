@@ -57,6 +57,8 @@ class sc_raycast : public Component {
   CharacterControl* characterControl = nullptr;
   // The pee stream: an object with a particle system.
   Object* air_kencing = nullptr;
+  // The water poured from the dipper into the toilet: an object with a particle system, played while it is flushed.
+  Object* air_siram = nullptr;
 
   // The name of the object under the ray, "" when there is none.
   std::string nama_interact;
