@@ -108,12 +108,15 @@ void living_room(GameScene& game) {
                               tag::none, Solid::furniture);
   r.televisi = &place(scene, "house/tv", "tv_tabung", {-0.6f, 0.85f, -3.6f});
   // The front window's curtains, drawn open by day: gathered at its north side, or hanging across it.
-  r.tirai_terbuka = &shaped(scene, "tirai_terbuka", "props/curtain_open", {4.24f, 1.0f, 2.45f}, {0.08f, 2.2f, 0.4f},
+  r.tirai_terbuka = &shaped(scene, "tirai_terbuka", "props/curtain_open", {4.18f, 1.0f, 2.45f}, {0.08f, 2.2f, 0.4f},
                             -90, tag::none, Solid::none);
-  r.tirai_tertutup = &shaped(scene, "tirai_tertutup", "props/curtain_closed", {4.24f, 1.0f, 1.4f}, {0.05f, 2.2f, 1.8f},
+  r.tirai_tertutup = &shaped(scene, "tirai_tertutup", "props/curtain_closed", {4.18f, 1.0f, 1.4f}, {0.05f, 2.2f, 1.8f},
                              -90, tag::none, Solid::none);
   r.tirai_tertutup->hide();
   r.motor_matik_parkir = &place(scene, "house/scooter", "motor_matik_parkir", {3.5f, 0, 2.3f}, 180);
+  // By the front door: the prepaid meter on the wall inside, the sandals left on the porch outside.
+  model_prop(scene, "meteran_listrik", "props/power_meter", {4.4f, 1.9f, -0.6f}, -90, Vec3(0), tag::none, Solid::none);
+  model_prop(scene, "sandal_teras", "props/sandals", {5.0f, 0, -0.8f}, 100, Vec3(0), tag::none, Solid::none);
   model_prop(scene, "kasur_ruang_utama_luar", "house/floor_mattress", {-3.6f, 0, 0.4f}, 0, {1.4f, 0.3f, 2.6f},
              tag::none, Solid::furniture);
   r.tumpukan_baju_1 =
