@@ -1001,8 +1001,8 @@ Intended Player::wait_until(std::string what, std::function<bool()> seen, double
 }
 
 Intended Player::sign_on(std::string area_name, double seconds) {
-  // A name written left to right in loops, inside the middle of the area; -1 until the pen is down.
-  constexpr int stroke_points = 48;
+  // A name written left to right in loops that shrink towards its end; -1 until the pen is down.
+  constexpr int stroke_points = 90;
   auto at = std::make_shared<int>(-1);
   return intend("the drawing area " + area_name + " to be shown, to sign on it", seconds, [this, area_name, at] {
     Object* area = find(area_name);
@@ -1010,8 +1010,10 @@ Intended Player::sign_on(std::string area_name, double seconds) {
     const Camera* camera = camera_on_screen();
     if (!flat || !camera) return false;
     const float t = float(std::max(*at, 0)) / float(stroke_points);
-    const Vec3 on_area = area->position() +
-                         Vec3(flat->size.x * (0.7f * t - 0.35f), flat->size.y * 0.25f * std::sin(t * 6 * 3.14159f), 0);
+    const float turn = t * 4 * 2 * 3.14159f;
+    const Vec3 on_area =
+        area->position() + Vec3(flat->size.x * (0.66f * t - 0.33f - 0.05f * std::sin(turn)),
+                                flat->size.y * (0.28f * std::cos(turn) * (1 - 0.5f * t) - 0.1f * t), 0);
     const Vec3 on_screen = camera->world_to_screen(on_area);
     const Vec2 screen = game_.device.screen_size;
     const bool seen =
