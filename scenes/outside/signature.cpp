@@ -47,6 +47,45 @@ constexpr Vec3 pad_spot{0, 40, 0};
 constexpr Vec3 corridor_start{0, 0, 60};
 constexpr Vec3 theatre{0, 0, 120};
 
+// The thug's corridor walk, "aksi" 7 of his pose holder.
+constexpr int corridor_walk = 7;
+constexpr float corridor_pace = 0.85f;
+
+// Walks the thug down the corridor while he takes the husband there, the one shot following behind him and the other
+// going back before him. And, wherever the player's own eye is not the camera (the pad, the corridor, the operating
+// room), keeps the status panel and the crosshair off the picture.
+class SigningStaging : public Component {
+ public:
+  Object* thug = nullptr;
+  Animator* thug_pose = nullptr;
+  Object* behind = nullptr;
+  Object* ahead = nullptr;
+  sc_script_utama* hub = nullptr;
+
+ protected:
+  void on_frame() override {
+    if (thug && thug_pose && thug_pose->aksi() == corridor_walk) {
+      const Vec3 at = thug->position() + thug->forward() * (corridor_pace * frame_time());
+      thug->set_position(at);
+      if (behind) {
+        behind->set_position(at + Vec3(0.35f, 1.85f, -3.6f));
+        behind->look_at(at + Vec3(0, 1.4f, 3));
+      }
+      if (ahead) {
+        ahead->set_position(at + Vec3(-0.6f, 2.5f, 5.5f));
+        ahead->look_at(at + Vec3(0, 1.3f, 0));
+      }
+    }
+    const Camera* eye = hub && hub->camera_utama ? hub->camera_utama->get<Camera>() : nullptr;
+    if (!hub || (eye && eye->enabled())) return;
+    sc_skenario_game* r = hub->sc_Skenario_Game;
+    if (r && r->Panel_status_player) r->Panel_status_player->hide();
+    for (sc_raycast* ray : {hub->sc_Raycast_PC, hub->sc_Raycast_HP}) {
+      if (ray && ray->crosshair) ray->crosshair->hide();
+    }
+  }
+};
+
 // A room's floor, ceiling and four walls; the wall on +x with a doorway at `doorway` when there is one.
 Object& room_shell(Scene& scene, const std::string& name, Vec3 centre, Vec3 size, std::string_view walls,
                    std::string_view floor, std::optional<Vec3> doorway = std::nullopt) {
@@ -173,8 +212,9 @@ Built add_pad(GameScene& game, sc_tanda_tangan& s) {
   s.buat_ttd = &pad;
   r.jamban = &pad;
   // The blue box the prompt asks for, lit by itself.
+  // Clear of the prompt and the confirm control under it.
   built.board =
-      &slab(scene, "papan_ttd", pad_spot + Vec3(0, -0.55f, 1.35f), {1.7f, 1.1f, 0.02f}, "bulb_lit", false, &pad);
+      &slab(scene, "papan_ttd", pad_spot + Vec3(0, -0.36f, 1.35f), {1.7f, 0.9f, 0.02f}, "bulb_lit", false, &pad);
   built.board->get<MeshRenderer>()->materials[0].color = {0.72f, 0.84f, 1, 1};
   Object& camera_object = pad.add_child("CameraTTD");
   Camera& camera = shot(game, camera_object, pad_spot, pad_spot + Vec3(0, 0, 1), 6);
@@ -183,9 +223,10 @@ Built add_pad(GameScene& game, sc_tanda_tangan& s) {
   camera_object.show();
   r.Camera_ngelihat_istri_nangis = &camera_object;
   Object& area = pad.add_child("area_ttd");
-  area.set_position(pad_spot + Vec3(0, 0, 1.05f));
+  // Where the board is seen, nearer the camera.
+  area.set_position(pad_spot + Vec3(0, 0.07f, 1.05f));
   auto& flat = area.add<FlatArea>();
-  flat.size = {1.45f, 0.85f};
+  flat.size = {1.3f, 0.68f};
 
   Object& pen_line = pad.add_child("garis_ttd");
   pen_line.set_position(pad_spot);
@@ -216,6 +257,8 @@ Built add_pad(GameScene& game, sc_tanda_tangan& s) {
   confirm.set_text("OK");
   drawer.Button_confirm_TTD = confirm.object().parent();
   built.signing = &s;
+  // Out of sight until the pen brings it up.
+  pad.hide();
   return built;
 }
 
@@ -321,7 +364,8 @@ void add_hospital(GameScene& game, sc_tanda_tangan& s) {
   shot(game, carrying, theatre + Vec3(-0.5f, 2.2f, 3.5f), fridge + Vec3(-1.2f, 1.2f, 0), 3);
   r.pintu_kamar_utama = &carrying;
   Object& cold_box = scene.add("kamera_kulkas");
-  shot(game, cold_box, fridge + Vec3(-2.4f, 1.7f, -1.6f), fridge + Vec3(0, 1.1f, 0), 3);
+  // From the side, past the doctor's shoulder, onto the open cold box.
+  shot(game, cold_box, fridge + Vec3(-1.0f, 2.1f, -2.7f), fridge + Vec3(-0.6f, 1.15f, 0), 3);
   r.pintu_depan = &cold_box;
 
   // The corridor on a worn tape; red blocks over the slow shot of the operation; the cold box in crushed colours.
@@ -371,6 +415,12 @@ void build_signature(Scene& scene) {
   add_thug(game, signing);
   Built pad = add_pad(game, signing);
   add_hospital(game, signing);
+  auto& staging = scene.add("pengatur_adegan_tanda_tangan").add<SigningStaging>();
+  staging.thug = signing.go_preman;
+  staging.thug_pose = signing.anim_cc_preman;
+  staging.behind = r.televisi;
+  staging.ahead = r.gelas_kopi_di_tangan;
+  staging.hub = &game.hub;
 
   // The signature drawn on the pad goes onto the paper before the pad is put away.
   Object& on_paper =
