@@ -207,8 +207,8 @@ sc_gerakan_istri& add_wife(GameScene& game) {
                                          {"noleh_istri 1", {-2.6f, 1.5f, -3.6f}},
                                          {"noleh_istri 2", {-1.0f, 1.1f, -8.9f}}});
   // Placements: 0 her spot in the kitchen, out of sight; 2 by the body at the seat; 4 on the stool at the dressing
-  // table; 5 on the edge of the daughter's bed, beside her desk; 8 to 14 the later days at the daughter's door, in her
-  // room (9 holding her) and in the kitchen.
+  // table; 5 on the edge of the daughter's bed, beside her desk; 6 slumped on the bedroom floor inside its door; 8 to
+  // 14 the later days at the daughter's door, in her room (9 holding her) and in the kitchen.
   wife.penempatan_lokasi = placements(scene, "penempatan_istri",
                                       {{{-2, 0, 5.5f}, 180},
                                        {{3.6f, 0, -0.3f}, -90},
@@ -216,7 +216,7 @@ sc_gerakan_istri& add_wife(GameScene& game) {
                                        {{-1.8f, 0, 0.6f}, 90},
                                        {{2.6f, 0, -8.5f}, 180},
                                        {{-3.05f, 0, -7.9f}, 90},
-                                       {{-1.4f, 0, 7.2f}, 0},
+                                       {{2.0f, 0, -6.6f}, 20},
                                        {{-1.8f, 0, 0.6f}, 90},
                                        {{1.0f, 0, -2.6f}, -90},
                                        {{-2.6f, 0, -5.5f}, 180},
@@ -254,8 +254,10 @@ sc_gerakan_istri& add_wife(GameScene& game) {
   carry(r.piring_tahu_di_tangan, chest, {0, -0.3f, 0.3f});
   carry(r.gelas_kopi_di_tangan, chest, {0.08f, -0.29f, 0.3f});
   carry(r.gelas_teh_di_tangan, chest, {0.08f, -0.29f, 0.3f});
-  wife.darah_di_leher = &blood(scene, "darah_di_leher", *p.root, {0, 1.85f, 0.05f}, false);
-  wife.darah_muncrat_di_leher = &blood(scene, "darah_muncrat_di_leher", *p.root, {0, 1.85f, 0.1f}, true);
+  // The blood of the husband's wound, where the knife strikes him at the daughter's door: hers to start, not on her.
+  Object& wound = marker(scene, "luka_mas_zazi", r.pisau_di_kepala->position() - Vec3(0, 0.05f, 0), 180);
+  wife.darah_di_leher = &blood(scene, "darah_di_leher", wound, {0, 0, 0.05f}, false);
+  wife.darah_muncrat_di_leher = &blood(scene, "darah_muncrat_di_leher", wound, {0, 0, 0.1f}, true);
   auto& door_sound = scene.object("pintu_depan").add<AudioSource>();
   wife.audio_suara_pintu_depan = &door_sound;
   wife.suara_buka_pintu = scene.assets().clip("door/open");
@@ -440,7 +442,8 @@ void add_visitors(GameScene& game) {
 
   // The second customer, inside the daughter's room in her doorway, facing out at whoever breaks the door in; his ray
   // box fills the doorway from the room's side, so that no eye outside ever starts in it, and stops no one.
-  Person s = person(game, "pelanggan_2", "pelanggan_2", {-2.6f, 0, -4.75f}, 0, false, 2.3f);
+  // He walks: told to go, he leaves by the front door.
+  Person s = person(game, "pelanggan_2", "pelanggan_2", {-2.6f, 0, -4.75f}, 0, true, 2.3f);
   s.root->get<Collider>()->set_enabled(false);
   auto& doorway = s.root->add<Collider>();
   doorway.trigger = true;
@@ -505,7 +508,6 @@ void add_cameras(GameScene& game) {
     Vec3 from;
     Vec3 to;
   };
-  const Vec3 wife_seat = {-1.8f, 1.6f, 0.6f};
   const Vec3 at_zovuz_door = {-2.6f, 1.5f, -3.4f};
   const Shot shots[26] = {
       {{0.5f, 1.7f, -1.0f}, {-0.35f, 1.1f, 1.1f}},               // 0 the husband on his chair, his wife beside him
@@ -514,8 +516,8 @@ void add_cameras(GameScene& game) {
       {{1.7f, 2.1f, -7.4f}, {2.6f, 1.5f, -9.0f}},                // 3 the wife at the dressing table
       {{-3.9f, 2.3f, -9.1f}, {-2.0f, 1.3f, -7.8f}},              // 4 homework in the daughter's room (moves)
       {{-1.8f, 1.5f, -8.6f}, {-2.3f, 2.2f, -5.6f}},              // 5 the husband's anger (moves)
-      {{-0.8f, 1.3f, -1.6f}, {-2.6f, 0.6f, -3.2f}},              // 6 the wife slumped
-      {{0.8f, 2.0f, -1.6f}, wife_seat},                          // 7 the wife by the seat
+      {{3.7f, 1.3f, -4.6f}, {2.0f, 0.6f, -6.6f}},                // 6 the wife slumped inside the bedroom door
+      {{0.9f, 2.1f, -5.0f}, {2.0f, 1.2f, -6.6f}},                // 7 the wife as she hears them
       {{0, 2.0f, 1.4f}, {0, 1.4f, -1.0f}},                       // 8 the beating, on the customer
       {{-0.6f, 2.1f, -1.8f}, at_zovuz_door},                     // 9 the knife
       {{-4.0f, 1.8f, -1.6f}, at_zovuz_door},                     // 10
@@ -524,7 +526,7 @@ void add_cameras(GameScene& game) {
       {{0, 2.4f, 1.6f}, {0, 1.6f, 0}},                           // 13 on the wife, walking
       {{-1.2f, 2.0f, -5.0f}, {-2.6f, 1.55f, -5.75f}},            // 14 the hug (moves)
       {{-0.6f, 1.6f, -1.6f}, {-1.2f, 0, -2.6f}},                 // 15 the knife drops
-      {{-0.8f, 2.0f, -5.4f}, {-2.4f, 1.5f, -6.4f}},              // 16 the daughter
+      {{-1.0f, 2.0f, -5.6f}, {-3.8f, 0.7f, -5.0f}},              // 16 the daughter, crouched in her corner
       {{-1.2f, 2.0f, -2.0f}, at_zovuz_door},                     // 17 the stabbing
       {{-4.0f, 2.4f, -2.0f}, at_zovuz_door},                     // 18
       {{-2.6f, 1.2f, -1.6f}, at_zovuz_door + Vec3(0, 0.3f, 0)},  // 19
@@ -574,7 +576,7 @@ void add_cameras(GameScene& game) {
     camera.hide();
     return &camera;
   };
-  r.Camera_ngelihat_istri_nangis = named("Camera_ngelihat_istri_nangis", {-1.0f, 2.0f, -1.8f}, {-2.6f, 1.2f, -3.2f});
+  r.Camera_ngelihat_istri_nangis = named("Camera_ngelihat_istri_nangis", {3.5f, 2.1f, -7.5f}, {2.6f, 1.7f, -8.6f});
   r.Camera_ngelihat_mas_zazi_sekarat =
       named("Camera_ngelihat_mas_zazi_sekarat", {1.4f, 1.6f, -0.6f}, seat + Vec3(0, 1.0f, 0));
   r.lokasi_mas_zazi_sekarat = &marker(scene, "lokasi_mas_zazi_sekarat", {-1.6f, 0, -2.0f}, 30);

@@ -110,6 +110,9 @@ Routine sc_gerakan_istri::proses_istri_tusuk() {
   stage::hide(s.registry.pisau_di_tangan_mas_zazi);
   stage::show(s.registry.pisau_di_lantai);
   co_await wait(2);
+  // The blood is brief: it stops with the shot.
+  stage::stop_particles(darah_di_leher);
+  stage::stop_particles(darah_muncrat_di_leher);
   s.main_camera(true);
   s.camera(11, false);
   stage::movement(s.hub, 2);
@@ -234,6 +237,10 @@ Routine sc_gerakan_istri::proses_tusuk_pelanggan_2() {
   co_await wait(3.5);
   ganti_animasi(8, 3);
   munculkan_atau_hilangkan_sensor(7, false);
+  if (customer) {
+    stage::stop_particles(customer->darah_di_dada);
+    stage::stop_particles(customer->darah_muncrat_di_dada);
+  }
   s.cut(19, 13);
   co_await wait(1);
   s.hub.stop_musiknya(0);
