@@ -244,26 +244,26 @@ void bedroom(GameScene& game) {
   // On the wardrobe's bottom shelf, above its solid plinth, where an eye before the wardrobe can look down on it.
   r.tas_koper_nutup_di_lemari = &model_prop(scene, "tas_koper_nutup_di_lemari", "house/suitcase", {4.0f, 0.68f, -6.2f},
                                             180, {0.65f, 0.32f, 0.92f});
-  // Packed on the bed: the open suitcase with the wife's clothes and the papers in it.
+  // Opened on the bed, its lid to the wall side: what it holds when it is opened, two boxes side by side on the
+  // folder, which are taken out and set down by the head of the bed, the folder put aside on the bed, and the wife's
+  // clothes packed into it in their place.
   r.tas_koper_kebuka =
       &shaped(scene, "tas_koper_kebuka", "props/open_suitcase", {1.0f, 0.6f, -7.0f}, {0.85f, 0.2f, 1.1f}, 90);
   r.tas_koper_kebuka->hide();
-  // Stored on top of the wardrobe, and later set down by the head of the bed.
   r.kotak_kardus1_dalam =
-      &shaped(scene, "kotak_kardus1_dalam", "props/cardboard_box", {4.0f, 2.8f, -6.8f}, {0.4f, 0.3f, 0.5f}, 90);
+      &shaped(scene, "kotak_kardus1_dalam", "props/cardboard_box", {0.79f, 0.68f, -7.0f}, {0.5f, 0.3f, 0.4f}, 90);
   r.kotak_kardus2_dalam =
-      &shaped(scene, "kotak_kardus2_dalam", "props/cardboard_box", {4.0f, 2.8f, -6.3f}, {0.4f, 0.3f, 0.5f}, 84);
-  // The folder lies at the front edge, with a collider that stands above it, so that an eye below sees past the edge.
+      &shaped(scene, "kotak_kardus2_dalam", "props/cardboard_box", {1.21f, 0.68f, -7.0f}, {0.5f, 0.3f, 0.4f}, 94);
   r.map_dokumen_dalam =
-      &shaped(scene, "map_dokumen_dalam", "props/folder", {3.72f, 2.8f, -5.75f}, {0.35f, 0.2f, 0.45f});
+      &shaped(scene, "map_dokumen_dalam", "props/folder", {1.0f, 0.63f, -7.0f}, {0.35f, 0.05f, 0.45f}, 90);
   r.kotak_kardus_1_luar =
       &shaped(scene, "kotak_kardus_1_luar", "props/cardboard_box", {1.2f, 0, -8.7f}, {0.5f, 0.3f, 0.4f});
   r.kotak_kardus_2_luar =
       &shaped(scene, "kotak_kardus_2_luar", "props/cardboard_box", {1.22f, 0.3f, -8.68f}, {0.5f, 0.3f, 0.4f}, 8);
   r.map_dokumen_luar =
-      &shaped(scene, "map_dokumen_luar", "props/folder", {0.8f, 0.635f, -7.0f}, {0.35f, 0.05f, 0.45f}, 80);
+      &shaped(scene, "map_dokumen_luar", "props/folder", {1.25f, 0.6f, -6.1f}, {0.35f, 0.05f, 0.45f}, 80);
   r.baju_istri_doang_di_dalam = &paint(shaped(scene, "baju_istri_doang_di_dalam", "props/folded_clothes",
-                                              {1.15f, 0.64f, -7.0f}, {0.6f, 0.08f, 0.7f}, 90),
+                                              {1.05f, 0.64f, -7.0f}, {0.6f, 0.08f, 0.7f}, 90),
                                        "fabric_pink");
   for (Object* o : {r.kotak_kardus_1_luar, r.kotak_kardus_2_luar, r.map_dokumen_luar, r.baju_istri_doang_di_dalam}) {
     o->hide();
