@@ -322,10 +322,6 @@ void add_daughters(GameScene& game, sc_gerakan_istri& wife) {
   game.hub.sc_Gerakan_Anak_SMP = &girl;
   r.sc_Gerakan_Anak_SMP = &girl;
   r.go_zovuz_seragam = p.root;
-  // Her remote, in her hand on the evenings she watches TV.
-  r.remote_tv_di_tangan_2 = &shaped(scene, "remote_tv_di_tangan_2", "house/remote", Vec3(0), {0.07f, 0.03f, 0.24f}, 0,
-                                    tag::none, Solid::none, &hand_of(p));
-
   // At home, in her house clothes: out of sight in her room, her walker on.
   Person h = person(game, "cewek_SMP_celana_pendek", "zovuz_rumah", {-1.4f, 0, -6.0f}, 0, true, 2.0f);
   auto& home = give_role<sc_gerakan_anak_SMP_celana_pendek>(game, h, "zovuz_rumah");
@@ -342,6 +338,18 @@ void add_daughters(GameScene& game, sc_gerakan_istri& wife) {
   wife.sc_Gerakan_Anak_SMP_Celana_Pendek = &home;
   r.go_zovuz_celana_pendek = h.root;
   r.cewek_SMP_celana_pendek = h.root;
+  // Her remote, in her hand on the evening she watches TV in her house clothes.
+  Object& remote = shaped(scene, "remote_tv_di_tangan_2", "house/remote", Vec3(0), {0.07f, 0.03f, 0.24f}, 0, tag::none,
+                          Solid::none, &hand_of(h));
+  remote.set_local_position(Vec3(0));
+  // What the view ray meets when he takes it from her: a sphere a little larger than the remote, which the story
+  // switches on only then.
+  Collider& grip = remote.add<Collider>();
+  grip.shape = Collider::Shape::sphere;
+  grip.radius = 0.12f / remote.scale().x;
+  grip.trigger = true;
+  grip.set_enabled(false);
+  r.remote_tv_di_tangan_2 = &remote;
   // The copy that startles the player; it stands where the cut-scene camera puts it.
   Person copy =
       person(game, "cewek_SMP_celana_pendek_ngagetin", "zovuz_rumah_ngagetin", {-1.4f, 0, -6.0f}, 0, false, 2.0f);
