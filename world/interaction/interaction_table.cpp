@@ -21,6 +21,7 @@
 #include "world/characters/sc_gerakan_preman.h"
 #include "world/effects/sc_animasi_glitch_sendiri.h"
 #include "world/effects/sc_ganti_material.h"
+#include "world/interaction/sc_deteksi.h"
 #include "world/interaction/sc_raycast.h"
 #include "world/scenes/sc_televisi.h"
 #include "world/stage.h"
@@ -394,6 +395,12 @@ constexpr std::array<Rule, 65> rules{{
        p.rename("pintu_kanan_lemari");
        stage::tag(p.used, "pintu");
        stage::aksi(p.used, 1);
+       // Open, the leaf lets him by as any opened door does, rather than shoving him aside, where it would stand
+       // between him and the clothes while he is held still.
+       if (p.used) {
+         stage::set_trigger(p.used, Collider::Shape::box, true);
+         if (!p.used->get<sc_pintu>()) p.used->add<sc_pintu>();
+       }
        p.sound(sound::door);
        stage::tag(p.reg.pintu_kiri_lemari, "pintu");
        p.look();
