@@ -34,6 +34,8 @@ constexpr float headway_metres = 0.25f;
 constexpr double headway_seconds = 4;
 // Turning further than this, a person stops walking until the view has come round.
 constexpr float turn_on_the_spot_degrees = 70;
+// How near, across the floor, a person comes to a thing before reaching for it, unless the floor ends first.
+constexpr float arms_length = 0.9f;
 
 Vec2 view_angles(const Object& view) {
   const Vec3 f = view.forward();
@@ -464,8 +466,10 @@ bool Player::aim_at(Object& target) {
   if (r->nama_interact == target.name) {
     release_look();
     frames_on_point_ = 0;
+    ++frames_resting_;
     return true;
   }
+  frames_resting_ = 0;
   const Vec2 error = turn_towards(aim_point(target, aim_part_));
   // On the point and still not on the thing, or held at the end of the view's reach: something is in the way there,
   // so try another part of it.
@@ -475,6 +479,11 @@ bool Player::aim_at(Object& target) {
     ++aim_part_;
   }
   return false;
+}
+
+bool Player::steady() const {
+  // The view still turns for a frame after the hand stops: the name under the ray must stay once the hand is still.
+  return frames_resting_ >= 2;
 }
 
 Vec2 Player::turn_towards(Vec3 point) {
@@ -605,6 +614,12 @@ void Player::release_walk() {
   frames_without_headway_ = 0;
 }
 
+bool Player::in_reach(std::string_view thing) const {
+  const Object* target = find(thing);
+  const sc_raycast* r = ray();
+  return target && r && in_sight(*target, r->maxDistance);
+}
+
 bool Player::in_sight(const Object& thing, float distance) const {
   const Object* eye = view();
   const sc_raycast* r = ray();
@@ -635,7 +650,7 @@ void Player::walk_towards(Vec3 goal, bool run) {
       way_.clear();
       return;
     }
-    if (aim_at(*door_) && !r->sekali_aksi && door_->tag == "pintu") {
+    if (aim_at(*door_) && steady() && !r->sekali_aksi && door_->tag == "pintu") {
       if (game_.device.is_handheld()) {
         if (Object* interact = r->Button_interact; interact && clickable(*interact)) click(*interact);
       } else {
@@ -654,6 +669,7 @@ void Player::walk_towards(Vec3 goal, bool run) {
   while (way_.size() > 1 && glm::length(flat_of(way_.front() - feet)) < corner_passed_metres) way_.erase(way_.begin());
   const Vec3 ahead = flat_of(way_.front() - feet);
   const float left = glm::length(ahead);
+  at_way_end_ = way_.size() == 1 && left < corner_passed_metres;
   if (left < 0.05f) {
     // At the end of the way the feet have nowhere further to go.
     release_walk();
@@ -699,7 +715,14 @@ void Player::walk_towards(Vec3 goal, bool run) {
   }
 }
 
+void Player::release_hold() {
+  if (!holding_) return;
+  game_.input.push(PointerEvent{PointerEvent::Kind::release, holding_->first, holding_->second});
+  holding_.reset();
+}
+
 void Player::fail(const std::string& what) {
+  release_hold();
   release_walk();
   release_look();
   shot("stuck");
@@ -834,6 +857,24 @@ Intended Player::press_one_of(std::vector<std::string> button_names, double seco
   });
 }
 
+Intended Player::hold(std::string button_name, std::string what, std::function<bool()> enough, double seconds) {
+  return intend("holding " + button_name + " until " + what, seconds, [this, button_name, enough] {
+    if (holding_) {
+      if (!enough()) return false;
+      release_hold();
+      frame();
+      return true;
+    }
+    Object* button = find(button_name);
+    if (!button || !clickable(*button)) return false;
+    // The mouse, or a finger of its own, so that the look's finger is not taken.
+    const int pointer = game_.device.is_handheld() ? 3 : mouse_pointer;
+    holding_ = std::pair{pointer, button->get<Rect>()->center_on_screen()};
+    game_.input.push(PointerEvent{PointerEvent::Kind::press, pointer, holding_->second});
+    return false;
+  });
+}
+
 Intended Player::type_into(std::string field_name, std::string text, double seconds) {
   return intend("the text field " + field_name + " to be shown and uncovered", seconds, [this, field_name, text] {
     Object* field = find(field_name);
@@ -857,6 +898,7 @@ Intended Player::walk_to(std::string thing, double seconds, bool run) {
   thing_ = thing;
   way_.clear();
   door_ = nullptr;
+  at_way_end_ = false;
   // How much of the reach to come within; less each time the ray does not catch the thing from there.
   auto share = std::make_shared<float>(0.8f);
   auto aiming = std::make_shared<int>(0);
@@ -867,12 +909,16 @@ Intended Player::walk_to(std::string thing, double seconds, bool run) {
       release_walk();
       return false;
     }
-    if (r->nama_interact == thing) {
+    // A person walks up to the thing, as far as the floor goes or to arm's length, before reaching for it.
+    const Object* body = rig();
+    const bool close = !body || at_way_end_ ||
+                       glm::length(flat_of(aim_point(*target) - body->position())) < arms_length || !can_walk();
+    if (close && r->nama_interact == thing) {
       release_walk();
       release_look();
       return true;
     }
-    if (in_sight(*target, std::max(r->maxDistance, 1.0f) * *share)) {
+    if (close && in_sight(*target, std::max(r->maxDistance, 1.0f) * *share)) {
       release_walk();
       if (aim_at(*target)) return true;
       if (++*aiming > int(2.5 / frame_seconds)) {
@@ -941,7 +987,7 @@ Intended Player::use(std::string thing, double seconds) {
     Object* target = find(thing);
     sc_raycast* r = ray();
     if (!target || !r || dialog_open()) return false;
-    if (!aim_at(*target) || r->sekali_aksi) return false;
+    if (!aim_at(*target) || r->sekali_aksi || !steady()) return false;
     if (game_.device.is_handheld()) {
       Object* interact = r->Button_interact;
       if (!interact || !clickable(*interact)) return false;

@@ -105,6 +105,8 @@ class Player {
   Intended press_until(std::string button_name, std::string until, double seconds = 30);
   // Presses the seed's pick among those of the buttons that can be pressed, once any can.
   Intended press_one_of(std::vector<std::string> button_names, double seconds = 20);
+  // Holds the interface button down, once it is shown and uncovered, until `enough` is seen; then lets it go.
+  Intended hold(std::string button_name, std::string what, std::function<bool()> enough, double seconds = 20);
   // Presses the text field and types the text into it.
   Intended type_into(std::string field_name, std::string text, double seconds = 20);
   // Turns the view until the view ray rests on the thing, then uses it with E or the Interact button.
@@ -138,6 +140,8 @@ class Player {
   bool ending_reached(int ending) const;
   // Whether a button of that name is shown, can be pressed and is not covered.
   bool can_press(std::string_view button_name) const;
+  // Whether the view ray could rest on the shown thing without a step: within its reach and in sight.
+  bool in_reach(std::string_view thing) const;
   // Whether it can be pressed, or could be once its list is scrolled to it.
   bool within_reach(const Object& button) const;
   sc_script_utama* hub() const;
@@ -171,6 +175,8 @@ class Player {
   Object* view() const;
   // One frame of turning the view towards `target`; true when the ray rests on it.
   bool aim_at(Object& target);
+  // Whether the ray has rested on the aimed thing for long enough that a press reaches it.
+  bool steady() const;
   // One frame of turning the view towards a point; what is left to turn, yaw and pitch in degrees.
   Vec2 turn_towards(Vec3 point);
   void release_look();
@@ -184,6 +190,7 @@ class Player {
   // Holds the walk `heading` degrees right of where the rig faces.
   void hold_walk(float heading, bool run);
   void release_walk();
+  void release_hold();
   // Whether the view ray, from where the eye is, could reach a part of the thing within `distance`.
   bool in_sight(const Object& thing, float distance) const;
   // Ends the step as failed, with what was seen.
@@ -227,16 +234,20 @@ class Player {
   int aim_part_ = 0;
   int frames_on_point_ = 0;
   bool view_held_back_ = false;
+  int frames_resting_ = 0;
 
   // The walk: the keys or the joystick finger and run button held, the way, the door being opened, the headway.
   std::vector<Key> walk_keys_down_;
   bool stick_down_ = false;
   bool run_button_down_ = false;
   std::vector<Vec3> way_;
-  std::string way_to_;
+  // The feet are at the last corner of the way.
+  bool at_way_end_ = false;
   int replan_in_ = 0;
   Object* door_ = nullptr;
   int door_frames_ = 0;
   Vec3 headway_from_{0};
+  // The pointer that holds a button down, and where.
+  std::optional<std::pair<int, Vec2>> holding_;
   int frames_without_headway_ = 0;
 };
