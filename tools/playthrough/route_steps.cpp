@@ -168,3 +168,47 @@ Route rescue_zovuz(Player& play, int per_second) {
   co_await mash(play, per_second);
   play.break_off_when({});
 }
+
+// From the friend's chat on the first morning: the link taken, an account made, the site played for seventeen days, up
+// to the friend's second chat, opened from the table phone on day 17.
+Route to_the_second_chat(Player& play) {
+  const Intended next;
+  Route account = sign_up(play);
+  while (account.advance()) co_await next;
+  for (int n = 0; n < 6; ++n) {
+    Route one = series(play);
+    while (one.advance()) co_await next;
+  }
+  // Day 6: the wife's tofu, the daughter's school trip, then the site straight from the table phone.
+  co_await play.look_at("pintu_kamar_utama", 90);
+  co_await play.use("istri", 40);
+  co_await play.press_one_of(small_choices);
+  for (int bite = 0; bite < 2; ++bite) {
+    const std::string thing = play.pick(2) == 0 ? "piring_tahu_di_meja" : "gelas_kopi_di_meja";
+    co_await play.use(thing);
+  }
+  co_await play.use("anak_SMP", 40);
+  co_await play.press_one_of(small_choices);
+  co_await play.use("hp_android_di_meja", 60);
+  for (int n = 0; n < 3; ++n) {
+    Route one = series(play);
+    while (one.advance()) co_await next;
+  }
+  // Day 10: the pay comes in on the phone.
+  co_await play.use("hp_android_di_meja", 90);
+  for (int n = 0; n < 2; ++n) {
+    Route one = series(play);
+    while (one.advance()) co_await next;
+  }
+  co_await play.use("anak_SMP", 40);
+  co_await play.use("istri", 40);
+  co_await play.use("hp_android_di_meja", 60);
+  for (int n = 0; n < 2; ++n) {
+    Route one = series(play);
+    while (one.advance()) co_await next;
+  }
+  co_await play.press_one_of(small_choices, 60);
+  // Day 17: nothing but the ashtray takes him anywhere; then the friend's second chat.
+  co_await play.use("asbak", 120);
+  co_await play.use("hp_android_di_meja", 60);
+}

@@ -50,3 +50,6 @@ bool rescue_failed(const Player& play);
 // Continue and the what-if start `start`, to its first scene. `prepare` may change the store further first, as the
 // earlier sessions would have left it.
 Route what_if(Player& play, int start, std::string endings, std::function<void(Store&)> prepare = {});
+// From the friend's chat on the first morning: the link taken, an account made, the site played for seventeen days, up
+// to the friend's second chat, opened from the table phone on day 17.
+Route to_the_second_chat(Player& play);

@@ -6,6 +6,7 @@ const std::vector<RouteInfo>& routes() {
     add_first_days_routes(list);
     add_last_ending_routes(list);
     add_ending_routes(list);
+    add_later_days_routes(list);
     return list;
   }();
   return all;

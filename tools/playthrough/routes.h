@@ -18,3 +18,5 @@ void add_first_days_routes(std::vector<RouteInfo>& all);
 void add_last_ending_routes(std::vector<RouteInfo>& all);
 // The routes of the deaths after the wife's leaving: the signature and the railway.
 void add_ending_routes(std::vector<RouteInfo>& all);
+// The routes of the later days: both loans, the bills and the thirtieth day, to day 103.
+void add_later_days_routes(std::vector<RouteInfo>& all);

@@ -14,44 +14,8 @@ namespace {
 // down, and no money for the rent: the confession, the second ending, the tips and the menu.
 Route refuse_the_loan(Player& play, Edition edition) {
   const Intended next;
-  Route account = sign_up(play);
-  while (account.advance()) co_await next;
-  for (int n = 0; n < 6; ++n) {
-    Route one = series(play);
-    while (one.advance()) co_await next;
-  }
-  // Day 6: the wife's tofu, the daughter's school trip, then the site straight from the table phone.
-  co_await play.look_at("pintu_kamar_utama", 90);
-  co_await play.use("istri", 40);
-  co_await play.press_one_of(small_choices);
-  for (int bite = 0; bite < 2; ++bite) {
-    const std::string thing = play.pick(2) == 0 ? "piring_tahu_di_meja" : "gelas_kopi_di_meja";
-    co_await play.use(thing);
-  }
-  co_await play.use("anak_SMP", 40);
-  co_await play.press_one_of(small_choices);
-  co_await play.use("hp_android_di_meja", 60);
-  for (int n = 0; n < 3; ++n) {
-    Route one = series(play);
-    while (one.advance()) co_await next;
-  }
-  // Day 10: the pay comes in on the phone.
-  co_await play.use("hp_android_di_meja", 90);
-  for (int n = 0; n < 2; ++n) {
-    Route one = series(play);
-    while (one.advance()) co_await next;
-  }
-  co_await play.use("anak_SMP", 40);
-  co_await play.use("istri", 40);
-  co_await play.use("hp_android_di_meja", 60);
-  for (int n = 0; n < 2; ++n) {
-    Route one = series(play);
-    while (one.advance()) co_await next;
-  }
-  co_await play.press_one_of(small_choices, 60);
-  // Day 17: nothing but the ashtray takes him anywhere; then the friend's loan offer, turned down.
-  co_await play.use("asbak", 120);
-  co_await play.use("hp_android_di_meja", 60);
+  Route days = to_the_second_chat(play);
+  while (days.advance()) co_await next;
   if (!edition.demo) {
     co_await play.press_until(std::string(send), "jawaban_2", 90);
     co_await play.press("jawaban_2");
