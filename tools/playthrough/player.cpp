@@ -34,8 +34,10 @@ constexpr float headway_metres = 0.25f;
 constexpr double headway_seconds = 4;
 // Turning further than this, a person stops walking until the view has come round.
 constexpr float turn_on_the_spot_degrees = 70;
-// How near, across the floor, a person comes to a thing before reaching for it, unless the floor ends first.
+// How near, across the floor, a person comes to a thing before reaching for it, unless the floor ends first: at arm's
+// length, or well within the reach when it is long.
 constexpr float arms_length = 0.9f;
+constexpr float within_reach_share = 0.6f;
 
 Vec2 view_angles(const Object& view) {
   const Vec3 f = view.forward();
@@ -909,10 +911,11 @@ Intended Player::walk_to(std::string thing, double seconds, bool run) {
       release_walk();
       return false;
     }
-    // A person walks up to the thing, as far as the floor goes or to arm's length, before reaching for it.
+    // A person walks up to the thing, as far as the floor goes or well within reach, before reaching for it.
     const Object* body = rig();
+    const float near_enough = std::max(arms_length, r->maxDistance * within_reach_share);
     const bool close = !body || at_way_end_ ||
-                       glm::length(flat_of(aim_point(*target) - body->position())) < arms_length || !can_walk();
+                       glm::length(flat_of(aim_point(*target) - body->position())) < near_enough || !can_walk();
     if (close && r->nama_interact == thing) {
       release_walk();
       release_look();

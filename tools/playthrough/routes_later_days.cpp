@@ -17,9 +17,9 @@ namespace {
 
 const setting_player& settings(const Player& play) { return *play.scene().first<setting_player>(); }
 
-bool usable_in_reach(const Player& play, const std::string& name) {
+bool usable_in_reach(const Player& play, const std::string& name, std::string_view tag = "benda") {
   const Object* thing = play.find(name);
-  return thing && thing->tag == "benda" && play.in_reach(name);
+  return thing && thing->tag == tag && play.in_reach(name);
 }
 
 // The identity card on the table, through the phone's camera: turned upright, its middle steered under the cross,
@@ -158,17 +158,22 @@ Route day_103(Player& play) {
   co_await play.use("pintu_kamar_utama", 10);
   co_await play.walk_to("lemari_stop", 60);
   co_await play.use("lemari_stop", 10);
-  // Six of the folded clothes searched, the seed's pick among those within reach of where he stands.
+  // Six of the folded clothes searched, the seed's pick among those within reach of where he stands; when the open
+  // door shows too few, the other door is opened as well.
+  auto any_clothes = [&play] {
+    for (int shirt = 1; shirt <= 9; ++shirt) {
+      if (usable_in_reach(play, "klik_baju_" + std::to_string(shirt))) return true;
+    }
+    return false;
+  };
   for (int searched = 0; searched < 6; ++searched) {
     co_await play.wait_until(
-        "clothes within reach to search",
-        [&play] {
-          for (int shirt = 1; shirt <= 9; ++shirt) {
-            if (usable_in_reach(play, "klik_baju_" + std::to_string(shirt))) return true;
-          }
-          return false;
-        },
-        30);
+        "clothes within reach to search, or the other door",
+        [&] { return any_clothes() || usable_in_reach(play, "pintu_kiri_lemari", "pintu"); }, 30);
+    if (!any_clothes()) {
+      co_await play.use("pintu_kiri_lemari", 10);
+      co_await play.wait_until("clothes within reach to search", any_clothes, 10);
+    }
     std::vector<std::string> within;
     for (int shirt = 1; shirt <= 9; ++shirt) {
       const std::string name = "klik_baju_" + std::to_string(shirt);
