@@ -506,6 +506,16 @@ void add_husband(GameScene& game) {
   game.hub.sc_Gerakan_Istri->sc_Gerakan_Mas_Zazi = &husband;
   game.dialog.mas_zazi = z.root;
   r.go_mas_zazi = z.root;
+  // His own phone lies in his right hand, where he plays on seated; the hand of the player's view is not his.
+  if (Object* hand = z.root->find("hand_r"); hand && r.hp_android_mas_zazi) {
+    Object& phone = *r.hp_android_mas_zazi;
+    phone.set_parent(hand);
+    phone.set_local_position({0, -0.04f, 0.05f});
+    phone.set_local_rotation(from_euler({0, 0, 180}));
+    if (Object* viewers_hand = phone.find("tangan")) viewers_hand->hide();
+    // Lying flat in his palm, its screen up, not turned to the player's eye as the held things are.
+    if (Object* shape = phone.find("hp_android_mas_zazi_bentuk")) shape->set_local_rotation(from_euler({0, 0, 0}));
+  }
 }
 
 // The cut-scene cameras, each a composed shot: where it stands and what it looks at.

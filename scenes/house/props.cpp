@@ -14,6 +14,7 @@
 #include "story/sc_skenario_game.h"
 #include "story/setting_player.h"
 #include "story/story_names.h"
+#include "world/effects/sc_ganti_material.h"
 #include "world/interaction/sc_raycast.h"
 
 namespace {
@@ -392,6 +393,22 @@ void doors(GameScene& game) {
   }
 }
 
+// The phones whose screens the story swaps by preset: slot 0 the phone's back, slot 1 its screen.
+void screen_presets(GameScene& game) {
+  Assets& assets = game.scene.assets();
+  const std::pair<Object*, const char*> phones[] = {
+      // At night on the floor, lit with the missed calls.
+      {game.registry.hp_android_di_lantai, "phone_lock_missed"},
+      // The husband's own, playing on where he sits: the dice table.
+      {game.registry.hp_android_mas_zazi, "phone_dice_game"},
+  };
+  for (const auto& [phone, lit] : phones) {
+    auto& presets = phone->add<sc_ganti_material>();
+    presets.mesh_render = phone->get_below<MeshRenderer>();
+    presets.matnya = {find_material(assets, "black_plastic"), find_material(assets, lit)};
+  }
+}
+
 }  // namespace
 
 void add_props(GameScene& game) {
@@ -402,4 +419,5 @@ void add_props(GameScene& game) {
   bedroom(game);
   zovuz_room(game);
   held_props(game);
+  screen_presets(game);
 }

@@ -37,6 +37,8 @@ constexpr Vec3 runner_spot{0, 0, 0};
 // Where the phone in his hands is while he kneels over it.
 constexpr Vec3 phone_at_knees{0.25f, 0.44f, 1.07f};
 constexpr Vec3 chaser_spot{1.4f, 0, -4.5f};
+// Just above the screen of the phone in his hands, in the phone's own measure.
+constexpr Vec3 battery_on_screen{0, 0.0101f, 0};
 
 // The poses the story gives the runner, which decide what the scene's staging does next.
 constexpr int stumbles = 3;
@@ -212,25 +214,33 @@ void add_run_ending(GameScene& game) {
   phone.set_local_rotation(from_euler({-40, 0, 0}));
   auto& screens = phone.add<sc_ganti_material>();
   screens.mesh_render = phone.get<MeshRenderer>();
-  screens.matnya = {find_material(assets, "black_plastic"), tinted(assets, "phone_screen", {0.55f, 0.95f, 0.6f, 1}, 1),
-                    tinted(assets, "phone_screen", {0.95f, 0.95f, 1, 1}, 1), find_material(assets, "screen_dark"),
+  screens.matnya = {find_material(assets, "black_plastic"), find_material(assets, "phone_call_didir"),
+                    find_material(assets, "phone_chat_list"), find_material(assets, "screen_dark"),
                     find_material(assets, "screen_dark")};
   r.televisi = &phone;
   r.piring_di_meja = &phone;
-  // The battery mark beside the phone for the close-up: full, low, dead.
-  Object& battery = slab(scene, "persentase_baterai", Vec3(0), {0.05f, 0.002f, 0.02f}, "bulb_lit", false, &phone);
-  battery.set_local_position({0, 0.011f, 0.06f});
+  // The battery icon and the veil over the phone's screen for the close-ups: the icon full, then low, then empty, and
+  // the veil dark once the phone has died.
+  Object& battery = house::place(scene, "props/phone_battery", "persentase_baterai", Vec3(0), 0, &phone);
+  battery.set_local_position(battery_on_screen);
+  battery.set_local_rotation(from_euler({0, 0, 0}));
+  battery.set_local_scale(1);
   auto& charge = battery.add<sc_ganti_material>();
   charge.mesh_render = battery.get<MeshRenderer>();
-  charge.matnya = {tinted(assets, "bulb_lit", {0.4f, 1, 0.45f, 1}, 1),
-                   tinted(assets, "bulb_lit", {1, 0.2f, 0.15f, 1}, 1), find_material(assets, "screen_dark")};
+  charge.matnya = {find_material(assets, "see_through"), find_material(assets, "battery_low"),
+                   find_material(assets, "battery_empty"), find_material(assets, "screen_dark")};
   run.persentase_baterai = &battery;
   r.hp_android_di_meja = &battery;
   battery.hide();
+  // Both close-ups see the same screen; the second lays the icon a hair higher, as the nearer camera sees it.
   run.lokasi_persentase_untuk_cam_zoom_1 = &house::marker(scene, "lokasi_baterai_1", Vec3(0), 0, &phone);
-  run.lokasi_persentase_untuk_cam_zoom_1->set_local_position({0, 0.011f, 0.06f});
+  run.lokasi_persentase_untuk_cam_zoom_1->set_local_position(battery_on_screen);
   run.lokasi_persentase_untuk_cam_zoom_2 = &house::marker(scene, "lokasi_baterai_2", Vec3(0), 0, &phone);
-  run.lokasi_persentase_untuk_cam_zoom_2->set_local_position({0, 0.014f, 0.03f});
+  run.lokasi_persentase_untuk_cam_zoom_2->set_local_position(battery_on_screen + Vec3(0, 0.0002f, 0));
+  // Turned with the phone, since the overlay takes a spot's turn as well as its place.
+  for (Object* spot : {run.lokasi_persentase_untuk_cam_zoom_1, run.lokasi_persentase_untuk_cam_zoom_2}) {
+    spot->set_local_rotation(from_euler({0, 0, 0}));
+  }
   Object& phone_light = house::marker(scene, "light_penerang_baterai", runner_spot + Vec3(0.4f, 2.4f, 1.4f));
   phone_light.look_at(runner_spot + Vec3(0.2f, 0.9f, 0.4f));
   auto& spot = phone_light.add<Light>();

@@ -16,6 +16,7 @@
 #include "story/setting_player.h"
 #include "tools/harness/headless_game.h"
 #include "world/characters/sc_gerakan_preman.h"
+#include "world/effects/sc_ganti_material.h"
 #include "world/interaction/sc_raycast.h"
 #include "world/scenes/sc_ending_lari.h"
 #include "world/scenes/sc_linedrawer.h"
@@ -149,6 +150,47 @@ TEST(RunEndingScene, RunsFromTheRoadToTheRailwayAndRecordsTheEndingForEitherAnsw
     EXPECT_NE(game.store.get_string("ending_yg_didapat").find('4'), std::string::npos);
     EXPECT_TRUE(run->bg_game_over->shown());
   }
+}
+
+// The phone in his hands shows the call, the message, and the dark screen when it dies and while he stares at it; the
+// battery over its screen lies flat on it at both close-ups, full, then low, then empty, and goes out with the screen.
+TEST(RunEndingScene, ThePhonesBatteryLiesOnItsScreenAndDies) {
+  HeadlessGame game;
+  game.load("scene_ending_lari");
+  game.run_frames(1);
+  auto& registry = *game.scene().first<sc_skenario_game>();
+  auto* run = registry.gelas_kopi_di_meja->get<sc_ending_lari>();
+  ASSERT_NE(run, nullptr);
+  Object& phone = *registry.televisi;
+  auto* screens = phone.get<sc_ganti_material>();
+  ASSERT_NE(screens, nullptr);
+  MeshRenderer& phone_mesh = *screens->mesh_render;
+  for (const auto& [preset, picture] : std::vector<std::pair<int, const char*>>{
+           {1, "phone_call_didir"}, {2, "phone_chat_list"}, {3, "screen_dark"}, {4, "screen_dark"}}) {
+    screens->ganti_material_layar_hp(preset);
+    EXPECT_EQ(phone_mesh.materials.at(1).name, picture) << "screen " << preset;
+  }
+
+  Object& battery = *registry.hp_android_di_meja;
+  EXPECT_EQ(&battery, run->persentase_baterai);
+  auto* charge = battery.get<sc_ganti_material>();
+  ASSERT_NE(charge, nullptr);
+  MeshRenderer& icon = *charge->mesh_render;
+  ASSERT_GE(icon.materials.size(), 2u);
+  EXPECT_EQ(icon.materials[0].name, "battery_full");
+  EXPECT_EQ(icon.materials[1].name, "see_through") << "the veil must let the screen show until the phone dies";
+  for (Object* spot : {run->lokasi_persentase_untuk_cam_zoom_1, run->lokasi_persentase_untuk_cam_zoom_2}) {
+    battery.place_at(*spot);
+    EXPECT_GT(glm::dot(battery.up(), phone.up()), 0.9999f) << spot->name << " tilts the battery off the screen";
+    EXPECT_LT(glm::length(battery.position() - phone.position()), 0.03f) << spot->name;
+  }
+  charge->ganti_mat_baterenya(1);
+  EXPECT_EQ(icon.materials[0].name, "battery_low");
+  charge->ganti_mat_baterenya(2);
+  EXPECT_EQ(icon.materials[0].name, "battery_empty");
+  charge->ganti_material_layar_hp(3);
+  EXPECT_EQ(icon.materials[0].name, "see_through");
+  EXPECT_EQ(icon.materials[1].name, "screen_dark");
 }
 
 }  // namespace

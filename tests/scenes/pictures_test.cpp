@@ -12,6 +12,7 @@
 #include "common/ui.h"
 #include "story/sc_skenario_game.h"
 #include "tools/harness/headless_game.h"
+#include "world/effects/sc_ganti_material.h"
 #include "world/scenes/sc_televisi.h"
 
 namespace {
@@ -72,6 +73,34 @@ TEST_P(HousePictures, EveryChannelHasFivePicturesOfItsOwn) {
   EXPECT_NE(tv->mat_tv_mati.texture, nullptr);
   EXPECT_NE(tv->mat_tv_statik.texture, nullptr);
   EXPECT_NE(tv->mat_tv_mati.texture, tv->mat_tv_statik.texture);
+}
+
+// The phones whose screens the story lights by preset: the floor phone at night with the missed calls, and the
+// husband's own phone, where he plays on seated, with the dice table.
+TEST_P(HousePictures, TheFloorPhoneAndTheHusbandsPhoneLightTheirOwnScreens) {
+  const std::pair<Object*, const char*> phones[] = {{registry->hp_android_di_lantai, "phone_lock_missed"},
+                                                    {registry->hp_android_mas_zazi, "phone_dice_game"}};
+  for (const auto& [phone, lit] : phones) {
+    ASSERT_NE(phone, nullptr);
+    SCOPED_TRACE(phone->name);
+    auto* presets = phone->get<sc_ganti_material>();
+    ASSERT_NE(presets, nullptr);
+    MeshRenderer* screen = presets->mesh_render;
+    ASSERT_NE(screen, nullptr);
+    ASSERT_GE(screen->materials.size(), 2u);
+    const std::string dark = screen->materials[1].name;
+    presets->ganti_material_layar_hp(1);
+    EXPECT_EQ(screen->materials[0].name, "black_plastic");
+    EXPECT_EQ(screen->materials[1].name, lit);
+    EXPECT_NE(screen->materials[1].texture, nullptr);
+    EXPECT_GT(screen->materials[1].glow, 0);
+    // The preset past the list's end leaves the screen as it is.
+    presets->ganti_material_layar_hp(2);
+    EXPECT_EQ(screen->materials[1].name, lit);
+    EXPECT_NE(dark, lit) << "the screen should be dark before the story lights it";
+  }
+  ASSERT_NE(registry->go_mas_zazi, nullptr);
+  EXPECT_TRUE(registry->hp_android_mas_zazi->is_under(*registry->go_mas_zazi)) << "his phone should be in his hand";
 }
 
 // The seven covers hide seven different shots, each with its own whole, opaque picture.
