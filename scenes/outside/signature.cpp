@@ -2,6 +2,8 @@
 // the pad where the player signs, and after the gown a hospital corridor and an operating room with its doctor. The
 // operation is told by the doctor's back, the lamp and the cold box; the body lies under a sheet throughout.
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -61,9 +63,24 @@ class SigningStaging : public Component {
   Object* behind = nullptr;
   Object* ahead = nullptr;
   sc_script_utama* hub = nullptr;
+  // Standing at the table, he turns to the man in the chair.
+  NavigationAgent* walker = nullptr;
+  Object* seat = nullptr;
 
  protected:
   void on_frame() override {
+    if (thug && walker && walker->enabled() && seat && glm::length(walker->velocity()) < 0.05f &&
+        glm::distance(thug->position(), seat->position()) < 3.5f) {
+      const Vec3 to = seat->position() - thug->position();
+      const Vec3 facing = thug->forward();
+      const float want = glm::degrees(std::atan2(to.x, to.z));
+      const float now = glm::degrees(std::atan2(facing.x, facing.z));
+      float turn = want - now;
+      while (turn > 180) turn -= 360;
+      while (turn < -180) turn += 360;
+      const float step = 180 * frame_time();
+      thug->set_rotation(from_yaw(now + std::clamp(turn, -step, step)));
+    }
     if (thug && thug_pose && thug_pose->aksi() == corridor_walk) {
       const Vec3 at = thug->position() + thug->forward() * (corridor_pace * frame_time());
       thug->set_position(at);
@@ -421,6 +438,8 @@ void build_signature(Scene& scene) {
   staging.behind = r.televisi;
   staging.ahead = r.gelas_kopi_di_tangan;
   staging.hub = &game.hub;
+  staging.walker = signing.agent;
+  staging.seat = &scene.object("kursi_pemain");
 
   // The signature drawn on the pad goes onto the paper before the pad is put away.
   Object& on_paper =
