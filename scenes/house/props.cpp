@@ -381,7 +381,9 @@ void doors(GameScene& game) {
       {&sc_skenario_game::pintu_kamar_utama, "house/front_door", "pintu_kamar_utama", {2.6f, 0, -4.1f}, 180},
       // Opening into her room on its west jamb, so that open it never stands in the way of the living room's side.
       {&sc_skenario_game::pintu_kamar_zovuz, "props/door", "pintu_kamar_zovuz", {-2.6f, 0, -4.1f}, 0},
-      {&sc_skenario_game::pintu_kamar_mandi, "props/door", "pintu_kamar_mandi", {2.1f, 0, 7.2f}, -90},
+      // Opening out into the kitchen on its north jamb: open, it lies along the counter's end, clear of every way
+      // between the bathroom and the rest of the house.
+      {&sc_skenario_game::pintu_kamar_mandi, "props/door", "pintu_kamar_mandi", {2.1f, 0, 7.2f}, 90},
       // Facing the lane, opening inward on the south jamb, so that open it stands clear of the seat's view out.
       {&sc_skenario_game::pintu_depan, "house/front_door", "pintu_depan", {4.5f, 0, -1.8f}, 90},
   };
