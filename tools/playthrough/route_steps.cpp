@@ -126,7 +126,13 @@ Route what_if(Player& play, int start, std::string endings, std::function<void(S
     if (prepare) prepare(store);
   };
   co_await play.launch(scene_name::menu, earlier);
-  co_await play.press("Button_try_another_ending");
+  const Intended next;
+  Route chosen = choose_what_if(play, start);
+  while (chosen.advance()) co_await next;
+}
+
+Route choose_what_if(Player& play, int start) {
+  co_await play.press("Button_try_another_ending", splash_seconds);
   const std::string button = "tombol_what_if_" + std::to_string(start);
   co_await play.press(button);
   // What-if starts play in the house; the checkpoint list's fifth button is not one of them.

@@ -46,6 +46,23 @@ Route sign_up(Player& play);
 Route rescue_zovuz(Player& play, int per_second);
 // Whether the time for the rescue has run out.
 bool rescue_failed(const Player& play);
+// The wife's leaving and what follows it, played by the routes of the three endings that lie that way.
+// Day 103, as the wife: the choice to leave, the packing, the disguise, out of the front door.
+Route she_leaves(Player& play);
+// The night in the dark, emptied house, to the choice to sleep hungry.
+Route the_dark_house(Player& play);
+// The days on the floor with the phone whose site is gone, the water, the bathroom.
+Route the_vanished_site(Player& play);
+// The thug at the bathroom door and his offer; `answer` is the button of his menu: 0 sign, 1 throw the glass.
+Route face_the_thug(Player& play, int answer);
+// The signature, the operation and the dying night, to the third ending's panel, answered.
+Route sign_and_die(Player& play);
+// The run out of the house and the chase, caught once and then away.
+Route the_chase(Player& play);
+// The endless road and the railway, to the fourth ending's panel, answered.
+Route the_railway(Player& play);
+// From the menu that is up, through Continue, to the what-if start `start` and its first scene.
+Route choose_what_if(Player& play, int start);
 // From the menu of a game that has already reached `endings` (their digits, as the game records them), through
 // Continue and the what-if start `start`, to its first scene. `prepare` may change the store further first, as the
 // earlier sessions would have left it.

@@ -6,7 +6,6 @@
 #include "common/scene_names.h"
 #include "common/store.h"
 #include "common/stored_keys.h"
-#include "frontend/database.h"
 #include "tools/playthrough/route_steps.h"
 #include "tools/playthrough/routes.h"
 
@@ -14,19 +13,7 @@ namespace {
 
 const std::string game_over_button = "Button_next_to_main_menu_game_over";
 
-// The menu of a game that has reached the hug ending, and so offers the wife's choice as a what-if start; into it.
-Route what_if_3(Player& play) {
-  const int language = play.options().language;
-  co_await play.launch(scene_name::menu, [language](Store& store) {
-    buat_database(store);
-    store.set_int(stored::language, language);
-    store.set_string(stored::endings_reached, "5");
-    store.set_int(stored::has_seen_an_ending, 1);
-  });
-  co_await play.press("Button_try_another_ending", splash_seconds);
-  co_await play.press("tombol_what_if_3");
-  co_await play.reach_scene(scene_name::house, scene_change_seconds);
-}
+}  // namespace
 
 // Day 103, as the wife: her face wiped, the mirror, and the choice to leave; the wardrobe packed, her own clothes put
 // on, the disguise taken from the drawer, and out of the front door.
@@ -74,8 +61,8 @@ Route the_dark_house(Player& play) {
 }
 
 // Days later, on the floor: the phone, the site that will not pay out and then is gone; a glass of water from the
-// gallon and the tap; the bathroom, and the thug at the door with his offer. `answer` is the button of menu 17.
-Route the_vanished_site(Player& play, int answer) {
+// gallon and the tap; the bathroom.
+Route the_vanished_site(Player& play) {
   co_await play.use("hp_android_di_lantai", 40);
   co_await play.read_dialog(40);
   co_await play.use("hp_android_di_lantai", 40);
@@ -97,6 +84,9 @@ Route the_vanished_site(Player& play, int answer) {
   co_await play.read_dialog();
   co_await play.walk_to("ember");
   co_await play.use("ember");
+}
+
+Route face_the_thug(Player& play, int answer) {
   co_await play.walk_into("Cube_penghenti_lihat_preman", 40);
   co_await play.use("preman", 40);
   co_await play.read_dialog();
@@ -104,7 +94,7 @@ Route the_vanished_site(Player& play, int answer) {
 }
 
 // The operation: the thug's paper signed on the pad, the gown taken, the corridor and the operating room; then the
-// dying night, the third ending and the menu.
+// dying night and the third ending, whose panel is answered.
 Route sign_and_die(Player& play) {
   co_await play.reach_scene(scene_name::signature, scene_change_seconds);
   // The door behind him is out of the first view; turning to it brings the thug in.
@@ -122,7 +112,6 @@ Route sign_and_die(Player& play) {
   co_await play.read_dialog(30);
   co_await play.reach_ending(3, 120);
   co_await play.press(game_over_button, 30);
-  co_await play.reach_scene(scene_name::menu, scene_change_seconds);
 }
 
 // The glass thrown at the thug and the run out of the front door; the lane, where he catches the husband once; the
@@ -138,7 +127,8 @@ Route the_chase(Player& play) {
   co_await play.walk_into("Cube_deteksi_ending_kabur", 90, true);
 }
 
-// The run: the road, the collapse, the phone, one of the two last answers, the track; the fourth ending and the menu.
+// The run: the road, the collapse, the phone, one of the two last answers, the track; the fourth ending, whose panel
+// is answered.
 Route the_railway(Player& play) {
   co_await play.reach_scene(scene_name::run_ending, scene_change_seconds);
   // The road runs by itself for minutes before he falls.
@@ -147,37 +137,44 @@ Route the_railway(Player& play) {
   co_await play.read_dialog(30);
   co_await play.reach_ending(4, 90);
   co_await play.press(game_over_button, 30);
-  co_await play.reach_scene(scene_name::menu, scene_change_seconds);
 }
+
+namespace {
 
 Route ending_3(Player& play) {
   const Intended next;
-  Route start = what_if_3(play);
+  Route start = what_if(play, 3, "5");
   while (start.advance()) co_await next;
   Route leaving = she_leaves(play);
   while (leaving.advance()) co_await next;
   Route night = the_dark_house(play);
   while (night.advance()) co_await next;
-  Route site = the_vanished_site(play, 0);
+  Route site = the_vanished_site(play);
   while (site.advance()) co_await next;
+  Route thug = face_the_thug(play, 0);
+  while (thug.advance()) co_await next;
   Route end = sign_and_die(play);
   while (end.advance()) co_await next;
+  co_await play.reach_scene(scene_name::menu, scene_change_seconds);
 }
 
 Route ending_4(Player& play) {
   const Intended next;
-  Route start = what_if_3(play);
+  Route start = what_if(play, 3, "5");
   while (start.advance()) co_await next;
   Route leaving = she_leaves(play);
   while (leaving.advance()) co_await next;
   Route night = the_dark_house(play);
   while (night.advance()) co_await next;
-  Route site = the_vanished_site(play, 1);
+  Route site = the_vanished_site(play);
   while (site.advance()) co_await next;
+  Route thug = face_the_thug(play, 1);
+  while (thug.advance()) co_await next;
   Route run = the_chase(play);
   while (run.advance()) co_await next;
   Route end = the_railway(play);
   while (end.advance()) co_await next;
+  co_await play.reach_scene(scene_name::menu, scene_change_seconds);
 }
 
 }  // namespace

@@ -98,6 +98,50 @@ Route ending_5(Player& play) {
   }
 }
 
+// One of Zazi's two deaths, by his answer to the thug: the paper signed, or the glass thrown and the run.
+Route a_death(Player& play, int answer) {
+  const Intended next;
+  if (answer == 0) {
+    Route signed_away = sign_and_die(play);
+    while (signed_away.advance()) co_await next;
+    co_return;
+  }
+  Route chase = the_chase(play);
+  while (chase.advance()) co_await next;
+  Route railway = the_railway(play);
+  while (railway.advance()) co_await next;
+}
+
+// Both deaths, in the order the seed picks: the first from the what-if of day 103, through the wife's leaving; the
+// second from the what-if of the debt collector, which the first has unlocked, with the other answer. The second's
+// panel leads to the epilogue at the food stall, and its ending back to the menu.
+Route ending_6(Player& play) {
+  const Intended next;
+  const int first = play.pick(2);
+  Route start = what_if(play, 3, "5");
+  while (start.advance()) co_await next;
+  for (Route (*part)(Player&) : {she_leaves, the_dark_house, the_vanished_site}) {
+    Route stretch = part(play);
+    while (stretch.advance()) co_await next;
+  }
+  Route offer = face_the_thug(play, first);
+  while (offer.advance()) co_await next;
+  Route death = a_death(play, first);
+  while (death.advance()) co_await next;
+  co_await play.reach_scene(scene_name::menu, scene_change_seconds);
+
+  Route again = choose_what_if(play, 4);
+  while (again.advance()) co_await next;
+  Route other_offer = face_the_thug(play, 1 - first);
+  while (other_offer.advance()) co_await next;
+  Route other_death = a_death(play, 1 - first);
+  while (other_death.advance()) co_await next;
+  co_await play.reach_scene(scene_name::epilogue, scene_change_seconds);
+  co_await play.reach_ending(6, 240);
+  co_await play.press("Button_next_to_main_menu_game_over", 30);
+  co_await play.reach_scene(scene_name::menu, scene_change_seconds);
+}
+
 }  // namespace
 
 void add_last_ending_routes(std::vector<RouteInfo>& all) {
@@ -105,4 +149,8 @@ void add_last_ending_routes(std::vector<RouteInfo>& all) {
                  "from the menu's what-if of day 103: Didir stays, fails the rescue once, saves her daughter on the "
                  "second try, and day -1 ends in the fifth ending",
                  ending_5});
+  all.push_back({"ending-6",
+                 "from the menu's what-if of day 103: Didir leaves, and Zazi dies both deaths in the seed's order, "
+                 "the second from the menu's what-if of the debt collector, then the epilogue and the sixth ending",
+                 ending_6});
 }
