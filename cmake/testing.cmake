@@ -13,6 +13,12 @@ add_program(preview tools/preview engine)
 add_program(playthrough tools/playthrough harness)
 add_program(benchmark tools/benchmark harness)
 
+# Every model, pose and picture drawn as the one who looks at them draws them.
+if(TARGET preview)
+  add_test(NAME preview.all COMMAND preview --all ${CMAKE_BINARY_DIR}/preview_all)
+  set_tests_properties(preview.all PROPERTIES TIMEOUT 300)
+endif()
+
 # Each route played on both devices: on the desktop as it stands, on a handheld restless, in Indonesian and with another
 # seed, so that the two runs meet different side choices.
 set(playthrough_routes ending-1 ending-2 ending-3 ending-4 demo scenario-6 ending-5 day-103 ending-6)

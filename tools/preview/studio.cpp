@@ -1,5 +1,6 @@
 #include "tools/preview/studio.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "common/animation.h"
@@ -160,7 +161,10 @@ std::vector<std::pair<std::string, Kind>> everything(const Assets& assets) {
     const std::string path = "animations/" + name + ".anim";
     for (const engine::Line& line : engine::parse_sheet(assets.read(path), path)) {
       if (line.keyword != "state" || line.words.empty()) continue;
-      const std::string values = line.words[0] + (line.words.size() > 1 ? "." + line.words[1] : "");
+      // The second value is a number too; a word after the first ("loop") is not one.
+      const bool second = line.words.size() > 1 && !line.words[1].empty() &&
+                          std::ranges::all_of(line.words[1], [](char c) { return c >= '0' && c <= '9'; });
+      const std::string values = line.words[0] + (second ? "." + line.words[1] : "");
       names.emplace_back(name + "@" + values, Kind::pose);
     }
   });
