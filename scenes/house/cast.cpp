@@ -52,8 +52,15 @@ struct Person {
   NavigationAgent* agent;
 };
 
+// Metres a second of the house's walkers, each near the pace of its own walking clip, so that the clip plays at about
+// its own cadence as its feet keep to the floor (the landlord is old and slow).
+constexpr float walking = 1.6f;
+constexpr float walking_slowly = 1.0f;
+constexpr float running = 4.2f;
+
 // A person standing at `at`: the figure of assets/models/people/<figure> when it is there, the stand-in otherwise.
-Person person(GameScene& game, std::string name, std::string_view figure, Vec3 at, float yaw, bool walks,
+// One that walks (at `walk_speed` metres a second; 0 for one who never does) has a body and a navigation agent.
+Person person(GameScene& game, std::string name, std::string_view figure, Vec3 at, float yaw, float walk_speed,
               float height = 2.2f) {
   Scene& scene = game.scene;
   Object& root = marker(scene, std::move(name), at, yaw);
@@ -70,10 +77,10 @@ Person person(GameScene& game, std::string name, std::string_view figure, Vec3 a
   p.aim->sources.resize(8);
   p.aim->sources[0].target = game.settings.Camera_HP;
   p.aim->sources[7].target = game.settings.personController->arah_lihat_ke_player_PC;
-  if (walks) {
+  if (walk_speed > 0) {
     root.add<Body>();
     p.agent = &root.add<NavigationAgent>();
-    p.agent->speed = 3;
+    p.agent->speed = walk_speed;
   }
   return p;
 }
@@ -188,7 +195,7 @@ void carry(Object* prop, Object& holder, Vec3 local) {
 sc_gerakan_istri& add_wife(GameScene& game) {
   Scene& scene = game.scene;
   sc_skenario_game& r = game.registry;
-  Person p = person(game, "istri", "didir", {-2, 0, 5.5f}, 180, true, 2.2f);
+  Person p = person(game, "istri", "didir", {-2, 0, 5.5f}, 180, walking, 2.2f);
   auto& wife = give_role<sc_gerakan_istri>(game, p, "didir");
   wife.anim_cc_istri = p.animator;
   // Her spot by the seat is across the coffee table from it, so that what she sets down, facing her husband, lands on
@@ -221,7 +228,7 @@ sc_gerakan_istri& add_wife(GameScene& game) {
                                        {{1.0f, 0, -2.6f}, -90},
                                        {{-2.6f, 0, -5.5f}, 180},
                                        {{-3.2f, 0, -3.4f}, 135},
-                                       {{-1.8f, 0, -2.4f}, -120},
+                                       {{-2.4f, 0, -3.1f}, -120},
                                        {{-3.0f, 0, -6.0f}, 180},
                                        {{-1.6f, 0, -7.9f}, 180},
                                        {{-0.8f, 0, 7.2f}, 0}});
@@ -280,7 +287,7 @@ void add_daughters(GameScene& game, sc_gerakan_istri& wife) {
   Scene& scene = game.scene;
   sc_skenario_game& r = game.registry;
   // In her school uniform: she starts in her room and walks through its door.
-  Person p = person(game, "anak_SMP", "zovuz_seragam", {-2.0f, 0, -6.2f}, 0, true, 2.0f);
+  Person p = person(game, "anak_SMP", "zovuz_seragam", {-2.0f, 0, -6.2f}, 0, walking, 2.0f);
   auto& girl = give_role<sc_gerakan_anak_SMP>(game, p, "zovuz_seragam");
   girl.anim_cc_anak = p.animator;
   girl.televisi = r.televisi;
@@ -323,7 +330,7 @@ void add_daughters(GameScene& game, sc_gerakan_istri& wife) {
   r.sc_Gerakan_Anak_SMP = &girl;
   r.go_zovuz_seragam = p.root;
   // At home, in her house clothes: out of sight in her room, her walker on.
-  Person h = person(game, "cewek_SMP_celana_pendek", "zovuz_rumah", {-1.4f, 0, -6.0f}, 0, true, 2.0f);
+  Person h = person(game, "cewek_SMP_celana_pendek", "zovuz_rumah", {-1.4f, 0, -6.0f}, 0, walking, 2.0f);
   auto& home = give_role<sc_gerakan_anak_SMP_celana_pendek>(game, h, "zovuz_rumah");
   home.anim_cc_anak = h.animator;
   home.targetnya =
@@ -351,8 +358,7 @@ void add_daughters(GameScene& game, sc_gerakan_istri& wife) {
   grip.set_enabled(false);
   r.remote_tv_di_tangan_2 = &remote;
   // The copy that startles the player; it stands where the cut-scene camera puts it.
-  Person copy =
-      person(game, "cewek_SMP_celana_pendek_ngagetin", "zovuz_rumah_ngagetin", {-1.4f, 0, -6.0f}, 0, false, 2.0f);
+  Person copy = person(game, "cewek_SMP_celana_pendek_ngagetin", "zovuz_rumah_ngagetin", {-1.4f, 0, -6.0f}, 0, 0, 2.0f);
   auto& startle = give_role<sc_gerakan_anak_SMP_celana_pendek>(game, copy, "zovuz_rumah_ngagetin");
   startle.anim_cc_anak = copy.animator;
   copy.root->hide();
@@ -366,7 +372,7 @@ void add_visitors(GameScene& game) {
   Scene& scene = game.scene;
   sc_skenario_game& r = game.registry;
   // The landlord knocks at the front door, and leaves along the lane.
-  Person l = person(game, "pemilik_kontrakan", "pemilik_kontrakan", visitor_spot, -90, true, 2.3f);
+  Person l = person(game, "pemilik_kontrakan", "pemilik_kontrakan", visitor_spot, -90, walking_slowly, 2.3f);
   auto& landlord = give_role<sc_gerakan_pemilik_kontrakan>(game, l, "pemilik_kontrakan");
   landlord.anim_cc_pemilik_kontrakan = l.animator;
   landlord.anim_cc_pintu_depan = door_animator(r.pintu_depan);
@@ -382,7 +388,7 @@ void add_visitors(GameScene& game) {
   r.sc_Gerakan_Pemilik_Kontrakan = &landlord;
 
   // The debt collector: he waits by the bathroom and takes the story's poses; he never chases here.
-  Person t = person(game, "preman", "preman", {0.2f, 0, 5.4f}, 90, false, 2.4f);
+  Person t = person(game, "preman", "preman", {0.2f, 0, 5.4f}, 90, 0, 2.4f);
   auto& thug = give_role<sc_gerakan_preman>(game, t, "preman");
   thug.anim_cc_preman = t.animator;
   thug.anim_cc_panel_hitam = game.hub.anim_cc_panel_hitam;
@@ -430,7 +436,7 @@ void add_visitors(GameScene& game) {
   r.gelas_dilempar = &glass;
 
   // The first customer rings at the front door, where the seat sees him through it, comes in and waits at the bedroom.
-  Person c = person(game, "pelanggan_1", "pelanggan_1", visitor_spot, -90, true, 2.3f);
+  Person c = person(game, "pelanggan_1", "pelanggan_1", visitor_spot, -90, walking, 2.3f);
   c.root->tag = std::string(tag::usable);
   auto& customer = give_role<sc_gerakan_pelanggan>(game, c, "pelanggan_1");
   customer.anim_cc_pelanggan = c.animator;
@@ -450,8 +456,8 @@ void add_visitors(GameScene& game) {
 
   // The second customer, inside the daughter's room in her doorway, facing out at whoever breaks the door in; his ray
   // box fills the doorway from the room's side, so that no eye outside ever starts in it, and stops no one.
-  // He walks: told to go, he leaves by the front door.
-  Person s = person(game, "pelanggan_2", "pelanggan_2", {-2.6f, 0, -4.75f}, 0, true, 2.3f);
+  // Told to go, he runs from the house by the front door.
+  Person s = person(game, "pelanggan_2", "pelanggan_2", {-2.6f, 0, -4.75f}, 0, running, 2.3f);
   s.root->get<Collider>()->set_enabled(false);
   auto& doorway = s.root->add<Collider>();
   doorway.trigger = true;
@@ -470,7 +476,7 @@ void add_visitors(GameScene& game) {
 void add_husband(GameScene& game) {
   Scene& scene = game.scene;
   sc_skenario_game& r = game.registry;
-  Person z = person(game, "mas_zazi", "zazi", seat, 180, false, 2.4f);
+  Person z = person(game, "mas_zazi", "zazi", seat, 180, 0, 2.4f);
   // His capsule would push the player off the seat: only the rays meet him.
   z.root->get<Collider>()->trigger = true;
   z.root->layer = layer::ignore_rays;

@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "common/animation.h"
+#include "common/navigation.h"
 #include "common/physics.h"
 #include "common/rendering.h"
 #include "common/scene.h"
 #include "dialog/sc_isi_dialog.h"
+#include "engine/animation/animation_file.h"
 #include "story/sc_script_utama.h"
 #include "story/sc_skenario_game.h"
 #include "story/setting_player.h"
@@ -156,6 +158,42 @@ TEST(HouseWater, RunsWhileTheStoryPoursItAndStopsAfter) {
     EXPECT_TRUE(running(scene, pour.stream)) << pour.stream << " does not run while it is poured";
     game.run_for(pour.runs_for + 0.5);
     EXPECT_FALSE(running(scene, pour.stream)) << pour.stream << " runs on after it is poured";
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A walker's clip plays at its own speed when its object goes at the clip's pace; the agents walk near that, so that
+// feet keep to the floor at the cadence the clip was made for, neither scurrying nor dragging.
+TEST(HousePeople, WalkNearTheirWalkingClipsOwnPace) {
+  HeadlessGame game;
+  game.load("scene_game_utama");
+  game.run_frames(1);
+  Scene& scene = game.scene();
+  const struct {
+    const char* person;
+    const char* clips;
+    int aksi;
+    int aksi2;
+  } walkers[] = {
+      {"istri", "people/didir", 2, 0},
+      {"anak_SMP", "people/zovuz_seragam", 1, 0},
+      {"cewek_SMP_celana_pendek", "people/zovuz_rumah", 3, 0},
+      {"pemilik_kontrakan", "people/pemilik_kontrakan", 1, 0},
+      {"pelanggan_1", "people/pelanggan_1", 1, 0},
+      {"pelanggan_2", "people/pelanggan_2", 4, 0},
+  };
+  for (const auto& walker : walkers) {
+    const auto* agent = scene.object(walker.person).get<NavigationAgent>();
+    ASSERT_NE(agent, nullptr) << walker.person;
+    const engine::AnimationState* walk =
+        engine::load_animation(HeadlessGame::assets(), walker.clips).find(walker.aksi, walker.aksi2);
+    ASSERT_TRUE(walk && walk->pace > 0) << walker.clips << " has no walk that keeps pace";
+    const float rate = agent->speed / walk->pace;
+    EXPECT_GT(rate, 0.8f) << walker.person << " drags the clip of " << walker.clips;
+    EXPECT_LT(rate, 1.35f) << walker.person << " scurries through the clip of " << walker.clips;
   }
 }
 
