@@ -112,9 +112,10 @@ std::vector<Object*> placements(Scene& scene, const std::string& stem, const std
 }
 
 // A small stop box on a waypoint: the walk ends there however the walker arrives.
-void walk_stopper(Scene& scene, const Object& waypoint, sc_gerakan_istri* wife) {
+// `across` is its width: a narrow one ends the walk close to the waypoint, from whichever side she comes.
+void walk_stopper(Scene& scene, const Object& waypoint, sc_gerakan_istri* wife, float across = 0.6f) {
   Object& stopper =
-      trigger_box(scene, "penghenti_" + waypoint.name, waypoint.position() + Vec3(0, 0.5f, 0), {0.6f, 1, 0.6f});
+      trigger_box(scene, "penghenti_" + waypoint.name, waypoint.position() + Vec3(0, 0.5f, 0), {across, 1, across});
   stopper.add<sc_deteksi_penghenti_jalan>().sc_Gerakan_Istri = wife;
 }
 
@@ -186,6 +187,8 @@ Object& hand_of(Person& p) {
 // Moves a held prop of the set onto a person's body, at the house's scale whatever the figure's.
 void carry(Object* prop, Object& holder, Vec3 local) {
   if (!prop) return;
+  // It comes with the player's own hand on it, which is not hers.
+  if (Object* players_hand = prop->find("tangan")) players_hand->hide();
   prop->set_parent(&holder, Object::Keep::local_pose);
   prop->set_local_position(local);
   prop->set_local_rotation(no_rotation);
@@ -232,7 +235,8 @@ sc_gerakan_istri& add_wife(GameScene& game) {
                                        {{-3.0f, 0, -6.0f}, 180},
                                        {{-1.6f, 0, -7.9f}, 180},
                                        {{-0.8f, 0, 7.2f}, 0}});
-  walk_stopper(scene, *wife.targetnya[0], &wife);
+  // By the seat she stands where he looks for her, in the line of his eye across the table.
+  walk_stopper(scene, *wife.targetnya[0], &wife, 0.1f);
   walk_stopper(scene, *wife.targetnya[1], &wife);
   Object& hand = hand_of(p);
   wife.buku_lks_di_tangan = &shaped(scene, "buku_lks_di_tangan", "props/open_book", Vec3(0), {0.3f, 0.02f, 0.4f}, 0,
