@@ -14,6 +14,7 @@ const std::vector<std::string> spin_counts = {"spin_3x", "spin_5x", "spin_7x"};
 
 // From the splash of a first run through the new-game road of the menu into the house.
 Route new_game(Player& play, Edition edition) {
+  const Intended next;
   co_await play.launch(edition.splash);
   co_await play.reach_scene(edition.menu, splash_seconds);
   // The demo's menu first asks for a rating.
@@ -21,7 +22,13 @@ Route new_game(Player& play, Edition edition) {
   const std::string language_button = "Button_bahasa_" + std::to_string(play.options().language);
   co_await play.press("Button_bahasa");
   co_await play.press(language_button);
-  co_await play.press("Button_new_game");
+  Route start = start_a_new_game(play, edition);
+  while (start.advance()) co_await next;
+}
+
+// From the menu that is up through New Game, the warning and the tap test, into the house.
+Route start_a_new_game(Player& play, Edition edition) {
+  co_await play.press("Button_new_game", scene_change_seconds);
   // The demo goes straight in; the full game first warns, and tests the player's tapping.
   const std::string house(edition.house);
   co_await play.wait_until(

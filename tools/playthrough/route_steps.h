@@ -33,6 +33,8 @@ inline constexpr Edition demo_edition{scene_name::demo_splash, scene_name::demo_
 
 // From the splash of a first run through the new-game road of the menu into the house.
 Route new_game(Player& play, Edition edition);
+// From the menu that is up through New Game, the warning and the tap test, into the house.
+Route start_a_new_game(Player& play, Edition edition);
 // The first morning up to the table phone's chat: the wife's meal, the daughter, the news, the phone.
 Route first_morning(Player& play);
 // One series on the site: PLAY, Place bet, an amount, a spin count, PLAY, the dice, Confirm. When the site warns
@@ -70,3 +72,19 @@ Route what_if(Player& play, int start, std::string endings, std::function<void(S
 // From the friend's chat on the first morning: the link taken, an account made, the site played for seventeen days, up
 // to the friend's second chat, opened from the table phone on day 17.
 Route to_the_second_chat(Player& play);
+// From the friend's chat on the first morning: four messages, the link refused, the first ending and the menu.
+Route refuse_the_link(Player& play, Edition edition);
+// From the friend's chat on the first morning: the link taken, the site played for seventeen days, the loan turned
+// down, and no money for the rent: the confession, the second ending, the tips and the menu.
+Route refuse_the_loan(Player& play, Edition edition);
+// From the friend's chat on the first morning through both loans, the photos, the rent, the bills and day 30, to the
+// title of day 103.
+Route to_day_103(Player& play);
+// Day 103 as the wife who stays, to the fifth ending's day -1 and the menu.
+Route she_stays(Player& play);
+// One of Zazi's two deaths, by his answer to the thug: 0 the paper signed, 1 the glass thrown and the run.
+Route a_death(Player& play, int answer);
+// From the house of the what-if of day 103: both deaths, in the order the seed picks; the first through the wife's
+// leaving, the second from the what-if of the debt collector, which the first has unlocked, with the other answer.
+// The second's panel leads to the epilogue at the food stall, and its ending back to the menu.
+Route both_deaths(Player& play);

@@ -7,6 +7,7 @@ const std::vector<RouteInfo>& routes() {
     add_last_ending_routes(list);
     add_ending_routes(list);
     add_later_days_routes(list);
+    add_whole_game_routes(list);
     return list;
   }();
   return all;

@@ -20,3 +20,4 @@ void add_last_ending_routes(std::vector<RouteInfo>& all);
 void add_ending_routes(std::vector<RouteInfo>& all);
 // The routes of the later days: both loans, the bills and the thirtieth day, to day 103.
 void add_later_days_routes(std::vector<RouteInfo>& all);
+void add_whole_game_routes(std::vector<RouteInfo>& all);

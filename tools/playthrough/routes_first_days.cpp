@@ -8,10 +8,6 @@
 #include "tools/playthrough/route_steps.h"
 #include "tools/playthrough/routes.h"
 
-namespace {
-
-// From the friend's chat on the first morning: the link taken, the site played for seventeen days, the loan turned
-// down, and no money for the rent: the confession, the second ending, the tips and the menu.
 Route refuse_the_loan(Player& play, Edition edition) {
   const Intended next;
   Route days = to_the_second_chat(play);
@@ -41,7 +37,6 @@ Route refuse_the_loan(Player& play, Edition edition) {
   co_await play.reach_scene(edition.menu, scene_change_seconds);
 }
 
-// From the friend's chat on the first morning: four messages, the link refused, the first ending and the menu.
 Route refuse_the_link(Player& play, Edition edition) {
   co_await play.press_repeatedly("Button_kirim_pesan_WA_player", 4, 60);
   co_await play.press("jawaban_2", 30);
@@ -51,6 +46,8 @@ Route refuse_the_link(Player& play, Edition edition) {
   co_await play.press("Button_next_to_main_menu_game_over", 30);
   co_await play.reach_scene(edition.menu, scene_change_seconds);
 }
+
+namespace {
 
 // A new game to the friend's chat, then `rest`.
 Route from_the_splash(Player& play, Edition edition, Route (*rest)(Player&, Edition)) {

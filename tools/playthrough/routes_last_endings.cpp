@@ -84,21 +84,16 @@ Route day_minus_one(Player& play) {
   co_await play.reach_scene(scene_name::menu, scene_change_seconds);
 }
 
-constexpr Route (*stretches_of_ending_5[])(Player&) = {didir_stays, day_118, day_132, too_slow, in_time, day_minus_one};
+}  // namespace
 
-// From the what-if of day 103 with the brutal shots' censor on for odd seeds, so that both ways are played.
-Route ending_5(Player& play) {
+Route she_stays(Player& play) {
   const Intended next;
-  const bool covers = play.options().seed % 2 == 1;
-  Route start = what_if(play, 3, "5", [covers](Store& store) { store.set_int(stored::censor_brutal_shots, covers); });
-  while (start.advance()) co_await next;
-  for (Route (*part)(Player&) : stretches_of_ending_5) {
+  for (Route (*part)(Player&) : {didir_stays, day_118, day_132, too_slow, in_time, day_minus_one}) {
     Route stretch = part(play);
     while (stretch.advance()) co_await next;
   }
 }
 
-// One of Zazi's two deaths, by his answer to the thug: the paper signed, or the glass thrown and the run.
 Route a_death(Player& play, int answer) {
   const Intended next;
   if (answer == 0) {
@@ -112,14 +107,32 @@ Route a_death(Player& play, int answer) {
   while (railway.advance()) co_await next;
 }
 
-// Both deaths, in the order the seed picks: the first from the what-if of day 103, through the wife's leaving; the
-// second from the what-if of the debt collector, which the first has unlocked, with the other answer. The second's
-// panel leads to the epilogue at the food stall, and its ending back to the menu.
+namespace {
+
+// From the what-if of day 103 with the brutal shots' censor on for odd seeds, so that both ways are played.
+Route ending_5(Player& play) {
+  const Intended next;
+  const bool covers = play.options().seed % 2 == 1;
+  Route start = what_if(play, 3, "5", [covers](Store& store) { store.set_int(stored::censor_brutal_shots, covers); });
+  while (start.advance()) co_await next;
+  Route stays = she_stays(play);
+  while (stays.advance()) co_await next;
+}
+
+// From the what-if of day 103 in a game that has reached the fifth ending, both deaths and the epilogue.
 Route ending_6(Player& play) {
   const Intended next;
-  const int first = play.pick(2);
   Route start = what_if(play, 3, "5");
   while (start.advance()) co_await next;
+  Route deaths = both_deaths(play);
+  while (deaths.advance()) co_await next;
+}
+
+}  // namespace
+
+Route both_deaths(Player& play) {
+  const Intended next;
+  const int first = play.pick(2);
   for (Route (*part)(Player&) : {she_leaves, the_dark_house, the_vanished_site}) {
     Route stretch = part(play);
     while (stretch.advance()) co_await next;
@@ -141,8 +154,6 @@ Route ending_6(Player& play) {
   co_await play.press("Button_next_to_main_menu_game_over", 30);
   co_await play.reach_scene(scene_name::menu, scene_change_seconds);
 }
-
-}  // namespace
 
 void add_last_ending_routes(std::vector<RouteInfo>& all) {
   all.push_back({"ending-5",

@@ -106,6 +106,14 @@ Route day_103(Player& play) {
   while (start.advance()) co_await next;
   Route morning = first_morning(play);
   while (morning.advance()) co_await next;
+  Route rest = to_day_103(play);
+  while (rest.advance()) co_await next;
+}
+
+}  // namespace
+
+Route to_day_103(Player& play) {
+  const Intended next;
   Route days = to_the_second_chat(play);
   while (days.advance()) co_await next;
 
@@ -200,8 +208,6 @@ Route day_103(Player& play) {
       },
       120);
 }
-
-}  // namespace
 
 void add_later_days_routes(std::vector<RouteInfo>& all) {
   all.push_back({"day-103",
