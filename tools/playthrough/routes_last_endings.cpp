@@ -119,10 +119,12 @@ Route ending_5(Player& play) {
   while (stays.advance()) co_await next;
 }
 
-// From the what-if of day 103 in a game that has reached the fifth ending, both deaths and the epilogue.
+// From the what-if of day 103 in a game that has reached the fifth ending, both deaths and the epilogue; the brutal
+// shots' censor is on for odd seeds, as in the fifth ending.
 Route ending_6(Player& play) {
   const Intended next;
-  Route start = what_if(play, 3, "5");
+  const bool covers = play.options().seed % 2 == 1;
+  Route start = what_if(play, 3, "5", [covers](Store& store) { store.set_int(stored::censor_brutal_shots, covers); });
   while (start.advance()) co_await next;
   Route deaths = both_deaths(play);
   while (deaths.advance()) co_await next;
