@@ -147,8 +147,10 @@ void add_people(GameScene& game) {
   // Where she looks: the buyer, her mother; and where she stands to hold her.
   Object& at_buyer = house::marker(scene, "lihat_nenek", Vec3(0), 0, buyer.person.root);
   at_buyer.set_local_position({0, 1.8f, 0});
-  Object& at_mother = house::marker(scene, "lihat_ibu", Vec3(0), 0, wife.person.root);
-  at_mother.set_local_position({0, 2.0f, 0});
+  // Her mother's face wherever it is, bent over the counter in tears too.
+  Object* mother_head = wife.person.root->find("head");
+  Object& at_mother = house::marker(scene, "lihat_ibu", Vec3(0), 0, mother_head ? mother_head : wife.person.root);
+  at_mother.set_local_position({0, mother_head ? 0.1f : 2.0f, 0});
   girl.person.aim->sources[0].target = &at_buyer;
   girl.person.aim->sources[1].target = &at_mother;
   zovuz.target_nolehnya = {&at_mother, &house::marker(scene, "peluk_ibu", stall + Vec3(-0.15f, 0, 0.35f), -120)};
@@ -175,7 +177,8 @@ void add_cameras(GameScene& game) {
   const std::pair<const char*, std::pair<Vec3, Vec3>> views[] = {
       {"kamera_telepon_1", {stall + Vec3(-1.0f, 2.0f, -2.4f), stall + Vec3(-0.6f, 2.0f, 0.25f)}},
       {"kamera_telepon_2", {stall + Vec3(0.4f, 1.9f, -1.9f), stall + Vec3(-0.6f, 1.9f, 0.25f)}},
-      {"kamera_telepon_3", {stall + Vec3(1.3f, 2.2f, -2.9f), faces}},
+      // Low at the mother's side of the counter, so that bent over it in tears her face is still seen.
+      {"kamera_telepon_3", {stall + Vec3(-1.4f, 1.7f, -1.9f), stall + Vec3(-0.3f, 1.5f, 0.25f)}},
       {"kamera_telepon_4", {stall + Vec3(-0.2f, 2.6f, -3.2f), faces - Vec3(0, 0.4f, 0)}},
   };
   Object** slots[] = {&r.televisi, &r.gelas_kopi_di_tangan, &r.piring_ada_pisang_goreng_di_tangan,
