@@ -45,9 +45,10 @@ void add_dialog_panel(GameScene& game) {
            Label::Align::left);
   name.bold = true;
   hub.Text_nama_orang = &name;
-  Label& line =
-      text(p, "Text_dialognya", {.anchor_min = {0, 0}, .anchor_max = {1, 1}, .size = {-56, -76}, .position = {0, -22}},
-           27, Label::Align::left);
+  // The line keeps clear of the Next button in the lower right corner, which comes up while it is still showing.
+  Label& line = text(p, "Text_dialognya",
+                     {.anchor_min = {0, 0}, .anchor_max = {1, 1}, .size = {-202, -76}, .position = {-73, -22}}, 27,
+                     Label::Align::left);
   line.vertical = Label::Vertical::top;
   hub.Text_dialognya = &line;
   Label& next = button(

@@ -11,6 +11,7 @@
 #include "common/physics.h"
 #include "common/rendering.h"
 #include "common/scene.h"
+#include "common/ui.h"
 #include "dialog/sc_isi_dialog.h"
 #include "engine/animation/animation_file.h"
 #include "story/sc_script_utama.h"
@@ -194,6 +195,29 @@ TEST(HousePeople, WalkNearTheirWalkingClipsOwnPace) {
     const float rate = agent->speed / walk->pace;
     EXPECT_GT(rate, 0.8f) << walker.person << " drags the clip of " << walker.clips;
     EXPECT_LT(rate, 1.35f) << walker.person << " scurries through the clip of " << walker.clips;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// However long the line, it never runs under the Next button, on the desktop or the handheld screen.
+TEST(DialogPanel, KeepsTheLineClearOfTheNextButton) {
+  for (const DeviceKind kind : {DeviceKind::desktop, DeviceKind::handheld}) {
+    HeadlessGame game(kind);
+    game.load("scene_game_utama");
+    game.run_frames(1);
+    const auto& hub = *game.scene().first<sc_script_utama>();
+    const Rect& line = *hub.Text_dialognya->object().get<Rect>();
+    const Rect& next = *hub.Button_next_dialog->get_below<Rect>();
+    // Both in the line's own units, from its middle.
+    const Vec2 half_line = line.laid_out_size() / 2.0f;
+    const Vec2 next_middle = line.to_local(next.center_on_screen());
+    const Vec2 half_next = next.laid_out_size() / 2.0f;
+    const bool overlap =
+        std::abs(next_middle.x) < half_line.x + half_next.x && std::abs(next_middle.y) < half_line.y + half_next.y;
+    EXPECT_FALSE(overlap) << (kind == DeviceKind::handheld ? "handheld" : "desktop");
   }
 }
 
