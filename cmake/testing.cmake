@@ -39,6 +39,17 @@ target_include_directories(game_fixture PRIVATE ${PROJECT_SOURCE_DIR})
 target_link_libraries(game_fixture PUBLIC harness GTest::gtest)
 use_precompiled_headers(game_fixture)
 
+# The restless hands from the checkpoints of a few seeds, on each device.
+if(TARGET playthrough)
+  foreach(seed IN ITEMS 1 2 3)
+    foreach(device IN ITEMS desktop handheld)
+      add_test(NAME playthrough.monkey.${device}.${seed} COMMAND playthrough monkey --device ${device} --seed ${seed})
+      set_tests_properties(playthrough.monkey.${device}.${seed} PROPERTIES TIMEOUT 900
+                           ENVIRONMENT LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/leak_suppressions.txt:print_suppressions=0)
+    endforeach()
+  endforeach()
+endif()
+
 set(tools_test_libraries bakers)
 set(story_test_libraries game_fixture)
 set(world_test_libraries game_fixture)

@@ -1049,6 +1049,25 @@ Intended Player::wait_until(std::string what, std::function<bool()> seen, double
   return intend(std::move(what), seconds, std::move(seen));
 }
 
+Intended Player::fidget(double seconds, std::function<void(Input&, Device&)> act, std::function<std::string()> check) {
+  auto left = std::make_shared<double>(seconds);
+  auto checked = std::make_shared<bool>(false);
+  return intend(
+      "the fidgeting to end", seconds + 1,
+      [this, left, checked, act = std::move(act), check = std::move(check)] {
+        // The frame before this one has run: what it left is looked at first.
+        if (*checked) {
+          if (const std::string wrong = check(); !wrong.empty()) fail(wrong);
+        }
+        *checked = true;
+        // A game that has quit is done with; it may be launched again.
+        if (std::exchange(game_.device.quitting, false) || (*left -= frame_seconds) < 0) return true;
+        act(game_.input, game_.device);
+        return false;
+      },
+      false);
+}
+
 Intended Player::sign_on(std::string area_name, double seconds) {
   // A name written left to right in loops that shrink towards its end; -1 until the pen is down.
   constexpr int stroke_points = 90;

@@ -21,3 +21,5 @@ void add_ending_routes(std::vector<RouteInfo>& all);
 // The routes of the later days: both loans, the bills and the thirtieth day, to day 103.
 void add_later_days_routes(std::vector<RouteInfo>& all);
 void add_whole_game_routes(std::vector<RouteInfo>& all);
+// Restless hands at the controls, from a checkpoint that the seed picks.
+void add_monkey_routes(std::vector<RouteInfo>& all);
