@@ -123,11 +123,16 @@ void walk_stopper(Scene& scene, const Object& waypoint, sc_gerakan_istri* wife, 
 // the days when nothing else opens it for her.
 class DoorForWalker : public Component {
  public:
-  Object* walker = nullptr;
+  std::vector<Object*> walkers;
   Animator* door = nullptr;
 
+  // Only a walker on her own way through: one that the story places there, as at the rescue, leaves it shut.
   void on_trigger_enter(Collider& other) override {
-    if (&other.object() == walker && door && door->aksi() == 0) door->set_aksi(1);
+    if (!door || door->aksi() != 0) return;
+    for (Object* walker : walkers) {
+      const NavigationAgent* agent = walker ? walker->get<NavigationAgent>() : nullptr;
+      if (&other.object() == walker && agent && agent->enabled()) door->set_aksi(1);
+    }
   }
 };
 
@@ -218,7 +223,8 @@ sc_gerakan_istri& add_wife(GameScene& game) {
                                          {"noleh_istri 2", {-1.0f, 1.1f, -8.9f}}});
   // Placements: 0 her spot in the kitchen, out of sight; 2 by the body at the seat; 4 on the stool at the dressing
   // table; 5 on the edge of the daughter's bed, beside her desk; 6 slumped on the bedroom floor inside its door; 8 to
-  // 14 the later days at the daughter's door, in her room (9 holding her) and in the kitchen.
+  // 14 the later days at the daughter's door, in her room (9 holding her, 12 holding husband and daughter at the
+  // desk) and in the kitchen (13 at the counter with the dinner of the last day).
   wife.penempatan_lokasi = placements(scene, "penempatan_istri",
                                       {{{-2, 0, 5.5f}, 180},
                                        {{3.6f, 0, -0.3f}, -90},
@@ -232,8 +238,8 @@ sc_gerakan_istri& add_wife(GameScene& game) {
                                        {{-2.6f, 0, -5.5f}, 180},
                                        {{-3.2f, 0, -3.4f}, 135},
                                        {{-2.4f, 0, -3.1f}, -120},
-                                       {{-3.0f, 0, -6.0f}, 180},
-                                       {{-1.6f, 0, -7.9f}, 180},
+                                       {{-1.45f, 0, -7.35f}, 180},
+                                       {{-1.5f, 0, 7.1f}, 0},
                                        {{-0.8f, 0, 7.2f}, 0}});
   // By the seat she stands where he looks for her, in the line of his eye across the table.
   walk_stopper(scene, *wife.targetnya[0], &wife, 0.1f);
@@ -328,8 +334,13 @@ void add_daughters(GameScene& game, sc_gerakan_istri& wife) {
   // Inside her room before her door: the door gives way to her as she comes out.
   Object& doorstep = trigger_box(scene, "ambang_pintu_kamar_zovuz", {-2.6f, 1.1f, -4.9f}, {1.4f, 2.2f, 0.9f});
   auto& opener = doorstep.add<DoorForWalker>();
-  opener.walker = p.root;
+  opener.walkers = {p.root};
   opener.door = girl.anim_cc_pintu_kamar_anak;
+  // And outside it, for her mother coming in with the dinner on the last day.
+  Object& outside = trigger_box(scene, "ambang_luar_pintu_kamar_zovuz", {-2.6f, 1.1f, -3.3f}, {1.4f, 2.2f, 0.9f});
+  auto& opener_outside = outside.add<DoorForWalker>();
+  opener_outside.walkers = {&wife.object()};
+  opener_outside.door = girl.anim_cc_pintu_kamar_anak;
   game.hub.sc_Gerakan_Anak_SMP = &girl;
   r.sc_Gerakan_Anak_SMP = &girl;
   r.go_zovuz_seragam = p.root;
@@ -559,11 +570,11 @@ void add_cameras(GameScene& game) {
       {{-4.0f, 2.4f, -2.0f}, at_zovuz_door},                     // 18
       {{-2.6f, 1.2f, -1.6f}, at_zovuz_door + Vec3(0, 0.3f, 0)},  // 19
       {{-0.2f, 1.75f, -9.2f}, {-1.5f, 1.45f, -7.9f}},            // 20 the lesson (moves)
-      {{-2.4f, 2.4f, 2.6f}, {-1.8f, 1.8f, 0.6f}},                // 21 the wife arrives
+      {{-0.3f, 2.1f, -9.15f}, {-1.7f, 1.6f, -7.5f}},             // 21 the wife arrives, seen past the desk
       {{0.8f, 2.5f, 4.6f}, {-1.5f, 1.3f, 7.9f}},                 // 22 the kitchen
-      {{0.6f, 2.2f, -1.4f}, {-1.8f, 1.6f, 0.4f}},                // 23 the family
-      {{3.0f, 2.6f, 2.6f}, {-1.0f, 1.4f, -0.6f}},                // 24
-      {{2.4f, 2.0f, -0.6f}, seat + Vec3(-0.8f, 1.5f, 0)},        // 25 the last laugh
+      {{-0.2f, 2.2f, -6.2f}, {-1.5f, 1.4f, -7.9f}},              // 23 the family at the desk
+      {{-3.4f, 2.4f, -6.0f}, {-1.4f, 1.3f, -8.0f}},              // 24 the same, from the bed's side
+      {{-1.3f, 1.9f, -5.6f}, {-1.5f, 1.5f, -7.9f}},              // 25 the last laugh
   };
   std::vector<Object*> cameras;
   for (int i = 0; i < 26; ++i) {
