@@ -109,26 +109,20 @@ Route a_death(Player& play, int answer) {
 
 namespace {
 
-// From the what-if of day 103 with the brutal shots' censor on for odd seeds, so that both ways are played.
-Route ending_5(Player& play) {
+// From the what-if of day 103 in a game that has reached the fifth ending, then `rest`. The brutal shots' censor is
+// on for odd seeds, so that both ways are played.
+Route from_day_103(Player& play, Route (*rest)(Player&)) {
   const Intended next;
   const bool covers = play.options().seed % 2 == 1;
   Route start = what_if(play, 3, "5", [covers](Store& store) { store.set_int(stored::censor_brutal_shots, covers); });
   while (start.advance()) co_await next;
-  Route stays = she_stays(play);
-  while (stays.advance()) co_await next;
+  Route story = rest(play);
+  while (story.advance()) co_await next;
 }
 
-// From the what-if of day 103 in a game that has reached the fifth ending, both deaths and the epilogue; the brutal
-// shots' censor is on for odd seeds, as in the fifth ending.
-Route ending_6(Player& play) {
-  const Intended next;
-  const bool covers = play.options().seed % 2 == 1;
-  Route start = what_if(play, 3, "5", [covers](Store& store) { store.set_int(stored::censor_brutal_shots, covers); });
-  while (start.advance()) co_await next;
-  Route deaths = both_deaths(play);
-  while (deaths.advance()) co_await next;
-}
+Route ending_5(Player& play) { return from_day_103(play, she_stays); }
+// Both deaths and the epilogue.
+Route ending_6(Player& play) { return from_day_103(play, both_deaths); }
 
 }  // namespace
 
