@@ -323,6 +323,10 @@ void held_props(GameScene& game) {
     const char* material;
     // Turned toward the eye: a phone and a card are held up to be read, a suitcase hangs from its handle.
     float pitch;
+    // How much lower and further right than a small thing it is carried: what is big is carried low, so that the eye
+    // sees over it.
+    float lower = 0;
+    float right = 0;
   };
   using R = sc_skenario_game;
   static constexpr Held held[] = {
@@ -339,17 +343,19 @@ void held_props(GameScene& game) {
       {&R::batang_rokok_di_tangan, "batang_rokok_di_tangan", "props/cigarette", nullptr, nullptr, 0},
       {&R::ktp_mas_zazi_di_tangan, "ktp_mas_zazi_di_tangan", "props/ktp", nullptr, nullptr, -70},
       {&R::tissue_di_tangan, "tissue_di_tangan", "props/tissue", nullptr, nullptr, 0},
-      {&R::map_dokumen_di_tangan, "map_dokumen_di_tangan", "props/folder", nullptr, nullptr, 0},
-      {&R::kotak_kardus_di_tangan, "kotak_kardus_di_tangan", "props/cardboard_box", nullptr, nullptr, 0},
-      {&R::tas_koper_nutup_di_tangan, "tas_koper_nutup_di_tangan", "house/suitcase", nullptr, nullptr, -90},
-      {&R::baju_istri_doang_di_tangan, "baju_istri_doang_di_tangan", "props/folded_clothes", nullptr, "fabric_pink", 0},
+      {&R::map_dokumen_di_tangan, "map_dokumen_di_tangan", "props/folder", nullptr, nullptr, -50, 0.08f, 0.1f},
+      {&R::kotak_kardus_di_tangan, "kotak_kardus_di_tangan", "props/cardboard_box", nullptr, nullptr, 0, 0.3f, -0.1f},
+      {&R::tas_koper_nutup_di_tangan, "tas_koper_nutup_di_tangan", "house/suitcase", nullptr, nullptr, -90, 0.2f,
+       0.36f},
+      {&R::baju_istri_doang_di_tangan, "baju_istri_doang_di_tangan", "props/folded_clothes", nullptr, "fabric_pink", 0,
+       0.14f, -0.05f},
       {&R::gelas_bening_satuan_di_tangan, "gelas_bening_satuan_di_tangan", "props/glass", nullptr, nullptr, 0},
       {&R::pisau_di_tangan, "pisau_di_tangan", "house/knife", nullptr, nullptr, 0},
       {&R::pisau_di_tangan_mas_zazi, "pisau_di_tangan_mas_zazi", "house/knife", nullptr, nullptr, 0},
   };
   for (const Held& h : held) {
     Object& prop = scene.add(h.name, &hand);
-    prop.set_local_position({0.26f, -0.27f, 0.62f});
+    prop.set_local_position({0.26f + h.right, -0.27f - h.lower, 0.62f});
     Object& shape = place(scene, h.model, std::string(h.name) + "_bentuk", Vec3(0), 0, &prop);
     colliders_off(shape);
     if (h.material) paint(shape, h.material);
