@@ -45,35 +45,38 @@ class Movement : public RoomsTest {
 
 TEST_F(Movement, ADoorLetsThePlayerThroughOnlyWhileItIsOpen) {
   for (const DeviceKind kind : {DeviceKind::desktop, DeviceKind::handheld}) {
-    load(kind);
+    load(kind, Where::house);
+    // The bedroom's doorway lies down the page, at z -4.1.
     door_leaf().tag = "pintu";
-    const Vec3 doorway = door().position() + Vec3(0, 1.4f, 0);
+    const Vec3 doorway = door_leaf().position() + Vec3(0, 1.4f, 0);
     look_at(doorway);
     walk_forward(3);
-    EXPECT_LT(player().position().z, 4 - 0.3f) << "a closed door is solid";
+    EXPECT_GT(player().position().z, -4.1f + 0.3f) << "a closed door is solid";
 
     look_at(doorway);
     game_->run_frames(1);
     ASSERT_EQ(prompt(), "pintu_kamar_utama");
     use();
     game_->run_for(1.2);
+    // On this night the bedroom's door, opened, has him think aloud first.
+    read_dialog();
     EXPECT_EQ(door().get<Animator>()->aksi(), 1);
     // Straight at the opening, and then past its frame at an angle: no sticking on the jambs.
     look_at(doorway + Vec3(0.4f, 0, 0));
     walk_forward(3);
-    EXPECT_GT(player().position().z, 5.f) << "through the open door, into the bedroom";
+    EXPECT_LT(player().position().z, -5.f) << "through the open door, into the bedroom";
 
     // The story shuts the door behind him: shut is solid, whoever shut it.
     door().get<Animator>()->set_aksi(0);
     game_->run_for(1);
-    look_at(Vec3(3, 1.4f, -4));
+    look_at(Vec3(door_leaf().position().x, 1.4f, 0));
     walk_forward(3);
-    EXPECT_GT(player().position().z, 4.f) << "walked through a shut door";
+    EXPECT_LT(player().position().z, -4.1f) << "walked through a shut door";
   }
 }
 
 TEST_F(Movement, TwoFingersWalkAndLookAtOnce) {
-  load(DeviceKind::handheld);
+  load(DeviceKind::handheld, Where::house);
   // The look area covers the right of the screen but none of the buttons on it.
   for (const Object* button : {settings().Button_pause, settings().Button_run}) {
     const Object* hit =
@@ -98,7 +101,7 @@ TEST_F(Movement, TwoFingersWalkAndLookAtOnce) {
 }
 
 TEST_F(Movement, ATurnAtTheDefaultSensitivityIsComfortable) {
-  load(DeviceKind::desktop);
+  load(DeviceKind::desktop, Where::house);
   game_->store.set_int(stored::look_sensitivity, 25);
   ray().bisa_gerakan_player(2);
   const float start_yaw = yaw();
@@ -146,7 +149,7 @@ TEST_F(Movement, WalkingIntoAWallSlidesAlongItWithTheEyeOutsideIt) {
 
 TEST_F(Movement, FootstepsArePitchOneWalkingAndOneAndAQuarterRunning) {
   for (const DeviceKind kind : {DeviceKind::desktop, DeviceKind::handheld}) {
-    load(kind);
+    load(kind, Where::house);
     AudioSource& steps = *player().get<AudioSource>();
     look_at(eye().position() + Vec3(0, 0, -1));
     if (handheld()) {
@@ -176,7 +179,7 @@ TEST_F(Movement, FootstepsArePitchOneWalkingAndOneAndAQuarterRunning) {
 }
 
 TEST_F(Movement, TheJoystickGivesADirectionOfAtMostOneAndItsKnobFollows) {
-  load(DeviceKind::handheld);
+  load(DeviceKind::handheld, Where::house);
   sc_JoyStick& stick = *settings().analog->get<sc_JoyStick>();
   Rect& knob = *settings().analog->children().front()->get<Rect>();
   const Vec2 size = settings().analog->get<Rect>()->laid_out_size();
@@ -203,9 +206,10 @@ TEST_F(Movement, TheJoystickGivesADirectionOfAtMostOneAndItsKnobFollows) {
 }
 
 TEST_F(Movement, InMode992TheDesktopPlayerMovesOnlyWhileSprinting) {
-  load(DeviceKind::desktop);
+  load(DeviceKind::desktop, Where::house);
   ray().bisa_gerakan_player(992);
-  look_at(eye().position() + Vec3(0, 0, -1));
+  // Across the living room, clear of the coffee table.
+  look_at(eye().position() + Vec3(-1, 0, 0));
   const Vec3 start = player().position();
   hold_for(Key::w, 1);
   EXPECT_LT(glm::distance(player().position(), start), 0.05f);
@@ -218,7 +222,7 @@ TEST_F(Movement, InMode992TheDesktopPlayerMovesOnlyWhileSprinting) {
 }
 
 TEST_F(Movement, AYawPresetTurnsTheDesktopPlayerAndTheNextLookBringsThePitchBack) {
-  load(DeviceKind::desktop);
+  load(DeviceKind::desktop, Where::house);
   game_->input.push(MouseTravelEvent{{0, -150}});
   game_->run_frames(2);
   const float pitch = desktop().pitch();

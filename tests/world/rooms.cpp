@@ -7,6 +7,7 @@
 #include "common/physics.h"
 #include "common/rendering.h"
 #include "common/scene.h"
+#include "common/stored_keys.h"
 #include "common/ui.h"
 #include "dialog/sc_isi_dialog.h"
 #include "dialog/sc_isi_dialog_terjemahan_lain.h"
@@ -130,11 +131,15 @@ void build(Scene& scene, Rooms& rooms) {
 
 }  // namespace
 
-void RoomsTest::load(DeviceKind kind) {
-  game_ = std::make_unique<HeadlessGame>([this](Scene& scene) { build(scene, rooms_); });
-  game_->device.simulated_handheld = kind == DeviceKind::handheld;
-  game_->load("world_rooms");
-  game_->run_frames(2);
+void RoomsTest::load(DeviceKind kind, Where where) {
+  if (where == Where::house) {
+    load_house(kind);
+  } else {
+    game_ = std::make_unique<HeadlessGame>([this](Scene& scene) { build(scene, rooms_); });
+    game_->device.simulated_handheld = kind == DeviceKind::handheld;
+    game_->load("world_rooms");
+    game_->run_frames(2);
+  }
   const bool touch = kind == DeviceKind::handheld;
   hub().sc_Raycast = touch ? hub().sc_Raycast_HP : hub().sc_Raycast_PC;
   hub().camera_utama = touch ? settings().Camera_HP : settings().Camera_PC;
@@ -144,6 +149,46 @@ void RoomsTest::load(DeviceKind kind) {
   hub().anim_cc_panel_hitam->set_aksi(1);
   hub().Panel_dialog->hide();
   game_->run_for(1.5);
+}
+
+void RoomsTest::load_house(DeviceKind kind) {
+  game_ = std::make_unique<HeadlessGame>(kind);
+  game_->store.set_int(stored::language, language::english);
+  game_->store.set_int(stored::scenario, 7);
+  game_->store.set_int(stored::continue_mode, 5);
+  game_->load("scene_game_utama");
+  Scene& house = game_->scene();
+  auto& registry = *house.first<sc_skenario_game>();
+  Object* leaf = registry.pintu_kamar_utama;
+  Object* door = leaf;
+  while (door && !door->get<Animator>()) door = door->parent();
+  rooms_ = {&house,
+            house.first<sc_script_utama>(),
+            house.first<setting_player>(),
+            &registry,
+            house.first<sc_isi_dialog>(),
+            house.first<sc_gerakan_istri>(),
+            door,
+            leaf};
+  // The night opens on its first dialog, read to its end.
+  ASSERT_TRUE(game_->run_until([&] { return hub().ada_dialog; }, 15)) << "the night never began";
+  read_dialog();
+  ASSERT_FALSE(hub().ada_dialog) << "the night's first dialog never closed";
+  // Out of the bathroom into the living room, facing the bedroom's door down the page, with room all round.
+  Object& rig = handheld() ? *settings().PlayerGame_HP : *settings().PlayerGame_PC;
+  rig.set_position({2.6f, rig.position().y, -1.2f});
+  rig.set_rotation(from_yaw(180));
+}
+
+void RoomsTest::read_dialog() {
+  for (int line = 0; line < 40 && hub().ada_dialog; ++line) {
+    game_->run_for(0.6);
+    if (handheld()) {
+      if (hub().Button_next_dialog->active()) game_->click(*hub().Button_next_dialog);
+    } else {
+      game_->tap(Key::space);
+    }
+  }
 }
 
 bool RoomsTest::handheld() const { return settings().id_perangkat == 0; }

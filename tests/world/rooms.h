@@ -43,7 +43,9 @@ struct Rooms {
 // A game in the rooms on either device, with the tools to look, walk and press as a player does.
 class RoomsTest : public testing::Test {
  protected:
-  void load(DeviceKind kind);
+  // In the rooms, or in the real house on the roaming night of day 30, its first dialog read, free to walk.
+  enum class Where { rooms, house };
+  void load(DeviceKind kind, Where where = Where::rooms);
 
   Scene& scene() const { return *rooms_.scene; }
   sc_script_utama& hub() const { return *rooms_.hub; }
@@ -65,6 +67,8 @@ class RoomsTest : public testing::Test {
   void look_at(Vec3 point);
   void hold(Key key);
   void release(Key key);
+  // Next on each line of an open dialog until it closes.
+  void read_dialog();
   // Holds the key for that long, then lets it go.
   void hold_for(Key key, double seconds);
   // The handheld joystick pushed by finger 0 toward `direction` (x right, y forward, up to 1 long), or let go.
@@ -79,6 +83,11 @@ class RoomsTest : public testing::Test {
   std::string prompt() const;
 
   std::unique_ptr<HeadlessGame> game_;
+
+ private:
+  void load_house(DeviceKind kind);
+
+ protected:
   bool stick_held_ = false;
   Rooms rooms_;
 };
