@@ -55,8 +55,9 @@ float wrap_degrees(float degrees) {
 Vec3 aim_point(const Object& thing, int part = 0) {
   const Collider* collider = thing.get<Collider>();
   if (!collider) return thing.position();
-  if (part % 9 == 0 && thing.get<HeadAim>()) {
-    if (const Object* head = thing.find("head")) return head->position();
+  // A person's capsule stands from the feet to the crown: the face is a hand's breadth under its top.
+  if (part % 9 == 0 && thing.get<HeadAim>() && collider->shape == Collider::Shape::capsule) {
+    return Vec3(thing.matrix() * Vec4(collider->center + Vec3(0, collider->height / 2 - 0.25f, 0), 1));
   }
   Vec3 local = collider->center;
   if (part % 9 != 0) {
@@ -466,6 +467,17 @@ bool Player::aim_at(Object& target) {
   if (!r || !view()) return false;
   // The name under the ray is this frame's; the ray's last used object may be long gone from under it.
   if (r->nama_interact == target.name) {
+    // On a person, the eye goes on to the face, as one does to speak to someone, for as long as that takes a hand.
+    if (target.get<HeadAim>() && face_frames_ < face_turn_frames) {
+      const Vec2 to_face = face_error(target);
+      if (std::abs(to_face.x) > 4 || std::abs(to_face.y) > 4) {
+        ++face_frames_;
+        frames_resting_ = 0;
+        turn_towards(aim_point(target));
+        return false;
+      }
+    }
+    face_frames_ = 0;
     release_look();
     frames_on_point_ = 0;
     ++frames_resting_;
@@ -481,6 +493,16 @@ bool Player::aim_at(Object& target) {
     ++aim_part_;
   }
   return false;
+}
+
+Vec2 Player::face_error(const Object& person) {
+  const Object* eye = view();
+  if (!eye) return Vec2(0);
+  const Vec3 to = aim_point(person) - eye->position();
+  const Vec2 angles = view_angles(*eye);
+  const Vec2 wanted{glm::degrees(std::atan2(to.x, to.z)),
+                    glm::degrees(std::atan2(to.y, std::sqrt(to.x * to.x + to.z * to.z)))};
+  return {wrap_degrees(wanted.x - angles.x), wrap_degrees(wanted.y - angles.y)};
 }
 
 bool Player::steady() const {

@@ -183,6 +183,8 @@ class Player {
   bool steady() const;
   // One frame of turning the view towards a point; what is left to turn, yaw and pitch in degrees.
   Vec2 turn_towards(Vec3 point);
+  // How far the view is from a person's face, in degrees of yaw and pitch.
+  Vec2 face_error(const Object& person);
   void release_look();
   // The rig in hand: the body that the view ray rides on.
   Object* rig() const;
@@ -236,6 +238,9 @@ class Player {
   Vec2 last_angles_{0};
   Vec2 degrees_per_pixel_{0.1f, 0.1f};
   int aim_part_ = 0;
+  // Frames spent bringing the eye from a person's body to the face; a hand gives up after a couple of seconds.
+  static constexpr int face_turn_frames = 120;
+  int face_frames_ = 0;
   int frames_on_point_ = 0;
   bool view_held_back_ = false;
   int frames_resting_ = 0;
