@@ -142,12 +142,17 @@ class GreyingHair : public Component {
  public:
   MeshRenderer* body = nullptr;
   const sc_skenario_game* days = nullptr;
+  // Day -1 counts the days down from the last one, so that its day is the story's scenario, not the day count.
+  const sc_script_utama* story = nullptr;
   Material hair;
 
  protected:
   void on_frame() override {
-    if (!body || !days || days->jumlah_hari == shown_) return;
-    shown_ = days->jumlah_hari;
+    if (!body || !days) return;
+    const bool day_before = story && story->id_skenario == day_before_scenario;
+    const int day = day_before ? -1 : days->jumlah_hari;
+    if (day == shown_) return;
+    shown_ = day;
     const float worn = shown_ < 0 ? 0 : std::min(float(shown_), 110.f) / 110;
     Material tinted = hair;
     tinted.color = Color(Vec3(0.25f + 0.75f * worn), 1);
@@ -155,6 +160,7 @@ class GreyingHair : public Component {
   }
 
  private:
+  static constexpr int day_before_scenario = 16;
   int shown_ = std::numeric_limits<int>::min();
 };
 
@@ -500,6 +506,7 @@ void add_husband(GameScene& game) {
   auto& greying = z.root->add<GreyingHair>();
   greying.body = z.root->get_below<MeshRenderer>();
   greying.days = &r;
+  greying.story = &game.hub;
   greying.hair = find_material(scene.assets(), "zazi_hair");
   husband.isi_ruang_tamu = r.meja_kopi_murah;
   husband.Cube_deteksi_cari_makanan = r.Cube_deteksi_cari_makanan;
