@@ -33,6 +33,20 @@ void colliders_off(Object& object) {
   for (Object* child : object.children()) colliders_off(*child);
 }
 
+// Where a thing is to be put: a pale ghost of it until the story puts it there and gives it back its own stuff
+// (preset 1 for its first slot, 11 for its first two).
+void ghost_until_put(Object& thing) {
+  MeshRenderer* drawn = thing.child("bentuk").get<MeshRenderer>();
+  auto& presets = thing.add<sc_ganti_material>();
+  presets.mesh_render = drawn;
+  const Material pale = find_material(thing.scene().assets(), "ghost_target");
+  presets.matnya = {pale};
+  for (Material& own : drawn->materials) {
+    presets.matnya.push_back(own);
+    own = pale;
+  }
+}
+
 // A collider that is there for the rays alone: nothing of it is drawn.
 Object* unseen(Object* thing) {
   thing->get<MeshRenderer>()->set_enabled(false);
@@ -266,6 +280,10 @@ void bedroom(GameScene& game) {
   r.baju_istri_doang_di_dalam = &paint(shaped(scene, "baju_istri_doang_di_dalam", "props/folded_clothes",
                                               {1.05f, 0.64f, -7.0f}, {0.6f, 0.08f, 0.7f}, 90),
                                        "fabric_pink");
+  for (Object* o : {r.tas_koper_kebuka, r.kotak_kardus_1_luar, r.kotak_kardus_2_luar, r.map_dokumen_luar,
+                    r.baju_istri_doang_di_dalam}) {
+    ghost_until_put(*o);
+  }
   for (Object* o : {r.kotak_kardus_1_luar, r.kotak_kardus_2_luar, r.map_dokumen_luar, r.baju_istri_doang_di_dalam}) {
     o->hide();
   }

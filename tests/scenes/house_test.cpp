@@ -22,6 +22,7 @@
 #include "world/characters/sc_gerakan_istri.h"
 #include "world/characters/sc_gerakan_mas_zazi.h"
 #include "world/characters/sc_gerakan_pemilik_kontrakan.h"
+#include "world/effects/sc_ganti_material.h"
 #include "world/interaction/sc_camera.h"
 #include "world/interaction/sc_deteksi.h"
 #include "world/interaction/sc_raycast.h"
@@ -607,6 +608,30 @@ TEST(HouseScenes, TheDaughtersDoorOpensForHerAsSheComesOut) {
   // Out of her room and by the seat in a walk's time.
   EXPECT_TRUE(house.game->run_until(
       [&] { return glm::distance(r.go_zovuz_seragam->position(), girl.targetnya[0]->position()) < 0.6f; }, 10));
+}
+
+}  // namespace
+
+namespace {
+
+// Packing at night: each place a thing is put down shows as a ghost until the story puts it there, and then it takes
+// its own stuff, every slot of it.
+TEST(HouseScenes, WhereThingsArePutDownIsAGhostUntilTheyAre) {
+  Loaded house = load("scene_game_utama_malam");
+  const sc_skenario_game& r = *house.registry;
+  const std::pair<Object*, int> targets[] = {{r.tas_koper_kebuka, 1},
+                                             {r.kotak_kardus_1_luar, 1},
+                                             {r.kotak_kardus_2_luar, 1},
+                                             {r.map_dokumen_luar, 1},
+                                             {r.baju_istri_doang_di_dalam, 11}};
+  for (const auto& [target, put] : targets) {
+    auto* presets = target->get<sc_ganti_material>();
+    ASSERT_NE(presets, nullptr) << target->name;
+    const auto& materials = presets->mesh_render->materials;
+    for (const Material& material : materials) EXPECT_EQ(material.name, "ghost_target") << target->name;
+    presets->ganti_matnya(put);
+    for (const Material& material : materials) EXPECT_NE(material.name, "ghost_target") << target->name;
+  }
 }
 
 }  // namespace
