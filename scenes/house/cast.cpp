@@ -175,17 +175,10 @@ Animator* door_animator(Object* leaf) {
 Object& blood(Scene& scene, std::string name, Object& parent, Vec3 local, bool spurt) {
   Object& object = scene.add(std::move(name), &parent);
   object.set_local_position(local);
-  auto& spray = object.add<ParticleSystem>();
-  spray.rate = spurt ? 60 : 12;
-  spray.speed = spurt ? 2.2f : 0.3f;
-  spray.spread = spurt ? 25 : 80;
-  spray.gravity = 9;
-  spray.size = spurt ? 0.04f : 0.03f;
-  spray.lifetime = spurt ? 0.6f : 1.2f;
-  spray.start_color = {0.55f, 0.02f, 0.02f, 1};
-  spray.end_color = {0.3f, 0, 0, 0};
-  spray.blend = Material::Blend::alpha;
-  spray.collides = true;
+  const Color dark_red{0.55f, 0.02f, 0.02f, 1};
+  const Color dried{0.3f, 0, 0, 0};
+  add_drops(object, spurt ? Drops{60, 2.2f, 25, 0.04f, 0.6f, dark_red, dried}
+                          : Drops{12, 0.3f, 80, 0.03f, 1.2f, dark_red, dried});
   object.hide();
   return object;
 }
@@ -442,16 +435,9 @@ void add_visitors(GameScene& game) {
   flight.parentnya = r.bagian_tangan;
   Object& shards = scene.add("efek_pecahan_gelas", t.root);
   shards.set_local_position({0, 2.0f, 0});
-  auto& pieces = shards.add<ParticleSystem>();
+  // A burst when the glass breaks, and nothing before.
+  auto& pieces = add_drops(shards, {10, 2.5f, 160, 0.03f, 1, {0.85f, 0.95f, 1, 0.9f}, {0.85f, 0.95f, 1, 0}});
   pieces.emitting = false;
-  pieces.speed = 2.5f;
-  pieces.spread = 160;
-  pieces.gravity = 9.8f;
-  pieces.size = 0.03f;
-  pieces.start_color = {0.85f, 0.95f, 1, 0.9f};
-  pieces.end_color = {0.85f, 0.95f, 1, 0};
-  pieces.blend = Material::Blend::alpha;
-  pieces.collides = true;
   flight.efek_pecahan_gelas = &shards;
   glass.hide();
   r.gelas_dilempar = &glass;

@@ -106,6 +106,21 @@ void for_each_renderer(Object& object, const std::function<void(MeshRenderer&)>&
   for (Object* child : object.children()) for_each_renderer(*child, visit);
 }
 
+ParticleSystem& add_drops(Object& object, const Drops& drops) {
+  auto& system = object.add<ParticleSystem>();
+  system.rate = drops.rate;
+  system.speed = drops.speed;
+  system.spread = drops.spread;
+  system.gravity = 9.8f;
+  system.size = drops.size;
+  system.lifetime = drops.lifetime;
+  system.start_color = drops.start;
+  system.end_color = drops.end;
+  system.blend = Material::Blend::alpha;
+  system.collides = true;
+  return system;
+}
+
 Object& trigger_box(Scene& scene, std::string name, Vec3 centre, Vec3 size, Object* parent) {
   Object& object = marker(scene, std::move(name), centre, 0, parent);
   object.layer = layer::ignore_rays;

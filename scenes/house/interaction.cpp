@@ -58,17 +58,7 @@ void wire_rays(GameScene& game) {
   Object& stream = scene.add("air_kencing", game.settings.Camera_PC);
   stream.set_local_position({0, -0.9f, 0.25f});
   stream.set_local_rotation(from_euler({60, 0, 0}));
-  auto& drops = stream.add<ParticleSystem>();
-  drops.rate = 80;
-  drops.speed = 1.6f;
-  drops.spread = 6;
-  drops.gravity = 9.8f;
-  drops.size = 0.018f;
-  drops.lifetime = 0.8f;
-  drops.start_color = {0.95f, 0.88f, 0.45f, 0.85f};
-  drops.end_color = {0.95f, 0.9f, 0.55f, 0};
-  drops.blend = Material::Blend::alpha;
-  drops.collides = true;
+  add_drops(stream, {80, 1.6f, 6, 0.018f, 0.8f, {0.95f, 0.88f, 0.45f, 0.85f}, {0.95f, 0.9f, 0.55f, 0}});
   stream.add<sc_partikel_air_kencing>();
   stream.hide();
 
@@ -134,18 +124,8 @@ Object& water(Scene& scene, std::string name, Object& holder, Vec3 from, float p
   stream.set_position(from);
   stream.set_rotation(from_euler({pitch, yaw, 0}));
   stream.set_parent(&holder);
-  auto& drops = stream.add<ParticleSystem>();
-  drops.rate = 220;
-  drops.speed = speed;
-  drops.spread = 8;
-  drops.gravity = 9.8f;
-  drops.size = 0.03f;
-  drops.lifetime = 0.7f;
-  drops.lifetime_spread = 0.8f;
-  drops.start_color = {0.78f, 0.88f, 0.98f, 0.75f};
-  drops.end_color = {0.85f, 0.93f, 1, 0};
-  drops.blend = Material::Blend::alpha;
-  drops.collides = true;
+  add_drops(stream, {220, speed, 8, 0.03f, 0.7f, {0.78f, 0.88f, 0.98f, 0.75f}, {0.85f, 0.93f, 1, 0}}).lifetime_spread =
+      0.8f;
   stream.hide();
   return stream;
 }

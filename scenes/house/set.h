@@ -9,6 +9,7 @@
 #include "common/object.h"
 
 class MeshRenderer;
+class ParticleSystem;
 class Scene;
 
 namespace house {
@@ -56,6 +57,18 @@ Object& model_prop(Scene& scene, std::string name, std::string_view model, Vec3 
 
 // Visits every renderer on and under the object.
 void for_each_renderer(Object& object, const std::function<void(MeshRenderer&)>& visit);
+
+// Drops that leave an object's forward axis in a cone, fall, fade and stop at whatever they meet: water, blood, shards.
+struct Drops {
+  float rate;
+  float speed;
+  float spread;
+  float size;
+  float lifetime;
+  Color start;
+  Color end;
+};
+ParticleSystem& add_drops(Object& object, const Drops& drops);
 
 // A trigger box on the layer the view ray ignores.
 Object& trigger_box(Scene& scene, std::string name, Vec3 centre, Vec3 size, Object* parent = nullptr);
