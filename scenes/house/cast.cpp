@@ -558,7 +558,7 @@ void add_cameras(GameScene& game) {
       {{0, 2.4f, 1.6f}, {0, 1.6f, 0}},                           // 13 on the wife, walking
       {{-1.2f, 2.0f, -5.0f}, {-2.6f, 1.55f, -5.75f}},            // 14 the hug (moves)
       {{-0.6f, 1.6f, -1.6f}, {-1.2f, 0, -2.6f}},                 // 15 the knife drops
-      {{-1.0f, 2.0f, -5.6f}, {-3.8f, 0.7f, -5.0f}},              // 16 the daughter, crouched in her corner
+      {{-0.6f, 2.3f, -7.6f}, {-3.4f, 1.1f, -5.0f}},              // 16 the daughter in her corner, her mother coming
       {{-1.2f, 2.0f, -2.0f}, at_zovuz_door},                     // 17 the stabbing
       {{-4.0f, 2.4f, -2.0f}, at_zovuz_door},                     // 18
       {{-2.6f, 1.2f, -1.6f}, at_zovuz_door + Vec3(0, 0.3f, 0)},  // 19
