@@ -22,6 +22,14 @@ class PropRoutines : public GameTest {
     }
     return nullptr;
   }
+  // What both blows of that night leave: her own eyes back, free to walk, and the husband to push.
+  void expect_the_husband_to_push() const {
+    EXPECT_FALSE(registry().go_pelanggan_1->active());
+    EXPECT_TRUE(camera_on(registry().Camera_UTAMA)) << "back in her eyes";
+    EXPECT_EQ(registry().go_mas_zazi->name, "dorong");
+    EXPECT_EQ(registry().go_mas_zazi->tag, "benda");
+    EXPECT_EQ(settings().id_gerak, 2);
+  }
   bool camera_on(const Object* holder) const {
     const Camera* camera = holder ? holder->get<Camera>() : nullptr;
     return camera && camera->enabled();
@@ -92,12 +100,8 @@ TEST_F(PropRoutines, TheShoveLeavesHimFreeToWalkWithTheFallenHusbandToPush) {
   EXPECT_TRUE(r.go_pelanggan_1->active()) << "the first customer shoves her";
   EXPECT_FALSE(camera_on(r.Camera_UTAMA)) << "seen from the corridor";
   game.run_for(5.6);
-  EXPECT_FALSE(r.go_pelanggan_1->active());
+  expect_the_husband_to_push();
   EXPECT_TRUE(r.go_pelanggan_2->active());
-  EXPECT_TRUE(camera_on(r.Camera_UTAMA)) << "back in her eyes";
-  EXPECT_EQ(r.go_mas_zazi->name, "dorong");
-  EXPECT_EQ(r.go_mas_zazi->tag, "benda");
-  EXPECT_EQ(settings().id_gerak, 2);
 }
 
 TEST_F(PropRoutines, TheBlowAtTheDoorLeavesTheKitchenKnifeToTakeAndTheHusbandToPush) {
@@ -108,16 +112,12 @@ TEST_F(PropRoutines, TheBlowAtTheDoorLeavesTheKitchenKnifeToTakeAndTheHusbandToP
   EXPECT_TRUE(r.go_pelanggan_1->active());
   EXPECT_FALSE(r.pencetan_pompa_galon->active()) << "the door game ends with the blow";
   game.run_for(5);
+  expect_the_husband_to_push();
   EXPECT_EQ(r.pisau_di_dapur->tag, "benda");
-  EXPECT_FALSE(r.go_pelanggan_1->active());
   EXPECT_FALSE(r.hp_android_mas_zazi->active());
   EXPECT_FALSE(r.ktp_mas_zazi_selfie->active());
-  EXPECT_TRUE(camera_on(r.Camera_UTAMA));
-  EXPECT_EQ(r.go_mas_zazi->name, "dorong");
-  EXPECT_EQ(r.go_mas_zazi->tag, "benda");
   ASSERT_NE(r.go_mas_zazi->get<Collider>(), nullptr);
   EXPECT_TRUE(r.go_mas_zazi->get<Collider>()->enabled()) << "he can be pushed";
-  EXPECT_EQ(settings().id_gerak, 2);
 }
 
 TEST_F(PropRoutines, TheDoorGivingWayOpensTheDaughtersDoorWideAndLeavesTheSecondCustomerToFace) {

@@ -23,6 +23,7 @@
 #include "story/setting_player.h"
 #include "tests/window/display_screen.h"
 #include "tools/harness/headless_game.h"
+#include "tools/harness/virtual_display.h"
 #include "world/characters/sc_gerakan_istri.h"
 #include "world/interaction/sc_raycast.h"
 #include "world/player/first_person_controller.h"
@@ -46,22 +47,9 @@ class GameOnADisplay {
   explicit GameOnADisplay(const fs::path& home) : home_(home) {
     fs::remove_all(home_);
     fs::create_directories(home_);
-    int chosen[2];
-    if (pipe(chosen) != 0) return;
-    server_ = fork();
-    if (server_ == 0) {
-      close(chosen[0]);
-      const std::string descriptor = std::to_string(chosen[1]);
-      execlp("Xvfb", "Xvfb", "-displayfd", descriptor.c_str(), "-screen", "0", "1280x720x24", "-nolisten", "tcp",
-             nullptr);
-      _exit(127);
-    }
-    close(chosen[1]);
-    std::string number;
-    for (char c = 0; read(chosen[0], &c, 1) == 1 && c != '\n';) number += c;
-    close(chosen[0]);
-    if (number.empty()) return;
-    display_name_ = ":" + number;
+    display_ = std::make_unique<VirtualDisplay>(1280, 720);
+    display_name_ = display_->name();
+    if (display_name_.empty()) return;
     screen_ = std::make_unique<DisplayScreen>(display_name_);
     if (!screen_->open()) return;
     const fs::path game = fs::read_symlink("/proc/self/exe").parent_path() / "sekali-lagi";
@@ -74,17 +62,17 @@ class GameOnADisplay {
     }
   }
   ~GameOnADisplay() {
-    screen_.reset();
-    for (const pid_t child : {game_, server_}) {
-      if (child <= 0) continue;
-      kill(child, SIGTERM);
+    if (game_ > 0) {
+      kill(game_, SIGTERM);
       int waited = 0;
-      while (waitpid(child, nullptr, WNOHANG) == 0 && waited++ < 50) pause_for(0.1);
+      while (waitpid(game_, nullptr, WNOHANG) == 0 && waited++ < 50) pause_for(0.1);
       if (waited > 50) {
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
+        kill(game_, SIGKILL);
+        waitpid(game_, nullptr, 0);
       }
     }
+    screen_.reset();
+    display_.reset();
     fs::remove_all(home_);
   }
 
@@ -138,7 +126,7 @@ class GameOnADisplay {
   fs::path home_;
   std::string display_name_;
   std::unique_ptr<DisplayScreen> screen_;
-  pid_t server_ = -1;
+  std::unique_ptr<VirtualDisplay> display_;
   pid_t game_ = -1;
 };
 
