@@ -21,7 +21,7 @@ endif()
 
 # Each route played on both devices: on the desktop as it stands, on a handheld restless, in Indonesian and with another
 # seed, so that the two runs meet different side choices.
-set(playthrough_routes ending-1 ending-2 ending-3 ending-4 demo scenario-6 ending-5 day-103 ending-6 whole-game)
+set(playthrough_routes ending-1 ending-2 ending-3 ending-4 demo scenario-6 ending-5 day-103 ending-6 whole-game checkpoints)
 if(TARGET playthrough)
   foreach(route IN LISTS playthrough_routes)
     add_test(NAME playthrough.${route}.desktop COMMAND playthrough ${route} --device desktop --seed 1)

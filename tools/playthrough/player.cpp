@@ -794,7 +794,12 @@ Intended Player::press_repeatedly(std::string button_name, int times, double sec
                     (times > 1 ? " (" + std::to_string(times) + " presses)" : ""),
                 seconds, [this, button_name, times, pressed] {
                   Object* button = find(button_name);
-                  if (!button || !clickable(*button)) return false;
+                  if (!button) return false;
+                  // A button in a list is scrolled into view first, as a finger or the wheel would.
+                  if (!clickable(*button)) {
+                    scroll_towards(*button);
+                    return false;
+                  }
                   click(*button);
                   observe();
                   return ++*pressed >= times;

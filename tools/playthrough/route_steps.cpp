@@ -186,13 +186,24 @@ Route rescue_zovuz(Player& play, int per_second) {
 // to the friend's second chat, opened from the table phone on day 17.
 Route to_the_second_chat(Player& play) {
   const Intended next;
+  for (Route (*day)(Player&) : {first_days_on_the_site, day_6, day_10, day_17}) {
+    Route stretch = day(play);
+    while (stretch.advance()) co_await next;
+  }
+}
+
+Route first_days_on_the_site(Player& play) {
+  const Intended next;
   Route account = sign_up(play);
   while (account.advance()) co_await next;
   for (int n = 0; n < 6; ++n) {
     Route one = series(play);
     while (one.advance()) co_await next;
   }
-  // Day 6: the wife's tofu, the daughter's school trip, then the site straight from the table phone.
+}
+
+Route day_6(Player& play) {
+  const Intended next;
   co_await play.look_at("pintu_kamar_utama", 90);
   co_await play.use("istri", 40);
   co_await play.press_one_of(small_choices);
@@ -207,7 +218,10 @@ Route to_the_second_chat(Player& play) {
     Route one = series(play);
     while (one.advance()) co_await next;
   }
-  // Day 10: the pay comes in on the phone.
+}
+
+Route day_10(Player& play) {
+  const Intended next;
   co_await play.use("hp_android_di_meja", 90);
   for (int n = 0; n < 2; ++n) {
     Route one = series(play);
@@ -221,7 +235,9 @@ Route to_the_second_chat(Player& play) {
     while (one.advance()) co_await next;
   }
   co_await play.press_one_of(small_choices, 60);
-  // Day 17: nothing but the ashtray takes him anywhere; then the friend's second chat.
+}
+
+Route day_17(Player& play) {
   co_await play.use("asbak", 120);
   co_await play.use("hp_android_di_meja", 60);
 }

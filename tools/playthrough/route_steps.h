@@ -59,8 +59,12 @@ Route the_vanished_site(Player& play);
 Route face_the_thug(Player& play, int answer);
 // The signature, the operation and the dying night, to the third ending's panel, answered.
 Route sign_and_die(Player& play);
+// The dying night, to the third ending's panel, answered.
+Route the_dying_night(Player& play);
 // The run out of the house and the chase, caught once and then away.
 Route the_chase(Player& play);
+// The lane: caught once, the restart, and the run to the main road.
+Route the_lane(Player& play);
 // The endless road and the railway, to the fourth ending's panel, answered.
 Route the_railway(Player& play);
 // From the menu that is up, through Continue, to the what-if start `start` and its first scene.
@@ -72,16 +76,40 @@ Route what_if(Player& play, int start, std::string endings, std::function<void(S
 // From the friend's chat on the first morning: the link taken, an account made, the site played for seventeen days, up
 // to the friend's second chat, opened from the table phone on day 17.
 Route to_the_second_chat(Player& play);
+// Its days, each up to the next: the account and the first six series; day 6, the tofu and the school trip; day 10,
+// the pay; day 17, the ashtray and the table phone that opens the friend's second chat.
+Route first_days_on_the_site(Player& play);
+Route day_6(Player& play);
+Route day_10(Player& play);
+Route day_17(Player& play);
 // From the friend's chat on the first morning: four messages, the link refused, the first ending and the menu.
 Route refuse_the_link(Player& play, Edition edition);
 // From the friend's chat on the first morning: the link taken, the site played for seventeen days, the loan turned
 // down, and no money for the rent: the confession, the second ending, the tips and the menu.
 Route refuse_the_loan(Player& play, Edition edition);
+// From the friend's second chat: the loan turned down, the rent talked over, the confession, the second ending.
+Route turn_down_the_loan(Player& play, Edition edition);
 // From the friend's chat on the first morning through both loans, the photos, the rent, the bills and day 30, to the
 // title of day 103.
 Route to_day_103(Player& play);
+// Its stretches, each up to the next: the friend's loan taken on day 17, its photos and the rent; day 20, the scripted
+// spins and the second loan; day 23, the bills and the daughter's TV; day 30, the bathroom, the wardrobe's money and
+// the daughter; the evening, when the wife asks where the money went, the slap, and the title of day 103.
+Route take_the_loan(Player& play);
+Route day_20(Player& play);
+Route day_23(Player& play);
+Route day_30(Player& play);
+Route the_slap(Player& play);
 // Day 103 as the wife who stays, to the fifth ending's day -1 and the menu.
 Route she_stays(Player& play);
+// Its stretches, each up to the next: day 103, the mirror and the choice to stay; day 118, the beating at the desk;
+// day 132, the customer shown to the bedroom; day 136, the rescue in time, at six presses a second, and the hug;
+// day -1, to the fifth ending and the menu.
+Route didir_stays(Player& play);
+Route day_118(Player& play);
+Route day_132(Player& play);
+Route in_time(Player& play);
+Route day_minus_one(Player& play);
 // One of Zazi's two deaths, by his answer to the thug: 0 the paper signed, 1 the glass thrown and the run.
 Route a_death(Player& play, int answer);
 // From the house of the what-if of day 103: both deaths, in the order the seed picks; the first through the wife's

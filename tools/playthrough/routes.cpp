@@ -8,6 +8,7 @@ const std::vector<RouteInfo>& routes() {
     add_ending_routes(list);
     add_later_days_routes(list);
     add_whole_game_routes(list);
+    add_checkpoint_routes(list);
     add_monkey_routes(list);
     return list;
   }();

@@ -23,3 +23,4 @@ void add_later_days_routes(std::vector<RouteInfo>& all);
 void add_whole_game_routes(std::vector<RouteInfo>& all);
 // Restless hands at the controls, from a checkpoint that the seed picks.
 void add_monkey_routes(std::vector<RouteInfo>& all);
+void add_checkpoint_routes(std::vector<RouteInfo>& all);

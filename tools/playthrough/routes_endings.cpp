@@ -96,6 +96,7 @@ Route face_the_thug(Player& play, int answer) {
 // The operation: the thug's paper signed on the pad, the gown taken, the corridor and the operating room; then the
 // dying night and the third ending, whose panel is answered.
 Route sign_and_die(Player& play) {
+  const Intended next;
   co_await play.reach_scene(scene_name::signature, scene_change_seconds);
   // The door behind him is out of the first view; turning to it brings the thug in.
   co_await play.look_at("interak_2", 40);
@@ -108,6 +109,11 @@ Route sign_and_die(Player& play) {
   co_await play.read_dialog();
   co_await play.use("baju_operasi_di_meja", 40);
   co_await play.read_dialog(60);
+  Route night = the_dying_night(play);
+  while (night.advance()) co_await next;
+}
+
+Route the_dying_night(Player& play) {
   co_await play.reach_scene(scene_name::dying_night, 90);
   co_await play.read_dialog(30);
   co_await play.reach_ending(3, 120);
@@ -117,7 +123,13 @@ Route sign_and_die(Player& play) {
 // The glass thrown at the thug and the run out of the front door; the lane, where he catches the husband once; the
 // restart, and the run to the main road.
 Route the_chase(Player& play) {
+  const Intended next;
   co_await play.walk_into("Cube_deteksi_kabur", 40, true);
+  Route lane = the_lane(play);
+  while (lane.advance()) co_await next;
+}
+
+Route the_lane(Player& play) {
   co_await play.reach_scene(scene_name::chase, scene_change_seconds);
   // Standing still, he is caught.
   co_await play.press("tombol_ulangi_kejar", 90);

@@ -12,6 +12,12 @@ Route refuse_the_loan(Player& play, Edition edition) {
   const Intended next;
   Route days = to_the_second_chat(play);
   while (days.advance()) co_await next;
+  Route rest = turn_down_the_loan(play, edition);
+  while (rest.advance()) co_await next;
+}
+
+Route turn_down_the_loan(Player& play, Edition edition) {
+  const Intended next;
   if (!edition.demo) {
     co_await play.press_until(std::string(send), "jawaban_2", 90);
     co_await play.press("jawaban_2");

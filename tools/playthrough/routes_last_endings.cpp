@@ -9,8 +9,6 @@
 #include "tools/playthrough/route_steps.h"
 #include "tools/playthrough/routes.h"
 
-namespace {
-
 // Day 103, the what-if start that asks Didir to stay or to run: she washes her face, looks into the mirror, and
 // stays.
 Route didir_stays(Player& play) {
@@ -45,6 +43,8 @@ Route day_132(Player& play) {
   co_await play.read_dialog(30);
 }
 
+namespace {
+
 // A first try that fails: her thumb is far too slow on the doors, and the time runs out on her.
 Route too_slow(Player& play) {
   const Intended next;
@@ -58,6 +58,8 @@ Route too_slow(Player& play) {
   co_await play.wait_until(
       "the house to load again", [&play] { return !rescue_failed(play); }, scene_change_seconds);
 }
+
+}  // namespace
 
 // The second try, at six presses a second, in time: the customer faced, then the hug.
 Route in_time(Player& play) {
@@ -83,8 +85,6 @@ Route day_minus_one(Player& play) {
   co_await play.press("Button_next_to_main_menu_game_over", 30);
   co_await play.reach_scene(scene_name::menu, scene_change_seconds);
 }
-
-}  // namespace
 
 Route she_stays(Player& play) {
   const Intended next;

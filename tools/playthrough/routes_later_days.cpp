@@ -114,10 +114,14 @@ Route day_103(Player& play) {
 
 Route to_day_103(Player& play) {
   const Intended next;
-  Route days = to_the_second_chat(play);
-  while (days.advance()) co_await next;
+  for (Route (*stretch)(Player&) : {to_the_second_chat, take_the_loan, day_20, day_23, day_30, the_slap}) {
+    Route days = stretch(play);
+    while (days.advance()) co_await next;
+  }
+}
 
-  // Day 17: the friend's loan taken, the card fetched for its photos.
+Route take_the_loan(Player& play) {
+  const Intended next;
   co_await play.press_until(std::string(send), "jawaban_1", 90);
   co_await play.press("jawaban_1");
   co_await play.press_until(std::string(send), "pesan_templeate_wa_yadi_url", 90);
@@ -137,12 +141,15 @@ Route to_day_103(Player& play) {
   while (rent.advance()) co_await next;
   co_await play.use("pemilik_kontrakan", 60);
   co_await play.use("mau_diomelin", 90);
+}
 
-  // Day 20: the scripted spins, then the second loan's photos start by themselves.
+Route day_20(Player& play) {
+  const Intended next;
   Route second_loan = loan_application(play);
   while (second_loan.advance()) co_await next;
+}
 
-  // Day 23: the bills, as many as the seed pays, then later for the rest.
+Route day_23(Player& play) {
   co_await play.use("hp_android_di_meja", 120);
   co_await play.wait_until(
       "the bills", [&play] { return play.can_press("Button_pilihan_tagihan_7"); }, 60);
@@ -157,8 +164,10 @@ Route to_day_103(Player& play) {
   co_await play.use("cewek_SMP_celana_pendek", 60);
   co_await play.use("remote_tv_di_tangan_2", 60);
   co_await play.use("tv_tabung", 60);
+}
 
-  // Day 30: the bathroom, the kitchen, the wardrobe and the daughter.
+Route day_30(Player& play) {
+  const Intended next;
   co_await play.use("jamban", 120);
   co_await play.use("ember", 60);
   co_await play.walk_into("Cube_deteksi_dapur", 60);
@@ -194,8 +203,10 @@ Route to_day_103(Player& play) {
   co_await play.use("cewek_SMP_celana_pendek", 10);
   Route give = choose_until_closed(play, "Panel_kasih_pilihan");
   while (give.advance()) co_await next;
+}
 
-  // The evening: the wife asks where the money went; yelling or not first, then the slap, and day 103.
+Route the_slap(Player& play) {
+  const Intended next;
   co_await play.use("istri", 120);
   Route yell = choose_until_closed(play, "Panel_kasih_pilihan");
   while (yell.advance()) co_await next;
