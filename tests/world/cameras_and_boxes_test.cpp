@@ -33,7 +33,7 @@ class CamerasAndBoxes : public RoomsTest {
 };
 
 TEST_F(CamerasAndBoxes, ACutSceneLookTakesOverFromThePlayerAndTurnsToItsTarget) {
-  load(DeviceKind::desktop);
+  load(DeviceKind::desktop, Where::house);
   sc_camera& camera = cutscene_camera();
   Camera& view = *camera.object().get<Camera>();
   camera.id_target = 3;
@@ -61,7 +61,7 @@ TEST_F(CamerasAndBoxes, ACutSceneLookTakesOverFromThePlayerAndTurnsToItsTarget) 
 
 TEST_F(CamerasAndBoxes, AJitterShakeReturnsToRestAndTheRigShakeRaisesTheNoise) {
   for (const DeviceKind kind : {DeviceKind::desktop, DeviceKind::handheld}) {
-    load(kind);
+    load(kind, Where::house);
     auto& shake = *eye().get<sc_camera_bergetar>();
     const Vec3 rest = eye().local_position();
     shake.kamera_bergetar(0.25f, 0.25f);

@@ -113,7 +113,7 @@ TEST_F(Characters, TheLandlordLeavesAndHandsTheSceneBackToTheWife) {
 }
 
 TEST_F(Characters, AHomingMoverGlidesAtItsOwnHeightUntilStopped) {
-  load(DeviceKind::desktop);
+  load(DeviceKind::desktop, Where::house);
   Object& marker = scene().add("target_lihat_player_di_kamar_mandi");
   marker.set_position({0, 3, 4});
   auto& mover = marker.add<sc_benda_bergerak_ke_target>();
@@ -164,7 +164,7 @@ TEST_F(Characters, TheThugRunsSlowerAfterEachCapture) {
 }
 
 TEST_F(Characters, TheTvStepsThroughItsChannelsAndSwitchesOff) {
-  load(DeviceKind::desktop);
+  load(DeviceKind::desktop, Where::house);
   Object& set = scene().add("televisi");
   auto& renderer = set.add<MeshRenderer>();
   renderer.materials.resize(3);
@@ -211,7 +211,7 @@ TEST_F(Characters, TheTvStepsThroughItsChannelsAndSwitchesOff) {
 }
 
 TEST_F(Characters, TheFirstCustomerWaitsAtTheBedroomDoorAndTheStoryMovesOnByDays) {
-  load(DeviceKind::desktop);
+  load(DeviceKind::desktop, Where::house);
   registry().pintu_kamar_utama = &door();
   Object& customer = scene().add("pelanggan_1");
   customer.set_position({3, 0, -4});

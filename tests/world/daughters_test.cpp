@@ -35,7 +35,7 @@ class Daughters : public RoomsTest {
 };
 
 TEST_F(Daughters, TheUniformedDaughterComesOutToBeTalkedToAndGoesBackAfterSchool) {
-  load(DeviceKind::desktop);
+  load(DeviceKind::desktop, Where::house);
   auto& zovuz = daughter<sc_gerakan_anak_SMP>("anak_SMP");
   zovuz.lokasi_awal_anak = &spot("her start", {-3, 0, 9});
   zovuz.targetnya = {&spot("target_istri (1)", {-1, 0, 0}), &spot("target_istri (5)", {-4, 0, 2})};
@@ -64,7 +64,7 @@ TEST_F(Daughters, TheUniformedDaughterComesOutToBeTalkedToAndGoesBackAfterSchool
 }
 
 TEST_F(Daughters, HerRoomDoorShutsFiveSecondsAfterSheComesOut) {
-  load(DeviceKind::desktop);
+  load(DeviceKind::desktop, Where::house);
   auto& zovuz = daughter<sc_gerakan_anak_SMP>("anak_SMP");
   zovuz.anim_cc_pintu_kamar_anak = door().get<Animator>();
   zovuz.start(zovuz.buka_tutup_pintu(1));
@@ -79,7 +79,7 @@ TEST_F(Daughters, HerRoomDoorShutsFiveSecondsAfterSheComesOut) {
 }
 
 TEST_F(Daughters, TheDaughterAtHomeIsUsableAtTheTableAndHerCopyKeepsItsLook) {
-  load(DeviceKind::desktop);
+  load(DeviceKind::desktop, Where::house);
   auto& zovuz = daughter<sc_gerakan_anak_SMP_celana_pendek>("cewek_SMP_celana_pendek");
   for (const HeadAim::Source& source : zovuz.head_aim->sources) EXPECT_EQ(source.weight, 0) << "her look starts off";
   zovuz.targetnya = {&spot("filler", {-3, 0, 9}), &spot("target_istri (1)", {-1, 0, 0})};

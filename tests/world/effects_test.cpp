@@ -34,7 +34,7 @@ TEST_F(Effects, TheGlitchOverlayFlickersInItsTintAtItsLevel) {
     int level;
     float opacity_low, opacity_high;
   };
-  load(DeviceKind::desktop);
+  load(DeviceKind::desktop, Where::house);
   for (const auto& [id, colour, shows_tint, level, low, high] : {
            Case{0, {1, 1, 1, 0}, false, 0, 0.015f, 0.15f},
            Case{1, {1, 0, 0, 0}, true, 1, 0.35f, 0.55f},
@@ -68,7 +68,7 @@ TEST_F(Effects, TheGlitchOverlayFlickersInItsTintAtItsLevel) {
 }
 
 TEST_F(Effects, TheShortGlitchIsGoneASecondLater) {
-  load(DeviceKind::desktop);
+  load(DeviceKind::desktop, Where::house);
   glitch().munculkan_glitch_singkat();
   EXPECT_EQ(glitch().id_alpa_glith, 1);
   game_->run_for(0.5);
@@ -81,7 +81,7 @@ TEST_F(Effects, TheShortGlitchIsGoneASecondLater) {
 }
 
 TEST_F(Effects, TextJitterShakesItsTextsNowAndThenAndPutsThemBack) {
-  load(DeviceKind::desktop);
+  load(DeviceKind::desktop, Where::house);
   Object& line = scene().add("line");
   auto& rect = line.add<Rect>();
   rect.position = {10, 20};
@@ -104,7 +104,7 @@ TEST_F(Effects, TextJitterShakesItsTextsNowAndThenAndPutsThemBack) {
 }
 
 TEST_F(Effects, MaterialPresetsFillTheirSlots) {
-  load(DeviceKind::desktop);
+  load(DeviceKind::desktop, Where::house);
   Object& prop = scene().add("prop");
   auto& renderer = prop.add<MeshRenderer>();
   auto& presets = prop.add<sc_ganti_material>();
@@ -130,7 +130,7 @@ TEST_F(Effects, MaterialPresetsFillTheirSlots) {
 }
 
 TEST_F(Effects, FadeToBlackAndBack) {
-  load(DeviceKind::desktop);
+  load(DeviceKind::desktop, Where::house);
   Object& house = scene().add("kontrakan");
   auto& renderer = house.add<MeshRenderer>();
   const Color wall{0.8f, 0.6f, 0.4f, 1}, glass{0.2f, 0.4f, 0.6f, 0.5f};
@@ -155,7 +155,7 @@ TEST_F(Effects, FadeToBlackAndBack) {
 }
 
 TEST_F(Effects, TheEndlessRoadPutsAPassedPieceBackAheadOfTheOther) {
-  load(DeviceKind::desktop);
+  load(DeviceKind::desktop, Where::house);
   Object& first = scene().add("road 1");
   Object& second = scene().add("road 2");
   second.set_position({0, 0, 93});

@@ -36,7 +36,7 @@ class InteractionTable : public RoomsTest {
 };
 
 TEST_F(InteractionTable, ThePhoneOnTheTableAnswersOnlyItsDialogs) {
-  load(DeviceKind::desktop);
+  load(DeviceKind::desktop, Where::house);
   Object& phone = thing("hp_android_di_meja", "benda");
   registry().hp_android_di_meja = &phone;
   dialog().id_dialog = 7;
@@ -145,7 +145,7 @@ TEST_F(InteractionTable, DoorsSwingOnTheirOwnTimes) {
 }
 
 TEST_F(InteractionTable, TheSixthClothesCheckedHoldWhatIsSearchedFor) {
-  load(DeviceKind::desktop);
+  load(DeviceKind::desktop, Where::house);
   dialog().id_dialog = 32;
   for (int i = 1; i <= 6; ++i) {
     ray().maxDistance = 7;

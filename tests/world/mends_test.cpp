@@ -47,7 +47,7 @@ class Mends : public RoomsTest {
 };
 
 TEST_F(Mends, TheThrownGlassOpensTheWayOutWhenItHitsTheThug) {
-  load(DeviceKind::desktop);
+  load(DeviceKind::desktop, Where::house);
   sc_gerakan_preman& thug = thug_at({0, 0, 2});
   Object& way_out = scene().add("Cube_deteksi_kabur");
   way_out.hide();
@@ -72,7 +72,7 @@ TEST_F(Mends, TheThrownGlassOpensTheWayOutWhenItHitsTheThug) {
 }
 
 TEST_F(Mends, ACaughtPlayerIsFrozen) {
-  load(DeviceKind::desktop);
+  load(DeviceKind::desktop, Where::house);
   ray().bisa_gerakan_player(77);
   sc_gerakan_preman& thug = thug_at(player().position() + Vec3(0, 0, 3));
   thug.bergerak = true;
@@ -100,7 +100,7 @@ TEST_F(Mends, TheChaseFreesAHandheldPlayerWithItsOwnMode) {
     int mode;
   };
   for (const auto& [kind, mode] : {Case{DeviceKind::desktop, 77}, Case{DeviceKind::handheld, 99}}) {
-    load(kind);
+    load(kind, Where::house);
     ray().bisa_gerakan_player(0);
     sc_gerakan_preman& thug = thug_at({0, 0, 8});
     thug.start(thug.proses_mulai_mengejar());
@@ -120,7 +120,7 @@ TEST_F(Mends, TheChaseFreesAHandheldPlayerWithItsOwnMode) {
 }
 
 TEST_F(Mends, TheLookTheRayAndTheKeyRestUnderThePauseMenu) {
-  load(DeviceKind::desktop);
+  load(DeviceKind::desktop, Where::house);
   door_leaf().tag = "dialog";
   look_at(door().position() + Vec3(0, 1.4f, 0));
   game_->run_frames(1);
@@ -146,7 +146,7 @@ TEST_F(Mends, BackInFocusTheCursorIsWhereTheStoryWantsIt) {
     bool paused;
     bool locked;
   };
-  load(DeviceKind::desktop);
+  load(DeviceKind::desktop, Where::house);
   for (const auto& [needs_cursor, paused, locked] :
        {Case{1, false, false}, Case{0, false, true}, Case{0, true, false}, Case{1, true, false}}) {
     game_->store.set_int(stored::needs_cursor, needs_cursor);
@@ -162,7 +162,7 @@ TEST_F(Mends, BackInFocusTheCursorIsWhereTheStoryWantsIt) {
 }
 
 TEST_F(Mends, AJumpNeedsAWalkingModeAndNoDialog) {
-  load(DeviceKind::desktop);
+  load(DeviceKind::desktop, Where::house);
   // A jump needs the feet on the floor for a tenth of a second first.
   game_->run_for(0.2);
   auto jump_height = [&] {
@@ -197,7 +197,7 @@ TEST_F(Mends, AJumpNeedsAWalkingModeAndNoDialog) {
 }
 
 TEST_F(Mends, AnEyeGivenInMidAirStandsAtItsHeightOverTheFeet) {
-  load(DeviceKind::desktop);
+  load(DeviceKind::desktop, Where::house);
   game_->run_for(0.2);
   game_->tap(Key::space);
   game_->run_for(0.2);
@@ -208,7 +208,7 @@ TEST_F(Mends, AnEyeGivenInMidAirStandsAtItsHeightOverTheFeet) {
 }
 
 TEST_F(Mends, AHiddenWifeIgnoresAWalk) {
-  load(DeviceKind::desktop);
+  load(DeviceKind::desktop, Where::house);
   wife().object().hide();
   wife().bergerak_ke_target(1);
   game_->run_frames(1);
@@ -224,7 +224,7 @@ TEST_F(Mends, SmokingGivesTheAshtrayBackAndCountsOnlyInItsDialogs) {
     int counted;
   };
   for (const auto& [dialog_id, counted] : {Case{24, 1}, Case{18, 1}, Case{5, 0}}) {
-    load(DeviceKind::desktop);
+    load(DeviceKind::desktop, Where::house);
     Object& ashtray = scene().add("asbak");
     ashtray.tag = "Untagged";
     registry().asbak = &ashtray;

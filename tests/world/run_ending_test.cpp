@@ -34,7 +34,7 @@ class RunEnding : public RoomsTest {
 };
 
 TEST_F(RunEnding, TheNeighboursRemarksFloatByOneAfterAnotherAndTheRunEndsInDialog40) {
-  load(DeviceKind::desktop);
+  load(DeviceKind::desktop, Where::house);
   game_->store.set_int(stored::language, language::indonesian);
   game_->store.set_int(stored::censor_gambling_words, 1);
   sc_ending_lari& script = run();
@@ -52,7 +52,7 @@ TEST_F(RunEnding, TheNeighboursRemarksFloatByOneAfterAnotherAndTheRunEndsInDialo
 }
 
 TEST_F(RunEnding, TheRailwayRecordsTheEndingsAndOffersTheWayBack) {
-  load(DeviceKind::desktop);
+  load(DeviceKind::desktop, Where::house);
   game_->store.set_string(stored::endings_reached, "2");
   sc_ending_lari& script = run();
   script.start(script.proses_bundir_di_rel());

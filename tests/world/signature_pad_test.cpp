@@ -38,7 +38,7 @@ class SignaturePad : public RoomsTest {
 };
 
 TEST_F(SignaturePad, AStrokeDrawsWhileHeldInsideTheAreaAndEndsWhenLetGo) {
-  load(DeviceKind::desktop);
+  load(DeviceKind::desktop, Where::house);
   sc_linedrawer& drawer = pad();
   EXPECT_TRUE(drawer.Button_confirm_TTD->active()) << "the player may confirm without drawing";
   pointer(PointerEvent::Kind::press, at(0));
@@ -56,7 +56,7 @@ TEST_F(SignaturePad, AStrokeDrawsWhileHeldInsideTheAreaAndEndsWhenLetGo) {
 }
 
 TEST_F(SignaturePad, LeavingTheAreaWipesTheStrokeAQuarterSecondLater) {
-  load(DeviceKind::desktop);
+  load(DeviceKind::desktop, Where::house);
   sc_linedrawer& drawer = pad();
   pointer(PointerEvent::Kind::press, at(0));
   pointer(PointerEvent::Kind::move, at(50));

@@ -16,7 +16,7 @@ namespace {
 class Signature : public RoomsTest {};
 
 TEST_F(Signature, TheThugComesInOnceWhenTheSpotIsSeenAndCanBeTalkedToWhenHeHasHandedOverThePaper) {
-  load(DeviceKind::desktop);
+  load(DeviceKind::desktop, Where::house);
   Object& thug = scene().add("preman");
   thug.set_position({3, 0, 8});
   auto& agent = thug.add<NavigationAgent>();

@@ -24,7 +24,7 @@ TEST_F(ViewRay, ThePromptShowsTheObjectsOwnNameWithTheDevicesKeyHint) {
   };
   for (const auto& [kind, hint, button] :
        {Case{DeviceKind::desktop, "[E] Interact", false}, Case{DeviceKind::handheld, "Interact", true}}) {
-    load(kind);
+    load(kind, Where::house);
     door_leaf().tag = "benda";
     look_at(door_middle());
     game_->run_frames(1);
@@ -55,7 +55,7 @@ TEST_F(ViewRay, ThePromptShowsTheObjectsOwnNameWithTheDevicesKeyHint) {
 }
 
 TEST_F(ViewRay, HoldingEUsesAThingAtMostEveryHalfSecond) {
-  load(DeviceKind::desktop);
+  load(DeviceKind::desktop, Where::house);
   look_at(door_middle());
   door_leaf().tag = "dialog";
   int opened = 0;
