@@ -171,6 +171,9 @@ void living_room(GameScene& game) {
                               0, tag::none, Solid::none);
   r.pisau_di_dada_pelanggan = &shaped(scene, "pisau_di_dada_pelanggan", "house/knife", {-2.6f, 1.5f, -3.3f},
                                       {0.04f, 0.04f, 0.2f}, 0, tag::none, Solid::none);
+  // Wounds, shown by the story only.
+  r.pisau_di_kepala->hide();
+  r.pisau_di_dada_pelanggan->hide();
 }
 
 void kitchen(GameScene& game) {

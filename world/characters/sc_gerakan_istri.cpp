@@ -267,4 +267,7 @@ void sc_gerakan_istri::munculkan_atau_hilangkan_sensor(int id, bool aktif2) {
     stage::stop_particles(wound);
     stage::hide(wound);
   }
+  // The knives that stay where they struck are wounds too.
+  stage::hide(registry.pisau_di_kepala);
+  stage::hide(registry.pisau_di_dada_pelanggan);
 }
