@@ -377,9 +377,11 @@ void Player::check_covers() {
   };
   if (covered()) return;
   const Vec2 screen = game_.device.screen_size;
-  // Blood is named so, whether a spray or a pool.
+  // Blood is named so, whether a spray or a pool; and the two knives that stay where they struck are wounds too.
   auto bleeds_in_sight = [&](const Object& thing) {
-    if (!thing.name.starts_with("darah") || !(camera->culling_mask & mask_of(thing.layer))) return false;
+    const bool wound =
+        thing.name.starts_with("darah") || thing.name == "pisau_di_kepala" || thing.name == "pisau_di_dada_pelanggan";
+    if (!wound || !(camera->culling_mask & mask_of(thing.layer))) return false;
     const ParticleSystem* spray = thing.get<ParticleSystem>();
     if (!spray) return seen_by(*camera, screen, thing.position(), thing);
     return std::any_of(spray->particles().begin(), spray->particles().end(), [&](const ParticleSystem::Particle& drop) {
