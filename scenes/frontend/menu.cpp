@@ -77,6 +77,16 @@ void add_scenery(Scene& scene, sc_main_menu& menu) {
   seated.set_position({0.55f, 0, 0.15f});
   seated.set_rotation(from_euler({0, 200, 0}));
   menu.kursi_plastik = &seated;
+  // The cast's Zazi comes with the house's poses; here he sits bent over the phone in both hands.
+  Object& zazi = seated.child("zazi");
+  if (Animator* house_poses = zazi.get<Animator>()) house_poses->set_enabled(false);
+  zazi.add<Animator>("menu/zazi_phone");
+  // His hair shot with grey, as it is a month into the story.
+  if (MeshRenderer* body = zazi.get<MeshRenderer>(); body && body->materials.size() > 2) {
+    Material hair = find_material(scene.assets(), "zazi_hair");
+    hair.color = Color(Vec3(0.45f), 1);
+    body->materials[2] = hair;
+  }
 
   // The person's skin is slot 0: preset 0 as it is, preset 1 greyed, for the look after a bad ending.
   auto& presets = seated.add<sc_ganti_material>();

@@ -345,6 +345,21 @@ TEST(MainMenu, TheLastEndingChangesTheScenery) {
   }
 }
 
+// The seated figure is the cast's own Zazi, with his face, sitting on the chair bent over the phone in his hands.
+TEST(MainMenu, ZaziSitsOnHisChairOverThePhone) {
+  Menu m;
+  m.game.run_for(1);
+  const Object& chair = *m.menu().kursi_plastik;
+  const Object& zazi = chair.child("zazi");
+  const MeshRenderer& body = *zazi.get<MeshRenderer>();
+  EXPECT_EQ(body.materials.at(1).texture, HeadlessGame::assets().picture("people/zazi_calm"));
+  EXPECT_NEAR(zazi.child("hips").position().y - chair.position().y, 0.55f, 0.05f) << "he should sit on the seat";
+  const Vec3 phone = chair.child("hp").position();
+  for (const char* hand : {"hand_l", "hand_r"}) {
+    EXPECT_LT(glm::distance(zazi.child(hand).position(), phone), 0.15f) << "the phone should be in his " << hand;
+  }
+}
+
 TEST(MainMenu, TheTestToolStoresAWholeNumberOnly) {
   Menu m;
   sc_main_menu& menu = m.menu();
