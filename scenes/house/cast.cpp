@@ -611,9 +611,11 @@ void add_cameras(GameScene& game) {
     return &camera;
   };
   r.Camera_ngelihat_istri_nangis = named("Camera_ngelihat_istri_nangis", {3.5f, 2.1f, -7.5f}, {2.6f, 1.7f, -8.6f});
+  // The husband lying on his mat on the dying night, seen from above his feet.
+  const Vec3 dying_spot{-1.6f, 0, -2.0f};
   r.Camera_ngelihat_mas_zazi_sekarat =
-      named("Camera_ngelihat_mas_zazi_sekarat", {1.4f, 1.6f, -0.6f}, seat + Vec3(0, 1.0f, 0));
-  r.lokasi_mas_zazi_sekarat = &marker(scene, "lokasi_mas_zazi_sekarat", {-1.6f, 0, -2.0f}, 30);
+      named("Camera_ngelihat_mas_zazi_sekarat", dying_spot + Vec3(2.2f, 1.9f, 1.2f), dying_spot + Vec3(0, 0.35f, 0));
+  r.lokasi_mas_zazi_sekarat = &marker(scene, "lokasi_mas_zazi_sekarat", dying_spot, 30);
   r.lokasi_hp_mas_zazi_sekarat = &marker(scene, "lokasi_hp_mas_zazi_sekarat", {-0.9f, 0.01f, -1.6f}, 30);
 }
 
