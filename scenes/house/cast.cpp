@@ -151,17 +151,21 @@ class GreyingHair : public Component {
     if (!body || !days) return;
     const bool day_before = story && story->id_skenario == day_before_scenario;
     const int day = day_before ? -1 : days->jumlah_hari;
-    if (day == shown_) return;
-    shown_ = day;
-    const float worn = shown_ < 0 ? 0 : std::min(float(shown_), 110.f) / 110;
-    Material tinted = hair;
-    tinted.color = Color(Vec3(0.25f + 0.75f * worn), 1);
-    body->materials.at(2) = tinted;
+    if (day != shown_) {
+      shown_ = day;
+      const float worn = shown_ < 0 ? 0 : std::min(float(shown_), 110.f) / 110;
+      tinted_ = hair;
+      tinted_.color = Color(Vec3(0.07f + 0.63f * worn), 1);
+    }
+    // A face preset lays the figure's own materials over the hair again: the day's tint goes back on.
+    Material& worn_hair = body->materials.at(2);
+    if (worn_hair.texture != tinted_.texture || worn_hair.color != tinted_.color) worn_hair = tinted_;
   }
 
  private:
   static constexpr int day_before_scenario = 16;
   int shown_ = std::numeric_limits<int>::min();
+  Material tinted_;
 };
 
 Animator* door_animator(Object* leaf) {
