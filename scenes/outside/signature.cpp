@@ -319,6 +319,8 @@ void add_hospital(GameScene& game, sc_tanda_tangan& s) {
   // The husband on the table, under a sheet from the chin down: no more of him is ever seen.
   Posed body = posed_person(game, "mas_zazi_operasi", "zazi", theatre, 0, false, "outside/lying");
   body.root->get<Collider>()->set_enabled(false);
+  // Laid out straight, his arms folded on his chest: his own seated pose would raise his knees under the sheet.
+  if (body.person.animator) body.person.animator->set_aksi(193);
   slab(scene, "kain_penutup", Vec3(0), {0.95f, 0.45f, 2.3f}, "fabric_green", false, body.root)
       .set_local_position({0, 0.05f, -0.1f});
   auto& gown_look = body.root->add<sc_ganti_material>();
@@ -332,9 +334,6 @@ void add_hospital(GameScene& game, sc_tanda_tangan& s) {
   // The doctor in his green, who carries the box to the cold box.
   Posed doctor = posed_person(game, "dokter", "dokter", theatre + Vec3(-2.5f, 0, 2.5f), 135, false, "outside/doctor");
   doctor.root->get<Collider>()->set_enabled(false);
-  if (Object* figure = doctor.root->find("badan")) {
-    if (auto* look = figure->get_below<MeshRenderer>()) look->materials[0] = find_material(assets, "fabric_green");
-  }
   s.anim_cc_dokter = doctor.animator;
   r.piring_tahu_di_tangan = doctor.root;
   Object& carried_box =

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "common/animation.h"
 #include "common/navigation.h"
 #include "common/rendering.h"
 #include "common/scene.h"
@@ -191,6 +192,52 @@ TEST(RunEndingScene, ThePhonesBatteryLiesOnItsScreenAndDies) {
   charge->ganti_material_layar_hp(3);
   EXPECT_EQ(icon.materials[0].name, "see_through");
   EXPECT_EQ(icon.materials[1].name, "screen_dark");
+}
+
+// The people of the scenes outside the house are skinned figures of their own, and the poses the story gives them
+// move their arms and legs, not the whole figure alone: the doctor, the old buyer and the neighbours by the road.
+TEST(OutsidePeople, AreSkinnedFiguresWhosePosesMoveTheirLimbs) {
+  struct Case {
+    const char* scene;
+    const char* root;
+    const char* face;
+    std::vector<int> poses;
+  };
+  for (const Case& c :
+       std::vector<Case>{{"scene_tanda_tangan", "dokter", "people/dokter_masked", {0, 1, 2, 4}},
+                         {"scene_jualan", "nenek_pembeli", "people/nenek_calm", {0, 1, 2}},
+                         {"scene_ending_lari", "map_lari_ending1_tetangga_0", "people/tetangga_calm", {0}}}) {
+    SCOPED_TRACE(c.root);
+    HeadlessGame game;
+    game.load(c.scene);
+    game.run_frames(1);
+    Object* root = game.scene().find(c.root);
+    ASSERT_NE(root, nullptr);
+    Object* figure = root->find("badan");
+    ASSERT_NE(figure, nullptr);
+    const auto* body = figure->get_below<MeshRenderer>();
+    ASSERT_NE(body, nullptr);
+    EXPECT_FALSE(body->bones.empty()) << "a stand-in, not a skinned person";
+    EXPECT_EQ(body->materials.at(1).texture, HeadlessGame::assets().picture(c.face));
+    // Whatever animator poses the figure, each pose turns the arms and the legs from the person's rest.
+    Animator* poses = root->find("pose") ? root->find("pose")->get<Animator>() : figure->get_below<Animator>();
+    ASSERT_NE(poses, nullptr);
+    for (const int pose : c.poses) {
+      poses->set_aksi(pose);
+      game.run_for(1.5);
+      // Limbs that nothing but the picture shows are posed for a drawn frame.
+      game.draw();
+      const Quat arm = root->find("arm_r")->local_rotation();
+      EXPECT_LT(std::abs(arm.w), 0.999f) << "pose " << pose << " leaves the right arm as it hangs at rest";
+      if (pose == 2 && c.poses.size() > 1) {
+        // A walk swings the legs: the thigh turns over the step.
+        const Quat before = root->find("leg_l")->local_rotation();
+        game.run_for(0.4);
+        game.draw();
+        EXPECT_LT(std::abs(glm::dot(before, root->find("leg_l")->local_rotation())), 0.999f) << "no step in the walk";
+      }
+    }
+  }
 }
 
 }  // namespace
