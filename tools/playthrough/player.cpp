@@ -25,6 +25,7 @@ constexpr double frame_seconds = HeadlessGame::frame_seconds;
 constexpr float full_turn_degrees = 12;
 constexpr float most_pixels_a_frame = 60;
 constexpr double panel_fade_seconds = 1.5;
+constexpr double black_panel_wait_seconds = 6;
 // The walk: a corner nearer than this is passed; the way is looked for again this often; a shut door this far ahead
 // is opened; a walk that has not gone this far in that long is stuck.
 constexpr float corner_passed_metres = 0.3f;
@@ -281,6 +282,13 @@ const Camera* Player::camera_on_screen() const {
   return seen;
 }
 
+bool Player::black_panel_up() const {
+  const sc_script_utama* h = hub();
+  const Object* panel = h && h->anim_cc_panel_hitam ? &h->anim_cc_panel_hitam->object() : nullptr;
+  const Object* black = panel ? panel->find("hitam") : nullptr;
+  return black && black->shown();
+}
+
 void Player::observe() {
   if (game_.loads() != loads_seen_) {
     loads_seen_ = game_.loads();
@@ -294,7 +302,15 @@ void Player::observe() {
   const Object* camera_object = seen ? &seen->object() : nullptr;
   if (camera_object != camera_seen_) {
     camera_seen_ = camera_object;
-    if (camera_object) shot("camera " + camera_object->name);
+    camera_shot_in_ = camera_object ? int(black_panel_wait_seconds / frame_seconds) : -1;
+  }
+  // A new shot is pictured once the black panel over it has lifted, or once it has waited long enough that the black
+  // is what the player sees of it.
+  if (camera_shot_in_ >= 0 && camera_seen_ && (!black_panel_up() || camera_shot_in_ == 0)) {
+    camera_shot_in_ = -1;
+    shot("camera " + camera_seen_->name);
+  } else if (camera_shot_in_ > 0) {
+    --camera_shot_in_;
   }
 
   if (sc_script_utama* h = hub()) {

@@ -171,6 +171,8 @@ class Player {
   void check_covers();
   // The deepest live camera that draws the screen, straight or through the game's low-resolution picture.
   const Camera* camera_on_screen() const;
+  // Whether the black panel covers the screen, fading or held.
+  bool black_panel_up() const;
   void shot(const std::string& why);
   void row(const std::string& cells);
 
@@ -223,6 +225,8 @@ class Player {
   int loads_seen_ = 0;
   std::string line_seen_;
   const Object* camera_seen_ = nullptr;
+  // Frames until the new camera's shot is taken even under the black panel; -1 when it has been taken.
+  int camera_shot_in_ = -1;
   std::string panel_seen_;
   int panel_shot_in_ = -1;
   std::string endings_seen_;
