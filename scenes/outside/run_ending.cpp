@@ -56,10 +56,16 @@ class RunStaging : public Component {
   Object* head = nullptr;
   Object* phone = nullptr;
   Object* over_shoulder = nullptr;
+  Object* beside = nullptr;
   Object* close_up = nullptr;
 
  protected:
   void after_frame() override {
+    // From his side as he kneels in the dark, his head and shoulders above the dialog panel.
+    if (beside && beside->shown() && head) {
+      beside->set_position(head->position() + Vec3(2.4f, -0.25f, 0.5f));
+      beside->look_at(head->position() - Vec3(0, 0.45f, 0));
+    }
     if (!hand || !phone || !phone->shown()) return;
     // In the palm, the screen turned up to his face.
     const Vec3 held = hand->position() + Vec3(0.02f, 0.04f, 0.06f);
@@ -391,6 +397,7 @@ void add_run_ending(GameScene& game) {
   staging.head = runner.find("head");
   staging.phone = &phone;
   staging.over_shoulder = run.camera_melihat_mas_zazi_lihat_hp;
+  staging.beside = run.camera_melihat_mas_zazi_samping;
   staging.close_up = run.camera_melihat_mas_zazi_zoom;
 
   // What the story's first frames read though nothing of it shows here.
