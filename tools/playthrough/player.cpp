@@ -1097,9 +1097,10 @@ Intended Player::wait_until(std::string what, std::function<bool()> seen, double
 Intended Player::fidget(double seconds, std::function<void(Input&, Device&)> act, std::function<std::string()> check) {
   auto left = std::make_shared<double>(seconds);
   auto checked = std::make_shared<bool>(false);
+  auto drawn_at = std::make_shared<Vec2>(game_.device.screen_size);
   return intend(
       "the fidgeting to end", seconds + 1,
-      [this, left, checked, act = std::move(act), check = std::move(check)] {
+      [this, left, checked, drawn_at, act = std::move(act), check = std::move(check)] {
         // The frame before this one has run: what it left is looked at first.
         if (*checked) {
           if (const std::string wrong = check(); !wrong.empty()) fail(wrong);
@@ -1108,6 +1109,11 @@ Intended Player::fidget(double seconds, std::function<void(Input&, Device&)> act
         // A game that has quit is done with; it may be launched again.
         if (std::exchange(game_.device.quitting, false) || (*left -= frame_seconds) < 0) return true;
         act(game_.input, game_.device);
+        // A window given a new size draws at once at that size.
+        if (game_.device.screen_size != *drawn_at) {
+          *drawn_at = game_.device.screen_size;
+          game_.draw();
+        }
         return false;
       },
       false);

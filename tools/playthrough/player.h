@@ -129,8 +129,8 @@ class Player {
   // Waits until something that the player can see is true.
   Intended wait_until(std::string what, std::function<bool()> seen, double seconds);
   // For that long, before each frame, lets `act` use the hands as it likes: any keys, mouse, fingers, focus and window
-  // size, with no dialog read for it. The step ends early once the game has quit, ready to be launched again, and
-  // fails with whatever `check` finds wrong after a frame.
+  // size, with no dialog read for it; a new size is drawn at once. The step ends early once the game has quit, ready
+  // to be launched again, and fails with whatever `check` finds wrong after a frame.
   Intended fidget(double seconds, std::function<void(Input&, Device&)> act, std::function<std::string()> check);
   // Once the flat drawing area of that name is on screen, writes a signature across it in one stroke: the mouse
   // button or a finger pressed inside it, moved in small steps, and lifted.
