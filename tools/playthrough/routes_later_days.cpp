@@ -149,14 +149,16 @@ Route day_20(Player& play) {
   while (second_loan.advance()) co_await next;
 }
 
+// Day 23: the bills, in the seed's way: none, some of them, or each in turn as far as the money goes; then later for
+// whatever is left.
 Route day_23(Player& play) {
   co_await play.use("hp_android_di_meja", 120);
   co_await play.wait_until(
       "the bills", [&play] { return play.can_press("Button_pilihan_tagihan_7"); }, 60);
-  for (int bill = 1; bill <= 6; ++bill) {
-    if (play.pick(2) == 0 && play.can_press("Button_pilihan_tagihan_" + std::to_string(bill))) {
-      co_await play.press("Button_pilihan_tagihan_" + std::to_string(bill));
-    }
+  const int paying = play.pick(3);
+  for (int bill = 1; bill <= 6 && paying > 0; ++bill) {
+    const std::string button = "Button_pilihan_tagihan_" + std::to_string(bill);
+    if ((paying == 2 || play.pick(2) == 0) && play.can_press(button)) co_await play.press(button);
   }
   if (play.can_press("Button_pilihan_tagihan_7")) co_await play.press("Button_pilihan_tagihan_7");
   co_await play.use("cewek_SMP_celana_pendek", 90);
