@@ -92,7 +92,7 @@ TEST_F(CamerasAndBoxes, AJitterShakeReturnsToRestAndTheRigShakeRaisesTheNoise) {
 }
 
 TEST_F(CamerasAndBoxes, ABoxInTheWayOpensTheBedroomDoorAtDialog31) {
-  load(DeviceKind::desktop);
+  load(DeviceKind::desktop, Where::house_by_day);
   Object& kitchen_box = scene().add("Cube_deteksi_dapur");
   registry().Cube_deteksi_dapur = &kitchen_box;
   Object& box = scene().add("Cube_deteksi_ruang_tamu");

@@ -39,7 +39,7 @@ TEST_F(Characters, TheWifeGreetsByTheDialogAndLooksAwayAgainAfterTwoSeconds) {
     int aksi, aksi2;
   };
   for (const auto& [dialog_id, aksi, aksi2] : {Case{28, 0, 0}, Case{27, 1, 1}}) {
-    load(DeviceKind::desktop);
+    load(DeviceKind::desktop, Where::house_by_day);
     Animator& pose = scene().add("pose").add<Animator>("props/door");
     pose.object().add_child("hinge");
     wife().anim_cc_istri = &pose;
@@ -57,7 +57,7 @@ TEST_F(Characters, TheWifeGreetsByTheDialogAndLooksAwayAgainAfterTwoSeconds) {
 }
 
 TEST_F(Characters, AStuckWalkEndsAfterTwelveSecondsAndANewWalkRestartsTheTimer) {
-  load(DeviceKind::desktop);
+  load(DeviceKind::desktop, Where::house_by_day);
   // Too slow ever to get there.
   wife().agent->speed = 0.01f;
   wife().targetnya[1] = &waypoint("target_istri (6)", {4, 0, -4});
@@ -72,7 +72,7 @@ TEST_F(Characters, AStuckWalkEndsAfterTwelveSecondsAndANewWalkRestartsTheTimer) 
 }
 
 TEST_F(Characters, TheMarketFlagLeavesOnlyTheTimerAndTheWalkStoppers) {
-  load(DeviceKind::desktop);
+  load(DeviceKind::desktop, Where::house_by_day);
   wife().lg_kepasar = true;
   wife().targetnya[1] = &waypoint("target_istri (6)", {4, 0, -4});
   wife().bergerak_ke_target(1);

@@ -59,7 +59,7 @@ TEST_F(InteractionTable, ThePhoneOnTheTableAnswersOnlyItsDialogs) {
 
 TEST_F(InteractionTable, TheScoldingWifeOpensByTheLoanAndIsCalledByHerNameAgain) {
   for (const bool refused : {false, true}) {
-    load(DeviceKind::desktop);
+    load(DeviceKind::desktop, Where::house_by_day);
     wife().object().set_position(eye().position() + Vec3(0, -1.2f, 1.5f));
     wife().object().name = "mau_diomelin";
     wife().object().tag = "benda";

@@ -132,8 +132,8 @@ void build(Scene& scene, Rooms& rooms) {
 }  // namespace
 
 void RoomsTest::load(DeviceKind kind, Where where) {
-  if (where == Where::house) {
-    load_house(kind);
+  if (where != Where::rooms) {
+    load_house(kind, where == Where::house ? 7 : 1);
   } else {
     game_ = std::make_unique<HeadlessGame>([this](Scene& scene) { build(scene, rooms_); });
     game_->device.simulated_handheld = kind == DeviceKind::handheld;
@@ -151,10 +151,10 @@ void RoomsTest::load(DeviceKind kind, Where where) {
   game_->run_for(1.5);
 }
 
-void RoomsTest::load_house(DeviceKind kind) {
+void RoomsTest::load_house(DeviceKind kind, int checkpoint) {
   game_ = std::make_unique<HeadlessGame>(kind);
   game_->store.set_int(stored::language, language::english);
-  game_->store.set_int(stored::scenario, 7);
+  game_->store.set_int(stored::scenario, checkpoint);
   game_->store.set_int(stored::continue_mode, 5);
   game_->load("scene_game_utama");
   Scene& house = game_->scene();
@@ -170,10 +170,14 @@ void RoomsTest::load_house(DeviceKind kind) {
             house.first<sc_gerakan_istri>(),
             door,
             leaf};
-  // The night opens on its first dialog, read to its end.
-  ASSERT_TRUE(game_->run_until([&] { return hub().ada_dialog; }, 15)) << "the night never began";
-  read_dialog();
-  ASSERT_FALSE(hub().ada_dialog) << "the night's first dialog never closed";
+  if (checkpoint == 7) {
+    // The night opens on its first dialog, read to its end.
+    ASSERT_TRUE(game_->run_until([&] { return hub().ada_dialog; }, 15)) << "the night never began";
+    read_dialog();
+    ASSERT_FALSE(hub().ada_dialog) << "the night's first dialog never closed";
+  } else {
+    game_->run_for(9);
+  }
   // Out of the bathroom into the living room, facing the bedroom's door down the page, with room all round.
   Object& rig = handheld() ? *settings().PlayerGame_HP : *settings().PlayerGame_PC;
   rig.set_position({2.6f, rig.position().y, -1.2f});

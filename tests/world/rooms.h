@@ -43,8 +43,9 @@ struct Rooms {
 // A game in the rooms on either device, with the tools to look, walk and press as a player does.
 class RoomsTest : public testing::Test {
  protected:
-  // In the rooms, or in the real house on the roaming night of day 30, its first dialog read, free to walk.
-  enum class Where { rooms, house };
+  // In the rooms; in the real house on the roaming night of day 30, its first dialog read, free to walk; or in the
+  // house on the morning of day 6, once its title has passed.
+  enum class Where { rooms, house, house_by_day };
   void load(DeviceKind kind, Where where = Where::rooms);
 
   Scene& scene() const { return *rooms_.scene; }
@@ -85,7 +86,7 @@ class RoomsTest : public testing::Test {
   std::unique_ptr<HeadlessGame> game_;
 
  private:
-  void load_house(DeviceKind kind);
+  void load_house(DeviceKind kind, int checkpoint);
 
  protected:
   bool stick_held_ = false;
