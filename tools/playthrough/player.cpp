@@ -332,10 +332,11 @@ void Player::observe() {
 
   // Panels that ask for a choice, and the ending's.
   std::string panel;
-  for (const char* name : {"bagian_whatsapp", "bagian_login_game_0", "bagian_sign_up", "bagian_main_menu_judi",
-                           "bg_isi_top_up", "bagian_bagian_masukin_taruhan", "bg_isi_pilihan_taruhan", "bagian_hasil",
-                           "bagian_pinjol_1", "bagian_404", "Panel_kasih_pilihan", "Panel_kasih_pilihan_tagihan",
-                           "panel_game_over", "Image_tips_berhenti", "Panel_tampilan_gagal_selametin_zovuz"}) {
+  for (const char* name :
+       {"bagian_whatsapp", "bagian_login_game_0", "bagian_sign_up", "bagian_main_menu_judi", "bg_isi_top_up",
+        "bagian_bagian_masukin_taruhan", "bg_isi_pilihan_taruhan", "bagian_hasil", "bagian_pinjol_1", "bagian_404",
+        "Panel_ambil_foto_ktp", "Panel_ambil_foto_selfie", "Panel_kasih_pilihan", "Panel_kasih_pilihan_tagihan",
+        "panel_game_over", "Image_tips_berhenti", "Panel_tampilan_gagal_selametin_zovuz"}) {
     if (find(name)) panel = name;
   }
   if (panel != panel_seen_) {
