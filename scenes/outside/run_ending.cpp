@@ -72,7 +72,7 @@ class RunStaging : public Component {
     phone->set_position(held);
     // Behind his head and a little above it, his right shoulder in the corner of the shot.
     if (over_shoulder && head) {
-      over_shoulder->set_position(head->position() + Vec3(0.42f, 0.6f, -0.95f));
+      over_shoulder->set_position(head->position() + Vec3(0.6f, 0.75f, -0.7f));
       over_shoulder->look_at(held);
     }
     // Close over the screen, which sits in the upper part of the shot, clear of the dialog panel.
