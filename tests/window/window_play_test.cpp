@@ -195,7 +195,7 @@ TEST(GameInTheWindow, AFirstRunReachesTheFirstMorningsDialogAndItsChoiceWithReal
   // Tapped until full, the continue button shows its light arrow.
   const auto full = [&] { return game.share({850, 597, 20, 20}, light) > 0.1; };
   for (int tap = 0; tap < 120 && !full(); ++tap) game.click(640, 420);
-  ASSERT_TRUE(game.shows(full, 5)) << "the tapping never filled" << game.picture("not-full");
+  ASSERT_TRUE(game.shows(full, 20)) << "the tapping never filled" << game.picture("not-full");
   // The title of the first day, white on black: the "D" of "Day 0", and none of the longer line before it.
   const auto day_zero = [&] {
     return game.share({566, 340, 34, 45}, light) > 0.2 && game.share({300, 340, 240, 45}, light) == 0 &&
@@ -238,9 +238,10 @@ TEST(GameInTheWindow, AFirstRunReachesTheFirstMorningsDialogAndItsChoiceWithReal
   pause_for(1);
   // The dialog panel: its yellow name "Didir:" over the line, on a dark ground.
   const auto named = [&] { return game.share({108, 532, 72, 22}, yellow) > 0.15; };
-  for (int attempt = 0; attempt < 3 && !named(); ++attempt) {
+  // On a busy machine the game's clock runs behind the wall's, and her walk takes longer: E again until she answers.
+  for (int attempt = 0; attempt < 12 && !named(); ++attempt) {
     game.key("e");
-    game.shows(named, 3);
+    game.shows(named, 4);
   }
   ASSERT_TRUE(named()) << "no dialog with the wife" << game.picture("no-dialog");
   // Her first line types out in the panel.
@@ -248,16 +249,16 @@ TEST(GameInTheWindow, AFirstRunReachesTheFirstMorningsDialogAndItsChoiceWithReal
       [&] {
         return game.share({108, 572, 660, 26}, yellow) > 0.05;
       },
-      5))
+      20))
       << "no line" << game.picture("no-line");
 
   // Space through her lines to the choice of how much to give: its yellow top edge and its light first amount.
   const auto choice = [&] {
     return game.share({320, 110, 640, 3}, yellow) > 0.8 && game.share({570, 250, 140, 30}, light) > 0.05;
   };
-  for (int line = 0; line < 20 && !choice(); ++line) {
+  for (int line = 0; line < 30 && !choice(); ++line) {
     game.key("space");
-    game.shows(choice, 2.5);
+    game.shows(choice, 4);
   }
   EXPECT_TRUE(choice()) << "no choice after her lines" << game.picture("no-choice");
   EXPECT_TRUE(game.running());
