@@ -2,8 +2,11 @@
 
 #include "scenes/house/house.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
+#include <span>
 #include <string>
 
 #include "common/assets.h"
@@ -149,6 +152,12 @@ constexpr Room rooms[] = {
     {"kamar_mandi", {3.3f, 0, 7.2f}, {2.4f, 0, 2.4f}},
 };
 
+// What a room's lights may reach: the room and a hand's breadth into its walls.
+Bounds bounds_of(const Room& room) {
+  return {{room.centre.x - room.size.x / 2 - 0.1f, -0.5f, room.centre.z - room.size.z / 2 - 0.1f},
+          {room.centre.x + room.size.x / 2 + 0.1f, wall_height + 0.5f, room.centre.z + room.size.z / 2 + 0.1f}};
+}
+
 bool at_night(const Scene& scene) {
   return scene.name() == scene_name::night || scene.name() == scene_name::dying_night;
 }
@@ -191,9 +200,13 @@ void add_rooms(GameScene& game) {
     glow.color = {1, 0.92f, 0.78f, 1};
     glow.intensity = 1.6f;
     glow.range = std::max(room.size.x, room.size.z) * 1.1f;
-    glow.room =
-        Bounds{{room.centre.x - room.size.x / 2 - 0.1f, -0.5f, room.centre.z - room.size.z / 2 - 0.1f},
-               {room.centre.x + room.size.x / 2 + 0.1f, wall_height + 0.5f, room.centre.z + room.size.z / 2 + 0.1f}};
+    // A bare bulb at night is warmer and a little weaker than the day's lamp, so that its room reads as lamplit,
+    // with the corners falling off into the dark.
+    if (at_night(scene)) {
+      glow.color = {1, 0.84f, 0.6f, 1};
+      glow.intensity = 1.35f;
+    }
+    glow.room = bounds_of(room);
     registry.lightnya.push_back(&light);
   }
   // The switches: each name holds the fragment of its room alone.
@@ -207,6 +220,28 @@ void add_rooms(GameScene& game) {
                                 switch_yaws[i], {0.12f, 0.2f, 0.12f});
     button.child("bentuk").set_position(switch_spots[i] - Vec3(0, 0, 0));
     registry.saklar.push_back(&button);
+  }
+}
+
+// Moonlight falling in through each window onto the floor of its own room, so that with every lamp off the player
+// still sees the shape of the room, the doors and the switches. The windows are in the two long side walls.
+void add_moonlight(Scene& scene, std::span<const std::pair<Vec3, float>> windows) {
+  for (const auto& window : windows) {
+    const Vec3 at = window.first;
+    const Vec3 inward(at.x > 0 ? -1.0f : 1.0f, 0, 0);
+    const Vec3 inside = at + inward * 0.5f;
+    const Room* room = std::ranges::find_if(rooms, [&](const Room& r) {
+      return std::abs(inside.x - r.centre.x) < r.size.x / 2 && std::abs(inside.z - r.centre.z) < r.size.z / 2;
+    });
+    Object& moon = marker(scene, "cahaya_bulan", at - inward * 0.8f + Vec3(0, 2.6f, 0));
+    moon.look_at(at + inward * 2.6f);
+    auto& beam = moon.add<Light>();
+    beam.kind = Light::Kind::spot;
+    beam.color = {0.55f, 0.66f, 1, 1};
+    beam.intensity = 0.9f;
+    beam.range = 6.5f;
+    beam.angle = 80;
+    beam.room = bounds_of(*room);
   }
 }
 
@@ -225,6 +260,7 @@ void add_daylight(GameScene& game) {
     Object& window = place(scene, "house/window", "jendela", at, yaw);
     if (at_night(scene)) window.child("glass").get<MeshRenderer>()->materials[0] = night_glass;
   }
+  if (at_night(scene)) add_moonlight(scene, windows);
   if (at_night(scene)) {
     Object& porch = marker(scene, "lampu_teras", {5.2f, 3.3f, -1.8f});
     auto& lamp = porch.add<Light>();
@@ -252,6 +288,15 @@ void add_daylight(GameScene& game) {
     light.color = {1, 0.96f, 0.88f, 1};
     light.intensity = 0.6f;
   }
+}
+
+// At night the phone in the hand throws its screen's cold glow on the hand and what is near; it goes with the phone.
+void add_phone_glow(GameScene& game) {
+  if (!at_night(game.scene) || game.registry.hp_android_di_tangan == nullptr) return;
+  auto& glow = game.registry.hp_android_di_tangan->add_child("cahaya_layar").add<Light>();
+  glow.color = {0.7f, 0.8f, 1, 1};
+  glow.intensity = 0.7f;
+  glow.range = 1.8f;
 }
 
 // The registry's own materials: the coffee mug's enamel, black, see-through, and the back of the phone.
@@ -302,6 +347,7 @@ void build_house(Scene& scene) {
   add_glitch_overlays(game);
   add_player(game, add_spawn_points(game));
   add_props(game);
+  add_phone_glow(game);
   add_cast(game);
   add_door_sounds(game);
   add_interaction(game);
