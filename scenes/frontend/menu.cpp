@@ -142,6 +142,8 @@ Object& dialog_panel(Object& parent, std::string name, Vec2 size) {
   Image& face = image(root, name + "_isi", {.size = size}, rgb(0x14110f));
   image(face.object(), "garis", {.anchor_min = {0, 1}, .anchor_max = {1, 1}, .size = {0, 3}, .pivot = {0.5f, 1}},
         edge_colour, false);
+  // Each panel waits hidden until the menu opens it, so that none shows on the menu's first picture.
+  root.hide();
   return face.object();
 }
 
