@@ -74,6 +74,9 @@ void living_room(GameScene& game) {
   sc_skenario_game& r = game.registry;
   r.meja_kopi_murah = &model_prop(scene, "meja_kopi_murah", "house/coffee_table", {0, 0, -0.3f}, 0,
                                   {1.4f, table_top, 0.9f}, tag::none, Solid::furniture);
+  // The wife's chair beside his, turned to him: she sits on it when she sits with him.
+  model_prop(scene, "kursi_plastik_istri", "props/chair", {-0.97f, 0, 1.0f}, 90, {0.65f, 0.62f, 0.6f}, tag::none,
+             Solid::furniture);
   Object& chair = place(scene, "house/chair_blue", "kursi_plastik_mas_zazi", seat, 180);
   // The player sits in it: it carries one box, off until the story needs the chair solid.
   for (Object* part : {&chair, &chair.child("chair")}) {
@@ -315,10 +318,12 @@ void bedroom(GameScene& game) {
 void zovuz_room(GameScene& game) {
   Scene& scene = game.scene;
   sc_skenario_game& r = game.registry;
-  model_prop(scene, "tempat_tidur_zovuz", "house/single_bed", {-3.6f, 0, -7.8f}, 0, {1.5f, 0.55f, 2.7f}, tag::none,
+  model_prop(scene, "tempat_tidur_zovuz", "house/single_bed", {-3.6f, 0, -7.8f}, 0, {1.5f, 0.63f, 2.7f}, tag::none,
              Solid::furniture);
   model_prop(scene, "meja_belajar_zovuz", "house/desk", {-1.0f, 0, -8.9f}, 0, {1.4f, 1.05f, 0.7f}, tag::none,
              Solid::furniture);
+  // Her stool at the desk, under her where she sits to do her homework and to be taught; walkers pass it.
+  model_prop(scene, "bangku_meja_belajar_zovuz", "house/stool", {-1.05f, 0, -7.97f}, 0, {0.45f, 0.62f, 0.45f});
   const float top = 1.05f;
   r.buku_lks_kebuka = &shaped(scene, "buku_lks_kebuka", "props/open_book", {-1.4f, top, -8.9f}, {0.4f, 0.02f, 0.3f}, 5);
   r.kotak_pensil_depan =

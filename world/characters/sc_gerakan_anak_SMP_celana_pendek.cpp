@@ -15,17 +15,22 @@ void sc_gerakan_anak_SMP_celana_pendek::on_first_frame() {
 
 void sc_gerakan_anak_SMP_celana_pendek::on_frame() { step_walk(); }
 
+void sc_gerakan_anak_SMP_celana_pendek::pose(int aksi, int layer) {
+  if (Animator* animator = this->animator()) animator->set_aksi2(layer);
+  set_aksi(aksi);
+}
+
 void sc_gerakan_anak_SMP_celana_pendek::bergerak_ke_target(int id, int id2) {
   if (id < 0 || std::size_t(id) >= targetnya.size()) return;
   ganti_arah_kepala(0);
-  set_aksi(id2);
+  pose(id2);
   walk_to(targetnya[std::size_t(id)]);
 }
 
 void sc_gerakan_anak_SMP_celana_pendek::anak_idle() {
   if (!target || target->name != "target_istri (1)") return;
   ganti_arah_kepala(1);
-  set_aksi(1);
+  pose(1);
   sc_Script_Utama->sc_Isi_Dialog->id_dialog = 29;
   object().tag = "benda";
 }
@@ -68,13 +73,13 @@ void sc_gerakan_anak_SMP_celana_pendek::tempatkan_memergoki_mas_zazi() {
 void sc_gerakan_anak_SMP_celana_pendek::zovuz_duduk_di_kamar_zovuz() {
   take_pose_of(object(), spot(lokasi2xnya, 2));
   ganti_arah_kepala(3);
-  set_aksi(4);
+  pose(4);
   ganti_materialnya(1);
 }
 
 void sc_gerakan_anak_SMP_celana_pendek::zovuz_lihat_didir_habis_dipukul() {
   ganti_arah_kepala(1);
-  set_aksi(1);
+  pose(1);
   ganti_materialnya(2);
 }
 
@@ -82,13 +87,13 @@ void sc_gerakan_anak_SMP_celana_pendek::zovuz_jongkok_nangis_di_kamar() {
   agent_on(false);
   take_pose_of(object(), spot(lokasi2xnya, 3));
   ganti_arah_kepala(0);
-  set_aksi(5);
+  pose(5);
   ganti_materialnya(3);
 }
 
 void sc_gerakan_anak_SMP_celana_pendek::pindahkan_zovuz_peluk_didir_1() {
   take_pose_of(object(), spot(lokasi2xnya, 4));
-  set_aksi(3);
+  pose(3, 1);
   ganti_materialnya(3);
   sc_skenario_game& registry = *sc_Script_Utama->sc_Skenario_Game;
   if (registry.go_mas_zazi) {
@@ -99,6 +104,6 @@ void sc_gerakan_anak_SMP_celana_pendek::pindahkan_zovuz_peluk_didir_1() {
 void sc_gerakan_anak_SMP_celana_pendek::tempatkan_zovuz_diajar_zazi() {
   agent_on(false);
   take_pose_of(object(), spot(lokasi2xnya, 5));
-  set_aksi(200);
+  pose(200);
   ganti_materialnya(4);
 }

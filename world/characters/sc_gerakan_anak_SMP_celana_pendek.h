@@ -17,7 +17,7 @@ class sc_gerakan_anak_SMP_celana_pendek : public Character {
 
   void bergerak_ke_target(int id, int id2);
   void anak_idle();
-  void ganti_animasi(int id1) { set_aksi(id1); }
+  void ganti_animasi(int id1) { pose(id1); }
   // 0 switches the look off, n chooses source n - 1.
   void ganti_arah_kepala(int id);
   void tempatkan_anak_di_awal();
@@ -35,5 +35,8 @@ class sc_gerakan_anak_SMP_celana_pendek : public Character {
   bool arrival_held() const override { return lg_kesekolah; }
 
  private:
+  // Sets "aksi" and the animator's second value: 1 only for the hug, which shares "aksi" 3 with her walk; every
+  // other pose clears it.
+  void pose(int aksi, int layer = 0);
   bool is_copy() const;
 };
