@@ -479,6 +479,8 @@ void add_visitors(GameScene& game) {
   auto& second = give_role<sc_gerakan_pelanggan_2>(game, s, "pelanggan_2");
   second.anim_cc_pelanggan_2 = s.animator;
   second.targetnya = markers(scene, {{"target_pelanggan_2_0", front_door}, {"target_pelanggan_2_1", {9.0f, 0, 6.0f}}});
+  // Told to go, he runs for the lane, which takes him out by the front door.
+  second.target = second.targetnya[1];
   second.darah_di_dada = &blood(scene, "darah_di_dada", *s.root, {0, 1.5f, 0.2f}, false);
   second.darah_muncrat_di_dada = &blood(scene, "darah_muncrat_di_dada", *s.root, {0, 1.5f, 0.25f}, true);
   r.go_pelanggan_2 = s.root;
@@ -556,7 +558,7 @@ void add_cameras(GameScene& game) {
       {{-1.8f, 1.5f, -8.6f}, {-2.3f, 2.2f, -5.6f}},              // 5 the husband's anger (moves)
       {{3.7f, 1.3f, -4.6f}, {2.0f, 0.6f, -6.6f}},                // 6 the wife slumped inside the bedroom door
       {{0.9f, 2.1f, -5.0f}, {2.0f, 1.2f, -6.6f}},                // 7 the wife as she hears them
-      {{0, 2.0f, 1.4f}, {0, 1.4f, -1.0f}},                       // 8 the beating, on the customer
+      {{-0.1f, 1.9f, -0.6f}, {-2.0f, 1.45f, -3.0f}},             // 8 the beating and the push, before her door
       {{-0.6f, 2.1f, -1.8f}, at_zovuz_door},                     // 9 the knife
       {{-4.0f, 1.8f, -1.6f}, at_zovuz_door},                     // 10
       {{-2.6f, 2.6f, -1.0f}, {-2.6f, 1.0f, -3.4f}},              // 11
@@ -577,7 +579,9 @@ void add_cameras(GameScene& game) {
   };
   std::vector<Object*> cameras;
   for (int i = 0; i < 26; ++i) {
-    Object* parent = i == 8 ? r.go_pelanggan_1 : i == 13 ? r.go_istrinya : nullptr;
+    // The beating and the push are put in two places before the daughter's door: the shot of them stands back from
+    // that door, where it holds both, rather than riding on the body that is moved between them.
+    Object* parent = i == 13 ? r.go_istrinya : nullptr;
     Object& camera = marker(scene, "camera_cutscene_" + std::to_string(i), shots[i].from, 0, parent);
     if (parent) camera.set_local_position(shots[i].from);
     camera.look_at(parent ? parent->to_world(shots[i].to) : shots[i].to);

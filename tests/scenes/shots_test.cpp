@@ -50,6 +50,26 @@ Vec2 in_picture(const Object& eye, const Camera& camera, Vec3 point, bool& in_fr
   return {local.x / local.z / half_width, local.y / local.z / half_height};
 }
 
+// Each subject is in the camera's picture, above the dialog panel, and not behind a wall or a piece of furniture.
+void expect_in_view(Scene& scene, const Object& eye, const std::vector<Subject>& subjects, const std::string& shot) {
+  const Camera& camera = *eye.get<Camera>();
+  for (const Subject& subject : subjects) {
+    const std::string what = shot + subject.place;
+    const Vec3 point = scene.object(subject.place).position() + Vec3(0, subject.height, 0);
+    bool in_front = false;
+    const Vec2 at = in_picture(eye, camera, point, in_front);
+    EXPECT_TRUE(in_front) << what << " is behind the camera";
+    EXPECT_LT(std::abs(at.x), 0.92f) << what << " is off the side of the picture";
+    EXPECT_LT(at.y, 0.92f) << what << " is above the picture";
+    // The dialog panel covers the lowest third.
+    EXPECT_GT(at.y, -0.4f) << what << " is under the dialog panel or below the picture";
+    const Vec3 to = point - eye.position();
+    const auto hit = cast_ray(scene, eye.position(), glm::normalize(to), glm::length(to), ray_layers, Triggers::ignore);
+    EXPECT_FALSE(hit && hit->distance < glm::length(to) - 0.5f)
+        << what << " is hidden by " << (hit ? hit->object().name : "");
+  }
+}
+
 // Each moving cut-scene camera, at the start and the end of each of its moves, shows what the story is doing there:
 // in the picture, above the dialog panel, and not behind a wall or a piece of furniture.
 TEST(CutSceneCameras, KeepTheirSubjectsInViewThroughTheirMoves) {
@@ -98,25 +118,33 @@ TEST(CutSceneCameras, KeepTheirSubjectsInViewThroughTheirMoves) {
       person->hide();
     }
     game.run_frames(1);
-    const Camera& camera = *eye.get<Camera>();
-    for (const Subject& subject : shot.subjects) {
-      const std::string what = "camera " + std::to_string(shot.camera) + " move " + std::to_string(shot.aksi) + " at " +
-                               std::to_string(shot.at) + " s, " + subject.place;
-      const Vec3 point = scene.object(subject.place).position() + Vec3(0, subject.height, 0);
-      bool in_front = false;
-      const Vec2 at = in_picture(eye, camera, point, in_front);
-      EXPECT_TRUE(in_front) << what << " is behind the camera";
-      EXPECT_LT(std::abs(at.x), 0.92f) << what << " is off the side of the picture";
-      EXPECT_LT(at.y, 0.92f) << what << " is above the picture";
-      // The dialog panel covers the lowest third.
-      EXPECT_GT(at.y, -0.4f) << what << " is under the dialog panel or below the picture";
-      const Vec3 to = point - eye.position();
-      const auto hit =
-          cast_ray(scene, eye.position(), glm::normalize(to), glm::length(to), ray_layers, Triggers::ignore);
-      EXPECT_FALSE(hit && hit->distance < glm::length(to) - 0.5f)
-          << what << " is hidden by " << (hit ? hit->object().name : "");
-    }
+    expect_in_view(scene, eye, shot.subjects,
+                   "camera " + std::to_string(shot.camera) + " move " + std::to_string(shot.aksi) + " at " +
+                       std::to_string(shot.at) + " s, ");
   }
+}
+
+// The beating at the daughter's door and the push are seen from one still camera, which sees the husband where he
+// strikes and the wife in both of the places she is put, whichever of the two it is shown for.
+TEST(CutSceneCameras, SeeTheBeatingAndThePushBeforeTheDaughtersDoor) {
+  HeadlessGame game;
+  game.load("scene_game_utama");
+  game.run_frames(1);
+  Scene& scene = game.scene();
+  Object& eye = *scene.first<sc_isi_dialog>()->camera_buat_cutscene[8];
+  eye.show();
+  const sc_skenario_game& r = *scene.first<sc_skenario_game>();
+  const Vec3 from = eye.position();
+  // Wherever the body it once rode on is put, the shot stays where it is.
+  r.go_pelanggan_1->place_at(scene.object("lokasi_didorong"));
+  for (Object* person : {r.go_istrinya, r.go_zovuz_seragam, r.go_zovuz_celana_pendek, r.go_pelanggan_1,
+                         r.go_pelanggan_2, r.go_mas_zazi}) {
+    person->hide();
+  }
+  game.run_frames(1);
+  EXPECT_LT(glm::distance(eye.position(), from), 0.01f);
+  expect_in_view(scene, eye, {{"lokasi_mukul", 1.55f}, {"lokasi_istri_dipukul", 1.4f}, {"lokasi_didorong", 1.1f}},
+                 "camera 8, ");
 }
 
 }  // namespace

@@ -410,6 +410,8 @@ constexpr std::array<Rule, 65> rules{{
      [](const Pass& p) {
        p.untag();
        if (p.reg.go_preman) {
+         // He points straight ahead of him: squared up to the one who came to him, it is at that man.
+         stage::turn_toward(*p.reg.go_preman, p.ray.object().position(), 1);
          if (auto* thug = p.reg.go_preman->get<sc_gerakan_preman>()) thug->ganti_animasi(3);
        }
        p.set_id(39);
