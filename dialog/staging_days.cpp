@@ -2,6 +2,7 @@
 
 #include "common/animation.h"
 #include "common/audio.h"
+#include "common/navigation.h"
 #include "common/physics.h"
 #include "common/rupiah.h"
 #include "dialog/sc_isi_dialog.h"
@@ -10,6 +11,7 @@
 #include "phone/sc_dadu_berputar.h"
 #include "story/sc_script_utama.h"
 #include "story/sc_skenario_game.h"
+#include "story/setting_player.h"
 #include "story/story_names.h"
 #include "world/characters/sc_gerakan_anak_SMP_celana_pendek.h"
 #include "world/characters/sc_gerakan_istri.h"
@@ -19,6 +21,7 @@
 #include "world/interaction/sc_camera.h"
 #include "world/interaction/sc_raycast.h"
 #include "world/scenes/sc_televisi.h"
+#include "world/stage.h"
 
 namespace {
 
@@ -212,6 +215,17 @@ Routine the_landlord_leaves(Cue c) {
   co_return;
 }
 
+// Caught on her way back to the kitchen, she stops and turns to him before she speaks.
+Routine wife_turns_to_him(Cue c) {
+  sc_gerakan_istri* wife = c.wife();
+  const Object* eye = c.desktop() ? c.settings.Camera_PC : c.settings.Camera_HP;
+  if (!wife || !eye) co_return;
+  if (wife->agent) wife->agent->stopped = true;
+  wife->bergerak = false;
+  wife->ganti_animasi(1, 0);
+  stage::turn_toward(wife->object(), eye->position(), 1);
+}
+
 // The wife confronts him about the rent: the TV falls silent.
 Routine the_confrontation(Cue c) {
   c.sound(sting);
@@ -242,8 +256,13 @@ Routine husband_kneels(Cue c) {
   co_return;
 }
 
+// She rises from her chair to him, a step forward so that she stands clear of it.
 Routine wife_forgives(Cue c) {
-  if (auto* wife = c.wife()) wife->ganti_animasi(pose::wife_forgiving, pose::wife_no_second_layer);
+  if (auto* wife = c.wife()) {
+    wife->ganti_animasi(pose::wife_forgiving, pose::wife_no_second_layer);
+    Object& her = wife->object();
+    her.set_position(her.position() + her.forward() * 0.35f);
+  }
   co_return;
 }
 
@@ -564,6 +583,7 @@ const std::vector<Staging>& day_staging() {
       {false, 183, 1, always, loan_approved},
       {false, 184, 5, always, wife_watches_the_landlord_go},
       {false, 184, 6, always, the_landlord_leaves},
+      {false, 185, 0, always, wife_turns_to_him},
       {false, 185, 3, always, the_confrontation},
       {false, 185, 13, always, the_confession_sinks_in},
       {false, 185, 14, always, forgiveness_music},
