@@ -557,6 +557,8 @@ Routine a_late_sting(Cue c) {
 Routine she_cannot_believe_it(Cue c) {
   co_await wait(0.5);
   if (auto* wife = c.wife()) wife->ganti_materialnya(family::wife_grieving);
+  // Her daughter turns from the road to her mother, bent over the counter in tears.
+  if (auto* zovuz = c.zovuz_in_uniform()) zovuz->ganti_arah_kepala(stall_look::at_her_mother);
   co_await wait(0.5);
   c.hub.anim_cc_bagian_task->set_aksi(epilogue_banner::grief);
   AudioSource& weeping_channel = c.channel(long_sound);
