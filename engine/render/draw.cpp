@@ -60,8 +60,14 @@ void Renderer::State::draw_camera(const Camera& camera, gl::Surface& into) {
   const Color clear = camera.background.value_or(air.fog ? air.fog_color : air.sky_horizon);
   glClearColor(clear.r, clear.g, clear.b, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  draw_items(view, camera.culling_mask, false);
   if (!camera.background && !air.fog) {
+    // After the solid things and at the far end of the depth, so that it is shaded only where none of them stands.
     gl::draw_over_everything();
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glDepthRangef(1, 1);
     sky_program->use();
     sky_program->set("inverse_view_projection", glm::inverse(view.view_projection()));
     sky_program->set("sky_top", Vec3(air.sky_top));
@@ -69,8 +75,9 @@ void Renderer::State::draw_camera(const Camera& camera, gl::Surface& into) {
     sky_program->set("exposure", air.sky_exposure);
     glBindVertexArray(screen_vao);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthRangef(0, 1);
+    glDepthMask(GL_TRUE);
   }
-  draw_items(view, camera.culling_mask, false);
   draw_streams(view, camera.culling_mask);
   draw_items(view, camera.culling_mask, true);
   apply_effects(camera, into);
