@@ -14,6 +14,24 @@ namespace {
 // What has not been drawn for this many frames is let go.
 constexpr std::uint64_t forgetting_frames = 120;
 
+// A plain, opaque fill over all of the window, which hides whatever lies under it.
+bool hides_window(const Quad& quad, Vec2 window) {
+  const auto& c = quad.corners;
+  const bool upright = c[0].x == c[3].x && c[1].x == c[2].x && c[0].y == c[1].y && c[2].y == c[3].y;
+  return !quad.texture && quad.color.a >= 1 && upright && std::min(c[0].x, c[1].x) <= 0 &&
+         std::max(c[0].x, c[1].x) >= window.x && std::min(c[0].y, c[3].y) <= 0 &&
+         std::max(c[0].y, c[3].y) >= window.y && quad.clip.x <= 0 && quad.clip.y <= 0 && quad.clip.z >= window.x &&
+         quad.clip.w >= window.y;
+}
+
+// The interface's quads that can be seen: none that is clear, nor any under one that hides the window.
+std::vector<Quad> seen_quads(std::vector<Quad> quads, Vec2 window) {
+  std::erase_if(quads, [](const Quad& quad) { return quad.color.a <= 0; });
+  const auto cover = std::find_if(quads.rbegin(), quads.rend(), [&](const Quad& q) { return hides_window(q, window); });
+  if (cover != quads.rend()) quads.erase(quads.begin(), std::prev(cover.base()));
+  return quads;
+}
+
 }  // namespace
 
 Renderer::State::State(Output output) : output(output) {
@@ -85,10 +103,16 @@ GLuint Renderer::State::texture(const Texture* wanted) {
   if (!picture) return 0;
   auto found = textures.find(wanted->id());
   if (found == textures.end()) {
-    found = textures.emplace(wanted->id(), KeptTexture{gl::make_texture(picture->pixels()), frame}).first;
+    const Pixels pixels = picture->pixels();
+    found = textures.emplace(wanted->id(), KeptTexture{gl::make_texture(pixels), frame, shown_rows_of(pixels)}).first;
   }
   found->second.used = frame;
   return found->second.name;
+}
+
+const std::vector<Vec2>* Renderer::State::shown_rows(const Texture* wanted) {
+  if (!dynamic_cast<const Picture*>(wanted) || texture(wanted) == 0) return nullptr;
+  return &textures.at(wanted->id()).shown_rows;
 }
 
 gl::Surface& Renderer::State::surface_for(const RenderTarget& target) {
@@ -173,16 +197,24 @@ void Renderer::draw(Scene& scene) {
       deepest.push_back(*camera);
   }
   std::ranges::stable_partition(deepest, [&](const Camera* camera) { return target_of(camera) != screen; });
+
+  // Under an interface that hides the whole window the screen's picture is neither drawn nor widened, unless the
+  // interface shows that picture itself.
+  const std::vector<Quad> quads = seen_quads(interface_quads(scene), state.window_size);
+  const bool screen_hidden = !quads.empty() && hides_window(quads.front(), state.window_size) &&
+                             std::ranges::none_of(quads, [&](const Quad& quad) { return quad.texture == screen; });
+  if (screen_hidden) std::erase_if(deepest, [&](const Camera* camera) { return target_of(camera) == screen; });
   gl::Surface& picture = state.surface_for(*screen);
-  if (std::ranges::none_of(deepest, [&](const Camera* camera) { return target_of(camera) == screen; })) {
+  if (!screen_hidden &&
+      std::ranges::none_of(deepest, [&](const Camera* camera) { return target_of(camera) == screen; })) {
     picture.bind();
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
   }
   for (const Camera* camera : deepest) state.draw_camera(*camera, state.surface_for(*target_of(camera)));
 
-  state.upscale(picture, state.window_size);
-  state.draw_interface(interface_quads(scene), state.window_size);
+  if (!screen_hidden) state.upscale(picture, state.window_size);
+  state.draw_interface(quads, state.window_size);
   state.forget_unused();
 }
 

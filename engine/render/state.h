@@ -59,6 +59,10 @@ struct FixedMeshes {
   std::vector<DrawItem> items;
 };
 
+// The rows of a picture that can show anything in an interface quad, as runs of v from its top (0) to its bottom (1),
+// each widened by a row for the smooth filter: empty when the whole picture is clear.
+std::vector<Vec2> shown_rows_of(const Pixels& pixels);
+
 struct Renderer::State {
   explicit State(Output output);
   ~State();
@@ -67,6 +71,8 @@ struct Renderer::State {
   void load_shaders(Assets& assets);
   const gl::Program& effect(const std::string& name);
   GLuint texture(const Texture* texture);
+  // Of a picture, as shown_rows_of gives them; null for a texture that is no picture.
+  const std::vector<Vec2>* shown_rows(const Texture* texture);
   gl::Surface& surface_for(const RenderTarget& target);
   gl::Surface& scratch(int index, int width, int height);
 
@@ -114,6 +120,7 @@ struct Renderer::State {
   struct KeptTexture {
     GLuint name;
     std::uint64_t used;
+    std::vector<Vec2> shown_rows;
   };
   std::unordered_map<std::uint64_t, KeptTexture> textures;
   struct KeptSurface {

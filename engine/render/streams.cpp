@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <tuple>
 
 #include "engine/render/state.h"
 #include "engine/ui/draw_list.h"
@@ -17,7 +18,80 @@ void quad(std::vector<float>& into, const std::array<Vec3, 4>& corners, Color co
   for (const int i : {0, 1, 2, 0, 2, 3}) corner(into, corners[i], uvs[i], color);
 }
 
+// Position, uv and colour: the interface shader's corner.
+constexpr std::size_t quad_corner_floats = 8;
+
+void add_corners(std::vector<float>& into, const Quad& q) {
+  std::array<Vec2, 4> uvs{q.uv_top_left, Vec2(q.uv_bottom_right.x, q.uv_top_left.y), q.uv_bottom_right,
+                          Vec2(q.uv_top_left.x, q.uv_bottom_right.y)};
+  // What a camera drew lies in its texture bottom row first, a decoded picture top row first.
+  if (dynamic_cast<const RenderTarget*>(q.texture)) {
+    for (Vec2& uv : uvs) uv.y = 1 - uv.y;
+  }
+  for (const int i : {0, 1, 2, 0, 2, 3}) {
+    into.insert(into.end(),
+                {q.corners[i].x, q.corners[i].y, uvs[i].x, uvs[i].y, q.color.r, q.color.g, q.color.b, q.color.a});
+  }
+}
+
+// An upright quad of a picture as strips over only the rows that show something (`rows`, as from shown_rows_of): the
+// rest would blend nothing into the window at the cost of every pixel it covers. False, having added nothing, for a
+// quad that is turned, or that repeats its picture.
+bool add_shown_rows(std::vector<float>& into, const Quad& q, const std::vector<Vec2>& rows) {
+  const auto& c = q.corners;
+  const float v_top = q.uv_top_left.y;
+  const float v_bottom = q.uv_bottom_right.y;
+  const bool upright = c[0].x == c[3].x && c[1].x == c[2].x && c[0].y == c[1].y && c[2].y == c[3].y;
+  if (!upright || v_top == v_bottom || std::min(v_top, v_bottom) < 0 || std::max(v_top, v_bottom) > 1) return false;
+  for (const Vec2 run : rows) {
+    // Where the run lies along the quad, from its top edge (0) to its bottom edge (1).
+    float from = (run.x - v_top) / (v_bottom - v_top);
+    float to = (run.y - v_top) / (v_bottom - v_top);
+    if (from > to) std::swap(from, to);
+    from = std::max(from, 0.0f);
+    to = std::min(to, 1.0f);
+    if (from >= to) continue;
+    Quad strip = q;
+    const float top = glm::mix(c[0].y, c[3].y, from);
+    const float bottom = glm::mix(c[0].y, c[3].y, to);
+    strip.corners = {Vec2(c[0].x, top), Vec2(c[1].x, top), Vec2(c[1].x, bottom), Vec2(c[0].x, bottom)};
+    strip.uv_top_left.y = glm::mix(v_top, v_bottom, from);
+    strip.uv_bottom_right.y = glm::mix(v_top, v_bottom, to);
+    add_corners(into, strip);
+  }
+  return true;
+}
+
 }  // namespace
+
+std::vector<Vec2> shown_rows_of(const Pixels& pixels) {
+  const int height = pixels.height;
+  const std::size_t row_bytes = std::size_t(pixels.width) * 4;
+  std::vector<bool> shows(std::size_t(std::max(height, 0)));
+  for (int y = 0; y < height; ++y) {
+    for (std::size_t alpha = row_bytes * std::size_t(y) + 3; alpha < row_bytes * std::size_t(y + 1); alpha += 4)
+      if (pixels.bytes[alpha] != 0) {
+        shows[std::size_t(y)] = true;
+        break;
+      }
+  }
+  // A smooth filter mixes each row with its neighbours, and a repeating picture its first row with its last.
+  const auto near_shown = [&](int y) {
+    return shows[std::size_t((y + height - 1) % height)] || shows[std::size_t(y)] ||
+           shows[std::size_t((y + 1) % height)];
+  };
+  std::vector<Vec2> runs;
+  for (int y = 0; y < height;) {
+    if (!near_shown(y)) {
+      ++y;
+      continue;
+    }
+    const int first = y;
+    while (y < height && near_shown(y)) ++y;
+    runs.emplace_back(float(first) / float(height), float(y) / float(height));
+  }
+  return runs;
+}
 
 void Renderer::State::draw_streams(const View& view, LayerMask mask) {
   const gl::Program& program = *unlit_program;
@@ -102,30 +176,25 @@ void Renderer::State::draw_interface(const std::vector<Quad>& quads, Vec2 window
   // Quads that share a picture, a filter and a clip go to the card together. Every corner goes up in one buffer before
   // any is drawn: refilling the buffer between draws would make the drawing wait for the draws before.
   std::vector<float> corners;
-  std::vector<std::pair<std::size_t, std::size_t>> batches;
+  // The first quad of each batch, and its run of corners.
+  std::vector<std::tuple<std::size_t, GLint, GLsizei>> batches;
   for (std::size_t first = 0; first < quads.size();) {
     const Quad& lead = quads[first];
+    const GLint first_corner = GLint(corners.size() / quad_corner_floats);
     std::size_t end = first;
     for (; end < quads.size() && quads[end].texture == lead.texture && quads[end].smooth == lead.smooth &&
            quads[end].clip == lead.clip;
          ++end) {
       const Quad& q = quads[end];
-      std::array<Vec2, 4> uvs{q.uv_top_left, Vec2(q.uv_bottom_right.x, q.uv_top_left.y), q.uv_bottom_right,
-                              Vec2(q.uv_top_left.x, q.uv_bottom_right.y)};
-      // What a camera drew lies in its texture bottom row first, a decoded picture top row first.
-      if (dynamic_cast<const RenderTarget*>(q.texture)) {
-        for (Vec2& uv : uvs) uv.y = 1 - uv.y;
-      }
-      for (const int i : {0, 1, 2, 0, 2, 3}) {
-        corners.insert(corners.end(), {q.corners[i].x, q.corners[i].y, uvs[i].x, uvs[i].y, q.color.r, q.color.g,
-                                       q.color.b, q.color.a});
-      }
+      const std::vector<Vec2>* rows = shown_rows(q.texture);
+      if (!rows || !add_shown_rows(corners, q, *rows)) add_corners(corners, q);
     }
-    batches.emplace_back(first, end);
+    batches.emplace_back(first, first_corner, GLsizei(corners.size() / quad_corner_floats) - first_corner);
     first = end;
   }
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(corners.size() * sizeof(float)), corners.data(), GL_STREAM_DRAW);
-  for (const auto& [first, end] : batches) {
+  for (const auto& [first, first_corner, corner_count] : batches) {
+    if (corner_count == 0) continue;
     const Quad& lead = quads[first];
     const GLuint picture = texture(lead.texture);
     glActiveTexture(GL_TEXTURE0);
@@ -139,7 +208,7 @@ void Renderer::State::draw_interface(const std::vector<Quad>& quads, Vec2 window
     const Vec4 clip = glm::clamp(lead.clip, Vec4(0), Vec4(window, window));
     glScissor(GLint(clip.x), GLint(clip.y), GLsizei(std::max(0.0f, clip.z - clip.x)),
               GLsizei(std::max(0.0f, clip.w - clip.y)));
-    glDrawArrays(GL_TRIANGLES, GLint(first * 6), GLsizei((end - first) * 6));
+    glDrawArrays(GL_TRIANGLES, first_corner, corner_count);
   }
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_BLEND);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/ui.h"
+#include "engine/render/state.h"
 #include "tools/harness/drawing_stage.h"
 
 using namespace drawing;
@@ -447,5 +448,99 @@ TEST(Drawing, ThePictureTakesTheWindowsShapeAtItsFixedHeight) {
     EXPECT_EQ(picture.width, int(window.x));
     EXPECT_EQ(width_of_what_is_seen(picture) > 0, seen) << window.x;
     EXPECT_EQ(stage.game.scene().system<Atmosphere>().screen.target->height, 360);
+  }
+}
+
+namespace {
+
+// A picture on the interface over the whole window.
+Image& add_screen_image(Scene& scene, std::string name, Color color, const Texture* texture = nullptr) {
+  Object* canvas = scene.find("canvas");
+  if (!canvas) {
+    canvas = &scene.add("canvas");
+    canvas->add<Canvas>();
+  }
+  Object& shown = canvas->add_child(std::move(name));
+  Rect& rect = shown.add<Rect>();
+  rect.anchor_min = {0, 0};
+  rect.anchor_max = {1, 1};
+  Image& image = shown.add<Image>();
+  image.color = color;
+  image.texture = texture;
+  return image;
+}
+
+}  // namespace
+
+TEST(Drawing, AnOpaqueFillOverTheWindowHidesTheWorldAndNotWhatLiesOverIt) {
+  struct Case {
+    const char* what;
+    float cover_alpha;
+    Color middle;
+  };
+  for (const Case& c :
+       {Case{"opaque", 1, rgb(0x0000ff)}, Case{"half clear", 0.5f, rgb(0x00807f)}, Case{"clear", 0, rgb(0x00ff00)}}) {
+    SCOPED_TRACE(c.what);
+    Stage stage([&](Scene& scene) {
+      scene.system<Atmosphere>().ambient_light = rgb(0xffffff);
+      add_camera(scene, "eye");
+      add_box(scene, {0, 0, 3}, rgb(0x00ff00)).set_local_scale(4);
+      add_screen_image(scene, "cover", rgb(0x0000ff, c.cover_alpha));
+      Image& badge = add_screen_image(scene, "badge", rgb(0xff0000));
+      badge.object().get<Rect>()->anchor_max = {0.25f, 0.25f};
+    });
+    const Pixels picture = stage.draw();
+    expect_near(pixel_at(picture, middle), c.middle);
+    expect_near(pixel_at(picture, {0.1f, 0.9f}), rgb(0xff0000));
+  }
+}
+
+TEST(Drawing, APictureOnTheInterfaceBlendsOnlyItsShownRowsAndAllOfThem) {
+  // Eight rows, two of them shown: red half opaque and opaque white, the others wholly clear.
+  Pixels rows{1, 8, std::vector<std::uint8_t>(8 * 4, 0)};
+  for (const auto& [row, colour] : {std::pair(2, std::array<std::uint8_t, 4>{255, 0, 0, 128}),
+                                    std::pair(5, std::array<std::uint8_t, 4>{255, 255, 255, 255})})
+    std::ranges::copy(colour, rows.bytes.begin() + row * 4);
+  const Picture bands(rows);
+  Stage stage([&](Scene& scene) {
+    scene.system<Atmosphere>().ambient_light = rgb(0xffffff);
+    add_camera(scene, "eye");
+    add_box(scene, {0, 0, 3}, rgb(0x00ff00)).set_local_scale(4);
+    add_screen_image(scene, "bands", Color(1), &bands);
+  });
+  const Pixels picture = stage.draw();
+  const auto at_row = [&](float row) { return pixel_at(picture, {0.5f, (row + 0.5f) / 8}); };
+  expect_near(at_row(0), rgb(0x00ff00));
+  expect_near(at_row(2), rgb(0x7f8000));
+  expect_near(at_row(3.5f), rgb(0x00ff00));
+  // The smooth filter reaches a quarter of the white into the clear row above it.
+  expect_near(at_row(4.25f), Color(0.0625f, 0.8125f, 0.0625f, 1));
+  expect_near(at_row(5), rgb(0xffffff));
+  expect_near(at_row(7), rgb(0x00ff00));
+}
+
+TEST(Drawing, ThePictureRowsThatCanShowAreTheInkedOnesAndTheirNeighbours) {
+  struct Case {
+    const char* what;
+    std::vector<int> inked;
+    std::vector<Vec2> runs;
+  };
+  for (const Case& c : {
+           Case{"none", {}, {}},
+           Case{"one inside", {4}, {{0.3f, 0.6f}}},
+           Case{"two apart", {2, 6}, {{0.1f, 0.4f}, {0.5f, 0.8f}}},
+           Case{"the first, whose filter reaches round to the last", {0}, {{0, 0.2f}, {0.9f, 1}}},
+           Case{"every third, touching", {1, 4, 7}, {{0, 0.9f}}},
+       }) {
+    SCOPED_TRACE(c.what);
+    Pixels picture{3, 10, std::vector<std::uint8_t>(3 * 10 * 4, 0)};
+    // One faint pixel is enough.
+    for (const int row : c.inked) picture.bytes[std::size_t(row * 3 * 4 + 4 + 3)] = 1;
+    const std::vector<Vec2> runs = engine::shown_rows_of(picture);
+    ASSERT_EQ(runs.size(), c.runs.size());
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+      EXPECT_NEAR(runs[i].x, c.runs[i].x, 1e-6f) << i;
+      EXPECT_NEAR(runs[i].y, c.runs[i].y, 1e-6f) << i;
+    }
   }
 }
