@@ -12,6 +12,14 @@ const std::vector<std::string> small_choices = {"Button_pilihan_kecil_1", "Butto
 const std::vector<std::string> top_ups = {"nominal_1", "nominal_2", "nominal_3", "nominal_4"};
 const std::vector<std::string> spin_counts = {"spin_3x", "spin_5x", "spin_7x"};
 
+Route in_turn(Player& play, std::vector<Route (*)(Player&)> parts) {
+  const Intended next;
+  for (Route (*part)(Player&) : parts) {
+    Route stretch = part(play);
+    while (stretch.advance()) co_await next;
+  }
+}
+
 // From the splash of a first run through the new-game road of the menu into the house.
 Route new_game(Player& play, Edition edition) {
   const Intended next;
@@ -184,13 +192,7 @@ Route rescue_zovuz(Player& play, int per_second) {
 
 // From the friend's chat on the first morning: the link taken, an account made, the site played for seventeen days, up
 // to the friend's second chat, opened from the table phone on day 17.
-Route to_the_second_chat(Player& play) {
-  const Intended next;
-  for (Route (*day)(Player&) : {first_days_on_the_site, day_6, day_10, day_17}) {
-    Route stretch = day(play);
-    while (stretch.advance()) co_await next;
-  }
-}
+Route to_the_second_chat(Player& play) { return in_turn(play, {first_days_on_the_site, day_6, day_10, day_17}); }
 
 Route first_days_on_the_site(Player& play) {
   const Intended next;

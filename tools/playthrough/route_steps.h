@@ -31,6 +31,9 @@ struct Edition {
 inline constexpr Edition full_game{scene_name::splash, scene_name::menu, scene_name::house, false};
 inline constexpr Edition demo_edition{scene_name::demo_splash, scene_name::demo_menu, scene_name::demo_house, true};
 
+// Plays the parts one after another, each to its end.
+Route in_turn(Player& play, std::vector<Route (*)(Player&)> parts);
+
 // From the splash of a first run through the new-game road of the menu into the house.
 Route new_game(Player& play, Edition edition);
 // From the menu that is up through New Game, the warning and the tap test, into the house.

@@ -71,29 +71,11 @@ Route the_thug(Player& play) {
   }
 }
 
-Route start_of_the_game(Player& play) {
-  const Intended next;
-  Route morning = first_morning(play);
-  while (morning.advance()) co_await next;
-  Route chat = refuse_or_take_the_link(play);
-  while (chat.advance()) co_await next;
-}
+Route start_of_the_game(Player& play) { return in_turn(play, {first_morning, refuse_or_take_the_link}); }
 
-Route day_17_to_its_choice(Player& play) {
-  const Intended next;
-  Route day = day_17(play);
-  while (day.advance()) co_await next;
-  Route chat = refuse_or_take_the_loan(play);
-  while (chat.advance()) co_await next;
-}
+Route day_17_to_its_choice(Player& play) { return in_turn(play, {day_17, refuse_or_take_the_loan}); }
 
-Route the_vanished_site_to_the_thug(Player& play) {
-  const Intended next;
-  Route site = the_vanished_site(play);
-  while (site.advance()) co_await next;
-  Route thug = the_thug(play);
-  while (thug.advance()) co_await next;
-}
+Route the_vanished_site_to_the_thug(Player& play) { return in_turn(play, {the_vanished_site, the_thug}); }
 
 struct Start {
   // The what-if button, or 5 for the checkpoint list.

@@ -87,11 +87,7 @@ Route day_minus_one(Player& play) {
 }
 
 Route she_stays(Player& play) {
-  const Intended next;
-  for (Route (*part)(Player&) : {didir_stays, day_118, day_132, too_slow, in_time, day_minus_one}) {
-    Route stretch = part(play);
-    while (stretch.advance()) co_await next;
-  }
+  return in_turn(play, {didir_stays, day_118, day_132, too_slow, in_time, day_minus_one});
 }
 
 Route a_death(Player& play, int answer) {
@@ -129,10 +125,8 @@ Route ending_6(Player& play) { return from_day_103(play, both_deaths); }
 Route both_deaths(Player& play) {
   const Intended next;
   const int first = play.pick(2);
-  for (Route (*part)(Player&) : {she_leaves, the_dark_house, the_vanished_site}) {
-    Route stretch = part(play);
-    while (stretch.advance()) co_await next;
-  }
+  Route leaving = in_turn(play, {she_leaves, the_dark_house, the_vanished_site});
+  while (leaving.advance()) co_await next;
   Route offer = face_the_thug(play, first);
   while (offer.advance()) co_await next;
   Route death = a_death(play, first);

@@ -113,11 +113,7 @@ Route day_103(Player& play) {
 }  // namespace
 
 Route to_day_103(Player& play) {
-  const Intended next;
-  for (Route (*stretch)(Player&) : {to_the_second_chat, take_the_loan, day_20, day_23, day_30, the_slap}) {
-    Route days = stretch(play);
-    while (days.advance()) co_await next;
-  }
+  return in_turn(play, {to_the_second_chat, take_the_loan, day_20, day_23, day_30, the_slap});
 }
 
 Route take_the_loan(Player& play) {
