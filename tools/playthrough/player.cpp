@@ -869,6 +869,15 @@ Intended Player::press_until(std::string button_name, std::string until, double 
                 });
 }
 
+std::vector<Object*> Player::pressable(const std::vector<std::string>& button_names) const {
+  std::vector<Object*> open;
+  for (const std::string& name : button_names) {
+    Object* button = find(name);
+    if (button && clickable(*button)) open.push_back(button);
+  }
+  return open;
+}
+
 Intended Player::press_offers_until(std::vector<std::string> button_names, std::string goal_name,
                                     std::function<bool()> goal, double seconds) {
   auto rest = std::make_shared<int>(0);
@@ -876,11 +885,7 @@ Intended Player::press_offers_until(std::vector<std::string> button_names, std::
     if (goal()) return true;
     // A moment between presses, to see what the last one did.
     if (++*rest < 20) return false;
-    std::vector<Object*> open;
-    for (const std::string& name : button_names) {
-      Object* button = find(name);
-      if (button && clickable(*button)) open.push_back(button);
-    }
+    const std::vector<Object*> open = pressable(button_names);
     if (open.empty()) return false;
     *rest = 0;
     click(*open[std::size_t(pick(int(open.size())))]);
@@ -893,11 +898,7 @@ Intended Player::press_one_of(std::vector<std::string> button_names, double seco
   std::string listed;
   for (const std::string& name : button_names) listed += (listed.empty() ? "" : ", ") + name;
   return intend("one of the buttons " + listed + " to be shown and uncovered", seconds, [this, button_names] {
-    std::vector<Object*> open;
-    for (const std::string& name : button_names) {
-      Object* button = find(name);
-      if (button && clickable(*button)) open.push_back(button);
-    }
+    const std::vector<Object*> open = pressable(button_names);
     if (open.empty()) return false;
     click(*open[std::size_t(pick(int(open.size())))]);
     observe();

@@ -204,6 +204,8 @@ class Player {
   // Ends the step as failed, with what was seen.
   [[noreturn]] void fail(const std::string& what);
   bool clickable(const Object& button) const;
+  // Those of the buttons that are shown, can be pressed and are not covered.
+  std::vector<Object*> pressable(const std::vector<std::string>& button_names) const;
   // One frame of scrolling the list that holds `button` towards it; false when no list holds it.
   bool scroll_towards(const Object& button);
   // One frame of reading an open dialog: Next once its line is typed. False when no dialog is open.

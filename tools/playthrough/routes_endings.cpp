@@ -153,16 +153,20 @@ Route the_railway(Player& play) {
 
 namespace {
 
-Route ending_3(Player& play) {
+// From the menu's what-if of day 103 in a game that has reached the fifth ending: she leaves, the dark house, the
+// vanished site, up to the thug at the bathroom door.
+Route to_the_thug(Player& play) {
   const Intended next;
   Route start = what_if(play, 3, "5");
   while (start.advance()) co_await next;
-  Route leaving = she_leaves(play);
+  Route leaving = in_turn(play, {she_leaves, the_dark_house, the_vanished_site});
   while (leaving.advance()) co_await next;
-  Route night = the_dark_house(play);
-  while (night.advance()) co_await next;
-  Route site = the_vanished_site(play);
-  while (site.advance()) co_await next;
+}
+
+Route ending_3(Player& play) {
+  const Intended next;
+  Route way = to_the_thug(play);
+  while (way.advance()) co_await next;
   Route thug = face_the_thug(play, 0);
   while (thug.advance()) co_await next;
   Route end = sign_and_die(play);
@@ -172,14 +176,8 @@ Route ending_3(Player& play) {
 
 Route ending_4(Player& play) {
   const Intended next;
-  Route start = what_if(play, 3, "5");
-  while (start.advance()) co_await next;
-  Route leaving = she_leaves(play);
-  while (leaving.advance()) co_await next;
-  Route night = the_dark_house(play);
-  while (night.advance()) co_await next;
-  Route site = the_vanished_site(play);
-  while (site.advance()) co_await next;
+  Route way = to_the_thug(play);
+  while (way.advance()) co_await next;
   Route thug = face_the_thug(play, 1);
   while (thug.advance()) co_await next;
   Route run = the_chase(play);
