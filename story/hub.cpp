@@ -198,12 +198,16 @@ void sc_script_utama::stop_musiknya(int id) {
 }
 
 void sc_script_utama::langkah_musik() {
+  // The fades step the source's own volume, so that a piece started at 0 comes in from silence and a fade-out
+  // starts from wherever the source stands, whatever set it last.
   if (fde_in_musik) {
+    if (musiknya_yg_mau_difade) volume_musik = musiknya_yg_mau_difade->volume;
     volume_musik += kec_fade_in;
     if (musiknya_yg_mau_difade) musiknya_yg_mau_difade->volume = volume_musik;
     if (volume_musik > 0.75f) fde_in_musik = false;
   }
   if (fde_out_musik) {
+    if (musiknya_yg_mau_difade) volume_musik = musiknya_yg_mau_difade->volume;
     volume_musik -= kec_fade_out;
     // A volume below 0 is silence; the source plays on.
     if (musiknya_yg_mau_difade) musiknya_yg_mau_difade->volume = volume_musik;
