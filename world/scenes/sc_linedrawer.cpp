@@ -96,6 +96,8 @@ std::optional<Pixels> TransferLineTo3D::GetLineTexture() {
     log_line("There is no line to capture.");
     return std::nullopt;
   }
+  // The box holds the stroke alone. Grown from the origin it would also take in the empty space between the origin
+  // and the pad, and the stroke would come out as a speck in a corner of the picture.
   Bounds box{};
   const std::vector<Vec3>& points = lineToCapture->points;
   if (!points.empty()) box = {points.front(), points.front()};
