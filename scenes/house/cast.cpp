@@ -623,6 +623,8 @@ void add_cameras(GameScene& game) {
   const Vec3 dying_spot{-1.6f, 0, -2.0f};
   r.Camera_ngelihat_mas_zazi_sekarat =
       named("Camera_ngelihat_mas_zazi_sekarat", dying_spot + Vec3(2.2f, 1.9f, 1.2f), dying_spot + Vec3(0, 0.35f, 0));
+  // The blow of his pain shakes the shot on him.
+  r.Camera_ngelihat_mas_zazi_sekarat->add<sc_camera_bergetar>().sc_Script_Utama = &game.hub;
   r.lokasi_mas_zazi_sekarat = &marker(scene, "lokasi_mas_zazi_sekarat", dying_spot, 30);
   r.lokasi_hp_mas_zazi_sekarat = &marker(scene, "lokasi_hp_mas_zazi_sekarat", {-0.9f, 0.01f, -1.6f}, 30);
 }

@@ -7,6 +7,7 @@
 #include "story/sc_script_utama.h"
 #include "story/sc_skenario_game.h"
 #include "story/setting_player.h"
+#include "tests/fixture/game_fixture.h"
 #include "tests/world/rooms.h"
 #include "world/interaction/sc_camera.h"
 #include "world/interaction/sc_camera_bergetar.h"
@@ -160,6 +161,30 @@ TEST_F(CamerasAndBoxes, MovementModesSetEachRigsSpeedsLookControlsAndEye) {
     EXPECT_EQ(settings().Button_run->active(), run) << mode;
     EXPECT_NEAR(eye().position().y, eye_height, 0.02f) << mode;
   }
+}
+
+// Every shot the story shakes carries the shake: the blow of his pain on the dying night jitters the shot on him a
+// little for half a second, and leaves it where it stood.
+class DyingNight : public GameTest {};
+
+TEST_F(DyingNight, ThePainShakesTheShotOnHim) {
+  store().set_int(stored::language, language::english);
+  load("scene_game_utama_malam_sekarat");
+  Object& shot = *registry().Camera_ngelihat_mas_zazi_sekarat;
+  wait_for([&] { return shot.active(); }, 15, "the shot on him");
+  const Vec3 rest = shot.local_position();
+  script().id_dialog = 395;
+  script().dialog_ke = 3;
+  hub().munculkan_dialognya2();
+  float farthest = 0;
+  for (int frame = 0; frame < 20; ++frame) {
+    game.run_frames(1);
+    farthest = std::max(farthest, glm::distance(shot.local_position(), rest));
+  }
+  EXPECT_GT(farthest, 0);
+  EXPECT_LE(farthest, 0.02f);
+  game.run_for(0.5);
+  EXPECT_EQ(shot.local_position(), rest);
 }
 
 }  // namespace
