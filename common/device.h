@@ -28,7 +28,8 @@ class Device {
   Vec2 screen_size{1280, 720};
   NumberFormat numbers;
 
-  // A locked cursor is hidden and reaches no part of the interface.
+  // A locked cursor is hidden and reaches no part of the interface. On a desktop a visible, unlocked cursor is
+  // confined to the window.
   bool cursor_locked = false;
   bool cursor_visible = true;
   // A text field has the focus; a handheld shows its on-screen keyboard.

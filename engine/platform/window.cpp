@@ -115,6 +115,8 @@ void Window::exchange(Device& device, Input& input) {
   if (device.cursor_locked != bool(SDL_GetRelativeMouseMode()))
     SDL_SetRelativeMouseMode(SDL_bool(device.cursor_locked));
   SDL_ShowCursor(device.cursor_visible ? SDL_ENABLE : SDL_DISABLE);
+  const bool confined = !device.is_handheld() && device.cursor_visible && !device.cursor_locked;
+  if (confined != bool(SDL_GetWindowGrab(window_))) SDL_SetWindowGrab(window_, SDL_bool(confined));
   if (device.wants_text != bool(SDL_IsTextInputActive()))
     device.wants_text ? SDL_StartTextInput() : SDL_StopTextInput();
   for (const std::string& address : std::exchange(device.links_to_open, {})) {
