@@ -1,6 +1,7 @@
 // The pause menu: look sensitivity, field of view, language and, for Indonesian, the censor options.
 
 #include <array>
+#include <functional>
 
 #include "common/assets.h"
 #include "common/store.h"
@@ -43,10 +44,11 @@ constexpr Words language_words{"Bahasa", "Language", "Idioma", "Язык", "语�
 constexpr Words back{"Kembali", "Back", "Voltar", "Назад", "返回", "กลับ", "Quay lại"};
 constexpr Words main_menu{"Menu utama", "Main menu", "Menu principal", "Главное меню",
                           "主菜单",     "เมนูหลัก",    "Menu chính"};
+constexpr Words reset{"Reset", "Reset", "Repor", "Сброс", "重置", "รีเซ็ต", "Đặt lại"};
 
 // A slider with a hit area a finger can find: the thin track, its fill and the handle lie within it.
-Slider& slider(Object& parent, std::string name, Vec2 position) {
-  Image& area = image(parent, name, {.size = {360, 84}, .position = position}, Color(0));
+Slider& slider(Object& parent, std::string name, Vec2 position, float width) {
+  Image& area = image(parent, name, {.size = {width, 84}, .position = position}, Color(0));
   Slider& s = area.object().add<Slider>();
   image(area.object(), name + "_jalur", {.anchor_min = {0, 0.5f}, .anchor_max = {1, 0.5f}, .size = {0, 28}},
         rgb(0x000000, 0.55f), false);
@@ -84,11 +86,19 @@ void add_pause(GameScene& game) {
   words.captions.push_back({&title, paused});
 
   // Every row is tall enough for a finger: about 9 mm on a six-inch screen.
+  // Each slider has a button at the end of its row, in line with the language list, that puts it back to the
+  // game's default.
+  auto reset_button = [&](std::string name, float y, std::function<void()> on_click) {
+    words.captions.push_back(
+        {&button(panel, std::move(name), {.size = {100, 72}, .position = {280, y}}, std::move(on_click), 22), reset});
+  };
   caption("teks_sensitivitas", {-200, 230}, sensitivity);
-  settings.slider = &slider(panel, "slider", {150, 230});
+  settings.slider = &slider(panel, "slider", {55, 230}, 210);
+  reset_button("Button_reset_sensitivitas", 230, [&settings] { settings.fungsi_tombol_reset_sensitivity(); });
   caption("teks_fov", {-200, 140}, field_of_view);
-  settings.slider_fov = &slider(panel, "slider_fov", {130, 140});
-  settings.Text_fov_saat_ini = &text(panel, "Text_fov_saat_ini", {.size = {70, 40}, .position = {350, 140}}, 26);
+  settings.slider_fov = &slider(panel, "slider_fov", {55, 140}, 210);
+  settings.Text_fov_saat_ini = &text(panel, "Text_fov_saat_ini", {.size = {50, 40}, .position = {195, 140}}, 26);
+  reset_button("Button_reset_fov", 140, [&settings] { settings.fungsi_tombol_reset_fov(); });
 
   caption("teks_bahasa", {-200, 50}, language_words);
   Image& list = image(panel, "dropdown_bahasa", {.size = {360, 76}, .position = {150, 50}}, button_colour);

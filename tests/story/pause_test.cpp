@@ -67,6 +67,30 @@ TEST_F(Pause, ASliderLeftAtZeroStoresTheDefaultAndTheFieldOfViewShowsWhole) {
   EXPECT_FLOAT_EQ(store().get_float(stored::field_of_view), 42.5f);
 }
 
+TEST_F(Pause, TheResetButtonsPutEachSliderBackToItsDefault) {
+  for (const DeviceKind kind : {DeviceKind::desktop, DeviceKind::handheld}) {
+    start(kind);
+    press_pause();
+    settings().slider->set_value(0.8f);
+    settings().slider_fov->set_value(70);
+    const Object* reset_look = game.scene().find("Button_reset_sensitivitas");
+    const Object* reset_view = game.scene().find("Button_reset_fov");
+    ASSERT_TRUE(reset_look && reset_view);
+    game.click(*reset_look);
+    EXPECT_FLOAT_EQ(settings().slider->value(), 0.25f);
+    EXPECT_FLOAT_EQ(settings().slider_fov->value(), 70);
+    game.click(*reset_view);
+    EXPECT_FLOAT_EQ(settings().slider_fov->value(), 50);
+    EXPECT_EQ(settings().Text_fov_saat_ini->text(), "50");
+    settings().fungsi_tombol_back_pause_menu();
+    EXPECT_EQ(store().get_int(stored::look_sensitivity), 25);
+    EXPECT_FLOAT_EQ(store().get_float(stored::field_of_view), 50);
+    const Camera* lens = kind == DeviceKind::desktop ? settings().virtualCamera : settings().Main_Camera_HP;
+    ASSERT_NE(lens, nullptr);
+    EXPECT_FLOAT_EQ(lens->field_of_view, 50);
+  }
+}
+
 TEST_F(Pause, TheCensorOptionsAreOfferedOnlyInIndonesian) {
   struct Case {
     int language;
