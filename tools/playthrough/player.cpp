@@ -296,6 +296,8 @@ void Player::observe() {
     camera_seen_ = nullptr;
     panel_seen_.clear();
     line_seen_.clear();
+    // The new scene has not run its first frame yet, so what it would show is not what the player sees.
+    return;
   }
 
   const Camera* seen = camera_on_screen();
