@@ -266,7 +266,9 @@ sc_gerakan_istri& add_wife(GameScene& game) {
         .set_local_position({0.05f - 0.1f * float(i), 0.02f, 0.01f});
   }
   r.piring_isi_ayam_di_tangan_didir = &dish;
-  r.parentnya = {&hand};
+  // What the dropped knife falls free under, and what the story moves to the player's eye when he counts the
+  // savings: a place of its own, never a bone of hers, or her hand would be dragged off with it.
+  r.parentnya = {&marker(scene, "tempat_benda_dilepas", Vec3(0))};
   // What she brings to the table, held level before her in both hands (so on her chest's frame, not one hand's),
   // until she sets it down.
   Object& chest = p.root->find("chest") ? *p.root->find("chest") : hand;

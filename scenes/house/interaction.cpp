@@ -51,9 +51,9 @@ void wire_rays(GameScene& game) {
   Scene& scene = game.scene;
   sc_skenario_game& r = game.registry;
   Object& dipper = place(scene, "house/dipper", "gayung_1", {3.95f, 0.54f, 6.65f}, 30);
-  Object& held_dipper = place(scene, "house/dipper", "gayung_2", Vec3(0), 0, r.bagian_tangan);
-  held_dipper.set_local_position({0.26f, -0.3f, 0.62f});
-  held_dipper.hide();
+  // The same dipper once the toilet is flushed: put down on the floor beside the emptied bucket, not carried off.
+  Object& dipper_put_down = place(scene, "house/dipper", "gayung_2", {3.45f, 0, 6.25f}, 200);
+  dipper_put_down.hide();
   // The pee stream, aimed down in front of the player; it stops at whatever usable thing it reaches.
   Object& stream = scene.add("air_kencing", game.settings.Camera_PC);
   stream.set_local_position({0, -0.9f, 0.25f});
@@ -70,7 +70,7 @@ void wire_rays(GameScene& game) {
     ray->maxDistance = 0;
     ray->ember = r.ember;
     ray->gayung_1 = &dipper;
-    ray->gayung_2 = &held_dipper;
+    ray->gayung_2 = &dipper_put_down;
     ray->air_kencing = &stream;
     ray->plafon_rumah = ceilings;
     ray->sc_Gerakan_Istri = r.sc_Gerakan_Istri;

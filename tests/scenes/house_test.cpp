@@ -277,6 +277,8 @@ TEST(HouseScenes, HoldEveryListAsFarAsTheStoryIndexesIt) {
       EXPECT_NE(wife.targetnya[i]->name, kept) << "wife's waypoint " << i;
     }
   }
+  // The story moves the first parent to the player's eye: were it in a person's skeleton, her limb would go with it.
+  for (const Object* o = r.parentnya[0]; o; o = o->parent()) EXPECT_EQ(o->get<Animator>(), nullptr) << o->name;
 }
 
 }  // namespace
