@@ -29,6 +29,17 @@ Image& framed(Object& parent, std::string name, const Place& place) {
   return face;
 }
 
+// The backdrop of a caption that has no words stays away, as the quoted captions have none in Indonesian, where the
+// picture itself carries them.
+class BackdropWithWords : public Component {
+ public:
+  Label* caption = nullptr;
+  Object* backdrop = nullptr;
+
+ protected:
+  void before_draw() override { backdrop->set_active(!caption->text().empty()); }
+};
+
 }  // namespace
 
 void add_dialog_panel(GameScene& game) {
@@ -305,9 +316,12 @@ void add_view_overlays(GameScene& game) {
   Object& caption = box(
       layer, "Panel_text_tengah_bawah",
       {.anchor_min = {0.5f, 0}, .anchor_max = {0.5f, 0}, .size = {1000, 64}, .position = {0, 230}, .pivot = {0.5f, 0}});
-  image(caption, "bg", {.anchor_min = {0, 0}, .anchor_max = {1, 1}}, panel_colour, false);
+  Image& backdrop = image(caption, "bg", {.anchor_min = {0, 0}, .anchor_max = {1, 1}}, panel_colour, false);
   registry.Text_tengah_bawah =
       &text(caption, "Text_tengah_bawah", {.anchor_min = {0, 0}, .anchor_max = {1, 1}, .size = {-32, 0}}, 28);
+  auto& words_only = caption.add<BackdropWithWords>();
+  words_only.caption = registry.Text_tengah_bawah;
+  words_only.backdrop = &backdrop.object();
   registry.Panel_text_tengah_bawah = &caption;
   caption.hide();
 

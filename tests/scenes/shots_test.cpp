@@ -249,4 +249,22 @@ TEST(DialogPanel, KeepsTheLineClearOfTheNextButton) {
   }
 }
 
+// A caption without words, as the quoted ones are in Indonesian, leaves the view as it was; with words it shows them.
+TEST(CaptionUnderTheView, ShowsNothingAtAllWithoutWords) {
+  HeadlessGame game(DeviceKind::desktop);
+  game.load("scene_game_utama");
+  game.run_frames(2);
+  auto& registry = *game.scene().first<sc_skenario_game>();
+  // With no frame between the pictures nothing but the caption changes.
+  game.scene().first<setting_player>()->panel_hitam_animasi->hide();
+  auto drawn = [&] { return game.draw().bytes; };
+  registry.Panel_text_tengah_bawah->hide();
+  const auto without = drawn();
+  registry.Text_tengah_bawah->set_text("");
+  registry.Panel_text_tengah_bawah->show();
+  EXPECT_TRUE(drawn() == without);
+  registry.Text_tengah_bawah->set_text("\"Forgive Me\"");
+  EXPECT_FALSE(drawn() == without);
+}
+
 }  // namespace
