@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "common/scene.h"
 
@@ -8,6 +9,7 @@ class sc_isi_dialog;
 class sc_isi_dialog_terjemahan_lain;
 class sc_script_utama;
 class sc_skenario_game;
+class sc_animasi_glitch_sendiri;
 class setting_player;
 
 // The interface of a game scene from bottom to top.
@@ -51,7 +53,9 @@ GameScene build_story(Scene& scene);
 // Gives the hub the scene's own sound bank, and the audio channels their own clips. build_story calls it.
 void add_sound_bank(GameScene& game);
 
-// The two glitch overlays.
+// A glitch overlay filling `parent`, hidden until the story plays it: the torn pictures over a dark red tint.
+sc_animasi_glitch_sendiri& add_glitch_overlay(Object& parent, std::string name);
+// The two glitch overlays of a game scene.
 void add_glitch_overlays(GameScene& game);
 
 // Both player rigs standing at `start`, with their cameras, view rays, prompt and touch controls.

@@ -1,6 +1,7 @@
-// The two glitch overlays of a game scene, under everything else of the interface: the hub's, which the story tints
-// and levels, and the registry's short one, which flashes for a second. With them the jitters of the dialog line and
-// of the task banner, which the story switches on where the house turns against the player.
+// The glitch overlay, which the main menu has too, and the two of a game scene, under everything else of the interface:
+// the hub's, which the story tints and levels, and the registry's short one, which flashes for a second. With them the
+// jitters of the dialog line and of the task banner, which the story switches on where the house turns against the
+// player.
 
 #include <string>
 
@@ -25,9 +26,11 @@ Object& screen_filling(Object& parent, std::string name) {
   return object;
 }
 
-sc_animasi_glitch_sendiri& overlay(GameScene& game, std::string name) {
-  Assets& assets = game.scene.assets();
-  Object& object = screen_filling(game.layer(UiLayer::glitch), std::move(name));
+}  // namespace
+
+sc_animasi_glitch_sendiri& add_glitch_overlay(Object& parent, std::string name) {
+  Assets& assets = parent.scene().assets();
+  Object& object = screen_filling(parent, std::move(name));
   auto& picture = object.add<Image>();
   picture.color = {1, 1, 1, 0};
   // The tint darkens and reddens what shows through.
@@ -43,11 +46,9 @@ sc_animasi_glitch_sendiri& overlay(GameScene& game, std::string name) {
   return glitch;
 }
 
-}  // namespace
-
 void add_glitch_overlays(GameScene& game) {
-  sc_animasi_glitch_sendiri& main = overlay(game, "gambar_efek_glitch");
-  sc_animasi_glitch_sendiri& short_one = overlay(game, "gambar_efek_glitch_singkat");
+  sc_animasi_glitch_sendiri& main = add_glitch_overlay(game.layer(UiLayer::glitch), "gambar_efek_glitch");
+  sc_animasi_glitch_sendiri& short_one = add_glitch_overlay(game.layer(UiLayer::glitch), "gambar_efek_glitch_singkat");
   game.hub.sc_Animasi_Glitch_Sendiri = &main;
   game.registry.gambar_efek_glitch = &main.object();
   game.registry.gambar_efek_glitch_singkat = &short_one.object();

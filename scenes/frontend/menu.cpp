@@ -16,6 +16,7 @@
 #include "frontend/sc_main_menu.h"
 #include "scenes/frontend/frontend.h"
 #include "scenes/frontend/menu_words.h"
+#include "scenes/game_scene.h"
 #include "scenes/story/kit.h"
 #include "world/effects/sc_animasi_glitch_sendiri.h"
 #include "world/effects/sc_ganti_material.h"
@@ -24,7 +25,6 @@ using namespace story_ui;
 
 namespace {
 
-constexpr int glitch_pictures = 5;
 constexpr Color black{0, 0, 0, 1};
 constexpr Color warning_red = rgb(0xff5a4f);
 // Over the 3D picture, so that the scene stays dark around the buttons.
@@ -114,23 +114,6 @@ void add_scenery(Scene& scene, sc_main_menu& menu) {
   light.range = 4;
   light.angle = 40;
   menu.foto_rusak = &photo;
-}
-
-sc_animasi_glitch_sendiri& add_glitch(Object& canvas) {
-  Assets& assets = canvas.scene().assets();
-  Object& object = screen_filling(canvas, "gambar_efek_glitch");
-  Image& picture = object.add<Image>();
-  picture.color = {1, 1, 1, 0};
-  Object& tint = screen_filling(object, "tint");
-  tint.add<Image>().color = {0.45f, 0, 0, 0.35f};
-  auto& glitch = object.add<sc_animasi_glitch_sendiri>();
-  glitch.gambar_efek_glitch = &picture;
-  for (int i = 1; i <= glitch_pictures; ++i)
-    glitch.glithnya.push_back(assets.picture("glitch/tear_" + std::to_string(i)));
-  glitch.audio_ss_singkat = &object.add<AudioSource>();
-  glitch.suara_glitch = assets.clip("ui/glitch");
-  object.set_local_scale(0);
-  return glitch;
 }
 
 // A dark framed panel in the middle of the screen, over a shade that keeps the pointer from what lies below.
@@ -513,7 +496,7 @@ void build_menu(Scene& scene) {
 
   Object& canvas = scene.add("Canvas");
   canvas.add<Canvas>();
-  menu.sc_Animasi_Glitch_Sendiri = &add_glitch(canvas);
+  menu.sc_Animasi_Glitch_Sendiri = &add_glitch_overlay(canvas, "gambar_efek_glitch");
   MenuWords& words = canvas.add<MenuWords>();
   add_main_panel(canvas, menu, words);
   add_test_tool(canvas, menu);

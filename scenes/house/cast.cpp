@@ -34,6 +34,41 @@
 #include "world/interaction/sc_deteksi.h"
 #include "world/player/first_person_controller.h"
 
+namespace house {
+
+namespace {
+
+// The stand-in's model is life size and 1.65 m tall.
+constexpr float stand_in_height = 1.65f;
+
+}  // namespace
+
+Person add_person(GameScene& game, std::string name, std::string_view figure, Vec3 at, float yaw, float walk_speed,
+                  float height) {
+  Scene& scene = game.scene;
+  Object& root = marker(scene, std::move(name), at, yaw);
+  const std::string model = "people/" + std::string(figure);
+  const bool drawn = scene.assets().has("models/" + model + ".model");
+  Object& figure_object = place(scene, drawn ? model : "house/stand_in", "badan", at, yaw, &root);
+  if (!drawn) figure_object.set_local_scale(height / stand_in_height);
+  auto& capsule = root.add<Collider>();
+  capsule.shape = Collider::Shape::capsule;
+  capsule.radius = 0.3f;
+  capsule.height = height;
+  capsule.center = {0, height / 2, 0};
+  Person p{&root, figure_object.get_below<Animator>(), &root.add<HeadAim>(), nullptr};
+  p.aim->sources.resize(8);
+  if (game.settings.Camera_HP) p.aim->sources[0].target = game.settings.Camera_HP;
+  if (walk_speed > 0) {
+    root.add<Body>();
+    p.agent = &root.add<NavigationAgent>();
+    p.agent->speed = walk_speed;
+  }
+  return p;
+}
+
+}  // namespace house
+
 namespace {
 
 using namespace house;
@@ -45,43 +80,18 @@ constexpr Vec3 visitor_spot{5.4f, 0, -1.9f};
 constexpr Vec3 zovuz_door{-2.6f, 0, -4.1f};
 constexpr Vec3 bedroom_door{2.6f, 0, -4.1f};
 
-struct Person {
-  Object* root;
-  Animator* animator;
-  HeadAim* aim;
-  NavigationAgent* agent;
-};
-
 // Metres a second of the house's walkers, each near the pace of its own walking clip, so that the clip plays at about
 // its own cadence as its feet keep to the floor (the landlord is old and slow).
 constexpr float walking = 1.6f;
 constexpr float walking_slowly = 1.0f;
 constexpr float running = 4.2f;
 
-// A person standing at `at`: the figure of assets/models/people/<figure> when it is there, the stand-in otherwise.
-// One that walks (at `walk_speed` metres a second; 0 for one who never does) has a body and a navigation agent.
+// One of the house's people. A walker (at `walk_speed` metres a second; 0 for one who never does) has a body and a
+// navigation agent. The house's people can also look at the desktop player's eyes.
 Person person(GameScene& game, std::string name, std::string_view figure, Vec3 at, float yaw, float walk_speed,
-              float height = 2.2f) {
-  Scene& scene = game.scene;
-  Object& root = marker(scene, std::move(name), at, yaw);
-  const std::string model = std::string("people/") + std::string(figure);
-  const bool drawn = scene.assets().has("models/" + model + ".model");
-  Object& figure_object = place(scene, drawn ? model : "house/stand_in", "badan", at, yaw, &root);
-  if (!drawn) figure_object.set_local_scale(scale * height / 2.31f);
-  auto& capsule = root.add<Collider>();
-  capsule.shape = Collider::Shape::capsule;
-  capsule.radius = 0.3f;
-  capsule.height = height;
-  capsule.center = {0, height / 2, 0};
-  Person p{&root, figure_object.get_below<Animator>(), &root.add<HeadAim>(), nullptr};
-  p.aim->sources.resize(8);
-  p.aim->sources[0].target = game.settings.Camera_HP;
+              float height) {
+  Person p = add_person(game, std::move(name), figure, at, yaw, walk_speed, height);
   p.aim->sources[7].target = game.settings.personController->arah_lihat_ke_player_PC;
-  if (walk_speed > 0) {
-    root.add<Body>();
-    p.agent = &root.add<NavigationAgent>();
-    p.agent->speed = walk_speed;
-  }
   return p;
 }
 

@@ -8,9 +8,13 @@
 
 #include "common/object.h"
 
+class Animator;
+class HeadAim;
 class MeshRenderer;
+class NavigationAgent;
 class ParticleSystem;
 class Scene;
+struct GameScene;
 
 namespace house {
 
@@ -54,6 +58,21 @@ Object& place(Scene& scene, std::string_view model, std::string name, Vec3 at, f
 // `collider_size` standing on `at`.
 Object& model_prop(Scene& scene, std::string name, std::string_view model, Vec3 at, float yaw, Vec3 collider_size,
                    std::string_view tag = "Untagged", Solid solid = Solid::loose);
+
+// A person: an unscaled root that carries the capsule, the head-look rig and, for a walker, the body and the walker,
+// with the drawn figure as its child at the house's scale.
+struct Person {
+  Object* root = nullptr;
+  Animator* animator = nullptr;
+  HeadAim* aim = nullptr;
+  NavigationAgent* agent = nullptr;
+};
+
+// A person standing at `at`, `height` metres tall: the figure of assets/models/people/<figure> when it is there, the
+// stand-in otherwise. Its head can look at the handheld camera (the head-look source 0). One with a `walk_speed` in
+// metres a second has a body and a navigation agent; 0 is for one who never walks.
+Person add_person(GameScene& game, std::string name, std::string_view figure, Vec3 at, float yaw, float walk_speed,
+                  float height);
 
 // Visits every renderer on and under the object.
 void for_each_renderer(Object& object, const std::function<void(MeshRenderer&)>& visit);

@@ -26,20 +26,6 @@ using namespace outside;
 constexpr Vec3 stall{0, 0, 0};
 constexpr Vec3 counter_top{0, 1.3f, -0.55f};
 
-struct Posed {
-  Person person;
-  Animator* animator;
-};
-
-Posed posed(GameScene& game, const std::string& name, std::string_view figure, Vec3 at, float yaw, bool walks,
-            float height, std::string_view animation) {
-  Person p = person(game, name, figure, at, yaw, walks, height);
-  Object& figure_object = p.root->child("badan");
-  Object& holder = p.root->add_child("pose");
-  figure_object.set_parent(&holder);
-  return {p, &holder.add<Animator>(animation)};
-}
-
 void add_day(GameScene& game) {
   Scene& scene = game.scene;
   Atmosphere& atmosphere = scene.system<Atmosphere>();

@@ -7,11 +7,10 @@
 
 #include "common/object.h"
 #include "scenes/game_scene.h"
+#include "scenes/house/set.h"
 
 class Animator;
 class Camera;
-class HeadAim;
-class NavigationAgent;
 
 // The night lane where the thug chases the husband.
 void build_chase(Scene& scene);
@@ -24,17 +23,21 @@ void build_epilogue(Scene& scene);
 
 namespace outside {
 
-struct Person {
-  Object* root = nullptr;
-  Animator* animator = nullptr;
-  HeadAim* aim = nullptr;
-  NavigationAgent* agent = nullptr;
-};
+using house::Person;
 
 // A person standing at `at`: the figure of assets/models/people/<figure> when it is there, the stand-in otherwise;
 // with a capsule on the root, and a walker when `walks`.
 Person person(GameScene& game, std::string name, std::string_view figure, Vec3 at, float yaw, bool walks,
               float height = 2.3f);
+
+// A person whose figure stands under a pose holder ("pose", a child of the root) that plays `animation`, so that the
+// story's poses move the figure and leave the root, its capsule and its walker where they are.
+struct Posed {
+  Person person;
+  Animator* animator = nullptr;
+};
+Posed posed(GameScene& game, std::string name, std::string_view figure, Vec3 at, float yaw, bool walks, float height,
+            std::string_view animation);
 
 // A plain box of `size` standing on `at`, in `material`, solid furniture unless said otherwise.
 Object& slab(Scene& scene, std::string name, Vec3 at, Vec3 size, std::string_view material, bool solid = true,

@@ -48,6 +48,8 @@ constexpr float door_height = 2.9f;
 constexpr Vec3 pad_spot{0, 40, 0};
 constexpr Vec3 corridor_start{0, 0, 60};
 constexpr Vec3 theatre{0, 0, 120};
+// The men of these rooms, in metres at the world's scale.
+constexpr float man_height = 2.4f;
 
 // The thug's corridor walk, "aksi" 7 of his pose holder.
 constexpr int corridor_walk = 7;
@@ -140,22 +142,6 @@ void ceiling_light(Scene& scene, Object& parent, const std::string& name, Vec3 a
   light.range = range;
 }
 
-// A man under a pose holder that the story's animator moves, standing on `at`.
-struct Posed {
-  Object* root;
-  Animator* animator;
-  Person person;
-};
-
-Posed posed_person(GameScene& game, const std::string& name, std::string_view figure, Vec3 at, float yaw, bool walks,
-                   std::string_view animation) {
-  Person p = person(game, name, figure, at, yaw, walks, 2.4f);
-  Object& figure_object = p.root->child("badan");
-  Object& holder = p.root->add_child("pose");
-  figure_object.set_parent(&holder);
-  return {p.root, &holder.add<Animator>(animation), p};
-}
-
 struct Built {
   sc_tanda_tangan* signing = nullptr;
   sc_linedrawer* drawer = nullptr;
@@ -205,17 +191,18 @@ void add_back_room(GameScene& game, sc_tanda_tangan& s) {
 void add_thug(GameScene& game, sc_tanda_tangan& s) {
   Scene& scene = game.scene;
   sc_skenario_game& r = game.registry;
-  Posed t = posed_person(game, "preman", "preman", {5, 0, -0.5f}, -90, true, "outside/walker");
+  Posed t = posed(game, "preman", "preman", {5, 0, -0.5f}, -90, true, man_height, "outside/walker");
   t.person.agent->speed = 1.8f;
   t.person.agent->stopping_distance = 0.1f;
-  s.go_preman = t.root;
+  s.go_preman = t.person.root;
   s.agent = t.person.agent;
   s.anim_cc_preman = t.animator;
-  r.go_preman = t.root;
+  r.go_preman = t.person.root;
   s.target = &house::marker(scene, "lokasi_preman_di_meja", {1.2f, 0, 1.1f}, -135);
   s.target_2 = &house::marker(scene, "lokasi_preman_di_luar", {7.5f, 0, -0.5f}, 90);
   // The gown he carries in, in his hands.
-  Object& carried = slab(scene, "baju_operasi_dibawa", Vec3(0), {0.5f, 0.1f, 0.35f}, "fabric_green", false, t.root);
+  Object& carried =
+      slab(scene, "baju_operasi_dibawa", Vec3(0), {0.5f, 0.1f, 0.35f}, "fabric_green", false, t.person.root);
   carried.set_local_position({0, 1.35f, 0.45f});
   r.hp_android_di_meja = &carried;
 }
@@ -317,27 +304,28 @@ void add_hospital(GameScene& game, sc_tanda_tangan& s) {
   s.lokasi_dokter_jalan_bawa_box = &house::marker(scene, "lokasi_dokter_bawa_box", theatre + Vec3(1.5f, 0, 1.6f), 0);
 
   // The husband on the table, under a sheet from the chin down: no more of him is ever seen.
-  Posed body = posed_person(game, "mas_zazi_operasi", "zazi", theatre, 0, false, "outside/lying");
-  body.root->get<Collider>()->set_enabled(false);
+  Posed body = posed(game, "mas_zazi_operasi", "zazi", theatre, 0, false, man_height, "outside/lying");
+  body.person.root->get<Collider>()->set_enabled(false);
   // Laid out straight, his arms folded on his chest: his own seated pose would raise his knees under the sheet.
   if (body.person.animator) body.person.animator->set_aksi(193);
-  slab(scene, "kain_penutup", Vec3(0), {0.95f, 0.45f, 2.3f}, "fabric_green", false, body.root)
+  slab(scene, "kain_penutup", Vec3(0), {0.95f, 0.45f, 2.3f}, "fabric_green", false, body.person.root)
       .set_local_position({0, 0.05f, -0.1f});
-  auto& gown_look = body.root->add<sc_ganti_material>();
-  if (Object* figure = body.root->find("badan")) gown_look.skinned_render = figure->get_below<MeshRenderer>();
+  auto& gown_look = body.person.root->add<sc_ganti_material>();
+  if (Object* figure = body.person.root->find("badan")) gown_look.skinned_render = figure->get_below<MeshRenderer>();
   gown_look.matnya = {find_material(assets, "fabric_grey"), find_material(assets, "fabric_green")};
   // It shows with the room.
-  body.root->set_parent(&room);
-  r.piring_ada_pisang_goreng_di_tangan_2 = body.root;
+  body.person.root->set_parent(&room);
+  r.piring_ada_pisang_goreng_di_tangan_2 = body.person.root;
   s.anim_cc_mas_zazi_operasi = body.animator;
 
   // The doctor in his green, who carries the box to the cold box.
-  Posed doctor = posed_person(game, "dokter", "dokter", theatre + Vec3(-2.5f, 0, 2.5f), 135, false, "outside/doctor");
-  doctor.root->get<Collider>()->set_enabled(false);
+  Posed doctor =
+      posed(game, "dokter", "dokter", theatre + Vec3(-2.5f, 0, 2.5f), 135, false, man_height, "outside/doctor");
+  doctor.person.root->get<Collider>()->set_enabled(false);
   s.anim_cc_dokter = doctor.animator;
-  r.piring_tahu_di_tangan = doctor.root;
+  r.piring_tahu_di_tangan = doctor.person.root;
   Object& carried_box =
-      slab(scene, "box_dibawa_dokter", Vec3(0), {0.45f, 0.35f, 0.35f}, "white_plastic", false, doctor.root);
+      slab(scene, "box_dibawa_dokter", Vec3(0), {0.45f, 0.35f, 0.35f}, "white_plastic", false, doctor.person.root);
   carried_box.set_local_position({0, 1.2f, 0.45f});
   carried_box.hide();
   r.pemilik_kontrakan = &carried_box;
@@ -354,7 +342,7 @@ void add_hospital(GameScene& game, sc_tanda_tangan& s) {
       slab(scene, "box_di_kulkas", fridge + Vec3(-0.1f, 1.1f, 0), {0.4f, 0.3f, 0.3f}, "white_plastic", false, &room);
   stored_box.hide();
   r.pintu_kamar_mandi = &stored_box;
-  auto& walk = doctor.root->add<sc_benda_bergerak_ke_target>();
+  auto& walk = doctor.person.root->add<sc_benda_bergerak_ke_target>();
   walk.target = &house::marker(scene, "depan_kulkas", fridge + Vec3(-1.6f, 0, 0));
   walk.speed = 0.9f;
   walk.anim_cc_dokter = doctor.animator;

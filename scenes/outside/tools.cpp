@@ -14,28 +14,25 @@
 
 namespace outside {
 
+namespace {
+
+// Metres a second of the outside scenes' walkers.
+constexpr float walking = 3;
+
+}  // namespace
+
 Person person(GameScene& game, std::string name, std::string_view figure, Vec3 at, float yaw, bool walks,
               float height) {
-  Scene& scene = game.scene;
-  Object& root = house::marker(scene, std::move(name), at, yaw);
-  const std::string model = "people/" + std::string(figure);
-  const bool drawn = scene.assets().has("models/" + model + ".model");
-  Object& figure_object = house::place(scene, drawn ? model : "house/stand_in", "badan", at, yaw, &root);
-  if (!drawn) figure_object.set_local_scale(house::scale * height / 2.31f);
-  auto& capsule = root.add<Collider>();
-  capsule.shape = Collider::Shape::capsule;
-  capsule.radius = 0.3f;
-  capsule.height = height;
-  capsule.center = {0, height / 2, 0};
-  Person p{&root, figure_object.get_below<Animator>(), &root.add<HeadAim>(), nullptr};
-  p.aim->sources.resize(8);
-  if (game.settings.Camera_HP) p.aim->sources[0].target = game.settings.Camera_HP;
-  if (walks) {
-    root.add<Body>();
-    p.agent = &root.add<NavigationAgent>();
-    p.agent->speed = 3;
-  }
-  return p;
+  return house::add_person(game, std::move(name), figure, at, yaw, walks ? walking : 0, height);
+}
+
+Posed posed(GameScene& game, std::string name, std::string_view figure, Vec3 at, float yaw, bool walks, float height,
+            std::string_view animation) {
+  Person p = person(game, std::move(name), figure, at, yaw, walks, height);
+  Object& figure_object = p.root->child("badan");
+  Object& holder = p.root->add_child("pose");
+  figure_object.set_parent(&holder);
+  return {p, &holder.add<Animator>(animation)};
 }
 
 Object& slab(Scene& scene, std::string name, Vec3 at, Vec3 size, std::string_view material, bool solid,
