@@ -16,6 +16,8 @@ constexpr float default_field_of_view = 50;
 constexpr float fewest_degrees = 40, most_degrees = 75;
 // Far beyond any sum the story reaches, and far enough from the ends of an int that adding two never overflows.
 constexpr int most_rupiah = 1'000'000'000;
+// Far beyond the captures of any chase; the chase counts on from the stored number.
+constexpr int most_captures = 1'000;
 
 // A stored number the game can use, and what it falls back to when the file holds another.
 struct Bounded {
@@ -37,6 +39,7 @@ const Bounded bounded[] = {
     {stored::second_loan, 0, 0, most_rupiah},
     {stored::electricity_credit, 0, 0, most_rupiah},
     {stored::look_sensitivity, default_look_sensitivity, 0, 100},
+    {stored::captures, 0, 0, most_captures},
 };
 
 // A save written by hand or by another version may hold what the game cannot use: each such value gets its fallback.

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <array>
 #include <climits>
 #include <cmath>
 #include <filesystem>
@@ -53,6 +54,15 @@ std::vector<SaveCase> saves() {
       played_with("int", stored::continue_mode, highest),
       played_with("int", stored::look_sensitivity, lowest),
       played_with("int", stored::electricity_credit, lowest),
+      played_with("int", stored::gift_to_daughter, highest),
+      played_with("int", stored::failed_rescue, highest),
+      played_with("int", stored::manner_of_death, "-3"),
+      played_with("int", stored::manner_of_death, highest),
+      played_with("int", stored::captures, highest),
+      played_with("int", stored::censor_brutal_shots, "7"),
+      played_with("int", stored::gave_up_tap_test, lowest),
+      played_with("text", stored::needs_cursor, "yes"),
+      played_with("int", stored::site_username, "5"),
       played_with("float", stored::field_of_view, "nan"),
       played_with("float", stored::field_of_view, "inf"),
       played_with("float", stored::field_of_view, "-1e30"),
@@ -69,9 +79,14 @@ std::vector<SaveCase> saves() {
   return cases;
 }
 
-// Starts the game as a player does, with `save` as its file on the disk, and goes from the splash to the menu and on
-// into the house.
-void play_with(const SaveCase& save) {
+// The scenes that a game goes on to from the menu, each of which reads stored values of its own.
+constexpr std::array game_scenes{scene_name::house,   scene_name::night,      scene_name::dying_night,
+                                 scene_name::chase,   scene_name::run_ending, scene_name::signature,
+                                 scene_name::epilogue};
+
+// Starts the game as a player does, with `save` as its file on the disk, goes from the splash to the menu and on into
+// `scene`.
+void play_with(const SaveCase& save, std::string_view scene) {
   const fs::path path = fs::temp_directory_path() / ("any-save-" + std::to_string(getpid()) + ".txt");
   std::ofstream(path, std::ios::binary) << save.text;
   HeadlessGame game;
@@ -85,27 +100,37 @@ void play_with(const SaveCase& save) {
   game.run_frames(30);
   (void)game.draw();
 
-  game.load(scene_name::house);
-  game.run_frames(300);
+  // Long enough for the chase's thug to catch a husband who stands still.
+  game.load(scene);
+  game.run_for(20);
   (void)game.draw();
-  EXPECT_EQ(game.scene().name(), scene_name::house);
-  const sc_raycast* eye = game.scene().first<sc_raycast>();
-  ASSERT_NE(eye, nullptr);
-  const Vec3 at = eye->object().position();
-  EXPECT_TRUE(std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(at.z));
+  EXPECT_EQ(game.scene().name(), scene);
+  game.scene().each<sc_raycast>([](const sc_raycast& eye) {
+    const Vec3 at = eye.object().position();
+    EXPECT_TRUE(std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(at.z));
+  });
   // What the game reads back from the store is of a kind it can use.
   const int language = game.store.get_int(stored::language);
   EXPECT_TRUE(language >= 0 && language < language::count) << "the language read back is " << language;
-  const float degrees = game.store.get_float(stored::field_of_view);
-  EXPECT_TRUE(degrees >= 40 && degrees <= 75) << "the field of view read back is " << degrees;
+  // Only the scenes with the player's own rig keep a field of view.
+  if (game.store.entries().contains(stored::field_of_view)) {
+    const float degrees = game.store.get_float(stored::field_of_view);
+    EXPECT_TRUE(degrees >= 40 && degrees <= 75) << "the field of view read back is " << degrees;
+  }
   EXPECT_LT(std::abs(std::int64_t(game.store.get_int(stored::savings))), std::int64_t(INT_MAX) / 2);
+  EXPECT_GE(game.store.get_int(stored::captures), 0) << "a count of captures";
 }
 
 }  // namespace
 
-TEST(AnySave, StartsReachesTheMenuAndPlaysTheHouse) {
+class AnySave : public testing::TestWithParam<std::string_view> {};
+
+TEST_P(AnySave, StartsReachesTheMenuAndPlaysTheScene) {
   for (const SaveCase& save : saves()) {
     SCOPED_TRACE(save.what);
-    play_with(save);
+    play_with(save, GetParam());
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(GameScenes, AnySave, testing::ValuesIn(game_scenes),
+                         [](const testing::TestParamInfo<std::string_view>& info) { return std::string(info.param); });
