@@ -165,7 +165,7 @@ Routine she_leaves(Cut c) {
   co_await wait(1);
   c.black_panel(black_panel::reveal);
   co_await wait(1);
-  c.movement(movement::laid_down);
+  c.movement(movement::didir_walks);
   c.reach(2.5f);
   Stage::tag(r.pintu_kanan_lemari, tag::door);
   Stage::tag(r.pintu_kiri_lemari, tag::door);
@@ -190,7 +190,7 @@ Routine the_wardrobe_emptied(Cut c) {
   co_await wait(1);
   c.black_panel(black_panel::reveal);
   co_await wait(1);
-  c.movement(movement::laid_down);
+  c.movement(movement::didir_walks);
 }
 
 // Zazi sits down on his chair.

@@ -290,7 +290,7 @@ void the_disguise(const After& a) {
   Stage::tag(a.registry.topi_2, tag::usable);
   a.ray().jml_ala_menyamar = 0;
   a.banner(61);
-  a.movement(movement::laid_down);
+  a.movement(movement::didir_walks);
 }
 
 void the_lights(const After& a) {

@@ -498,7 +498,7 @@ void didir_alone(const Set& s) {
   s.black_panel(black_panel::reveal);
   s.placement(5);
   s.yaw(1);
-  s.movement(movement::laid_down);
+  s.movement(movement::didir_walks);
   s.reach(no_reach);
   s.table_cleared(r.hp_android_di_meja);
   s.body_laid_out();
@@ -556,7 +556,7 @@ void rescue_retry(const Set& s) {
   if (AudioSource* timer = s.channel(17)) timer->play();
   s.black_panel(black_panel::reveal);
   s.placement(5);
-  s.movement(movement::laid_down);
+  s.movement(movement::didir_walks);
   s.reach(close_reach);
   Set::hide(r.hp_android_di_meja);
   s.table_cleared(r.hp_android_di_tangan);

@@ -47,9 +47,12 @@ namespace movement {
 inline constexpr int frozen = 0;
 inline constexpr int look_only = 1;
 inline constexpr int walk = 2;
+// Known to neither rig, so it only becomes the mode that closing the pause menu gives again; the rescue retry asks
+// for it after freeing Didir, and it keeps her free.
 inline constexpr int rescue = 3;
 inline constexpr int free_raised = 99;
-inline constexpr int laid_down = 991;
+// Free at Didir's height, the eye raised less than his.
+inline constexpr int didir_walks = 991;
 inline constexpr int night = 992;
 inline constexpr int thug_night = 993;
 inline constexpr int signature = 994;

@@ -376,7 +376,7 @@ void rescue_view(const Cut& c) {
 }
 
 void rescue_start(const Cut& c) {
-  c.movement(movement::laid_down);
+  c.movement(movement::didir_walks);
   c.reach(1.5f);
   if (AudioSource* timer = c.channel(17)) timer->play();
   c.hub.Text_selamatkan_zovuz->set_text(c.label(label_id::save_zovuz));
