@@ -54,8 +54,9 @@ void wire_rays(GameScene& game) {
   // The same dipper once the toilet is flushed: put down on the floor beside the emptied bucket, not carried off.
   Object& dipper_put_down = place(scene, "house/dipper", "gayung_2", {3.45f, 0, 6.25f}, 200);
   dipper_put_down.hide();
-  // The pee stream, aimed down in front of the player; it stops at whatever usable thing it reaches.
-  Object& stream = scene.add("air_kencing", game.settings.Camera_PC);
+  // The pee stream, aimed down in front of the player; it stops at whatever usable thing it reaches. It hangs from
+  // the hand, which goes with the live rig's camera, so that it flows where he stands on either device.
+  Object& stream = scene.add("air_kencing", r.bagian_tangan);
   stream.set_local_position({0, -0.9f, 0.25f});
   stream.set_local_rotation(from_euler({60, 0, 0}));
   add_drops(stream, {80, 1.6f, 6, 0.018f, 0.8f, {0.95f, 0.88f, 0.45f, 0.85f}, {0.95f, 0.9f, 0.55f, 0}});

@@ -163,3 +163,39 @@ TEST_F(InteractionTable, TheSixthClothesCheckedHoldWhatIsSearchedFor) {
 }
 
 }  // namespace
+
+namespace {
+
+// In the bathroom, on either device: the stream flows in front of him, wherever he has walked to, and the bucket is
+// his to use only once it has run dry a second later.
+TEST_F(InteractionTable, ThePeeFlowsInFrontOfHimAndThenTheBucketIsHisToUse) {
+  const Vec3 bathroom_from{2.2f, 0, 6.1f}, bathroom_to{4.4f, 4, 8.3f};
+  for (const DeviceKind kind : {DeviceKind::desktop, DeviceKind::handheld}) {
+    load(kind, Where::house);
+    const char* device = kind == DeviceKind::handheld ? "handheld" : "desktop";
+    Object& toilet = *registry().jamban;
+    toilet.tag = "benda";
+    player().set_position({3.1f, 0, 7.0f});
+    game_->run_frames(2);
+    look_at(toilet.position() + Vec3(0, 0.4f, 0));
+    game_->run_frames(1);
+    ASSERT_EQ(prompt(), "jamban") << device;
+    use();
+    game_->run_for(1.5);
+    const auto* stream = ray().air_kencing->get_below<ParticleSystem>();
+    ASSERT_NE(stream, nullptr);
+    ASSERT_FALSE(stream->particles().empty());
+    int astray = 0;
+    for (const auto& drop : stream->particles()) {
+      astray += !glm::all(glm::greaterThanEqual(drop.position, bathroom_from)) ||
+                !glm::all(glm::lessThanEqual(drop.position, bathroom_to));
+    }
+    EXPECT_EQ(astray, 0) << device << ": drops outside the bathroom";
+    game_->run_for(8.7);
+    EXPECT_NE(registry().ember->tag, "benda") << device;
+    game_->run_for(0.5);
+    EXPECT_EQ(registry().ember->tag, "benda") << device;
+  }
+}
+
+}  // namespace
