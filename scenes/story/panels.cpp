@@ -40,6 +40,17 @@ class BackdropWithWords : public Component {
   void before_draw() override { backdrop->set_active(!caption->text().empty()); }
 };
 
+// A choice menu as tall as its buttons, so that a menu of two leaves no empty row under them.
+class MenuFitsItsButtons : public Component {
+ public:
+  Object* third = nullptr;
+  float with_three = 0;
+  float with_two = 0;
+
+ protected:
+  void after_frame() override { object().get<Rect>()->size.y = third->active() ? with_three : with_two; }
+};
+
 }  // namespace
 
 void add_dialog_panel(GameScene& game) {
@@ -176,7 +187,15 @@ void add_choices(GameScene& game) {
   Assets& assets = game.scene.assets();
   Object& layer = game.layer(UiLayer::choices);
 
-  Object& menu = framed(layer, "Panel_kasih_pilihan", {.size = {660, 420}, .position = {0, 40}}).object();
+  // Hung from its top edge, which stays where it is whether the menu has two buttons or three.
+  constexpr float button_height = 84;
+  constexpr float button_pitch = 94;
+  constexpr float first_button_from_top = 154;
+  constexpr float margin_under = 36;
+  const float with_three = first_button_from_top + 2 * button_pitch + button_height / 2 + margin_under;
+  Object& menu = framed(layer, "Panel_kasih_pilihan",
+                        {.size = {660, with_three}, .position = {0, 40 + with_three / 2}, .pivot = {0.5f, 1}})
+                     .object();
   Label& title = text(
       menu, "Text_atas_pilihan_kecil",
       {.anchor_min = {0, 1}, .anchor_max = {1, 1}, .size = {-48, 80}, .position = {0, -16}, .pivot = {0.5f, 1}}, 30);
@@ -184,10 +203,18 @@ void add_choices(GameScene& game) {
   registry.Text_atas_pilihan_kecil = &title;
   for (int i = 0; i < 3; ++i) {
     const int number = i + 1;
-    registry.Text_button_pilihan_kecil[i] = &button(
-        menu, "Button_pilihan_kecil_" + std::to_string(number), {.size = {580, 84}, .position = {0, 56 - 94.0f * i}},
-        [&registry, number] { registry.fungsi_tombol_pilihan_kecil(number); });
+    registry.Text_button_pilihan_kecil[i] =
+        &button(menu, "Button_pilihan_kecil_" + std::to_string(number),
+                {.anchor_min = {0.5f, 1},
+                 .anchor_max = {0.5f, 1},
+                 .size = {580, button_height},
+                 .position = {0, -first_button_from_top - button_pitch * float(i)}},
+                [&registry, number] { registry.fungsi_tombol_pilihan_kecil(number); });
   }
+  auto& fit = menu.add<MenuFitsItsButtons>();
+  fit.third = registry.Text_button_pilihan_kecil[2]->object().parent();
+  fit.with_three = with_three;
+  fit.with_two = with_three - button_pitch;
   registry.Panel_kasih_pilihan = &menu;
   menu.hide();
 

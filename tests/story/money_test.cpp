@@ -183,6 +183,30 @@ bool fits(const Label& label) {
   return measure_text(label.text(), room.x, label.size, label.bold).size.y <= room.y + 0.5f;
 }
 
+// A menu of two buttons leaves no empty row under them, and every menu hangs from the same top edge.
+TEST_F(Money, AMenuIsAsTallAsItsButtons) {
+  const Rect& panel = *registry().Panel_kasih_pilihan->get<Rect>();
+  struct Shape {
+    float top;
+    float margin_under;
+  };
+  auto shape = [&](int menu, int last_button) {
+    registry().munculkan_Panel_kasih_pilihan(true, menu);
+    game.run_frames(1);
+    const Rect& button = *registry().Text_button_pilihan_kecil[last_button]->object().parent()->get<Rect>();
+    const float height = panel.laid_out_size().y;
+    // Measured from the panel's pivot on its top edge.
+    const float button_middle = std::abs(panel.to_local(button.center_on_screen()).y);
+    return Shape{panel.center_on_screen().y - panel.to_local(panel.center_on_screen()).y,
+                 height - button_middle - button.laid_out_size().y / 2};
+  };
+  const Shape three = shape(1, 2);
+  const Shape two = shape(2, 1);
+  EXPECT_GT(three.margin_under, 0);
+  EXPECT_NEAR(two.margin_under, three.margin_under, 1);
+  EXPECT_NEAR(two.top, three.top, 1);
+}
+
 TEST_F(Money, EveryMenuFitsItsPanelInEveryLanguage) {
   store().set_int(stored::electricity_credit, 100'000);
   store().set_int(stored::first_loan, 2'500'000);
