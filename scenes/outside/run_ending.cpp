@@ -36,7 +36,7 @@ constexpr float road_half_width = 3.5f;
 constexpr Vec3 runner_spot{0, 0, 0};
 // Where the phone in his hands is while he kneels over it.
 constexpr Vec3 phone_at_knees{0.25f, 0.44f, 1.07f};
-constexpr Vec3 chaser_spot{1.4f, 0, -4.5f};
+constexpr Vec3 chaser_spot{1.5f, 0, -3.8f};
 // Just above the screen of the phone in his hands, in the phone's own measure.
 constexpr Vec3 battery_on_screen{0, 0.0101f, 0};
 
@@ -155,13 +155,16 @@ Object& road_piece(GameScene& game, const std::string& name, float z, int seed, 
   return piece;
 }
 
-// A figure under a pose holder that the story's animator moves.
-Animator& posed(GameScene& game, Object& pose, std::string_view figure, std::string_view animation, float height) {
-  Person p = person(game, pose.name + "_badan", figure, pose.position(), 0, false, height);
+// A figure under a pose holder that the story's animator moves, limbs and all: the figure's own poses, which are
+// the house's, are off. The holder sits under `place`, so that what moves the man about does not fight his poses.
+Animator& posed(GameScene& game, Object& place, std::string_view figure, std::string_view animation, float height) {
+  Object& pose = place.add_child("pose");
+  Person p = person(game, place.name + "_badan", figure, place.position(), 0, false, height);
   p.root->set_parent(&pose);
   p.root->set_local_position(Vec3(0));
   p.root->set_local_rotation(from_yaw(0));
   p.root->get<Collider>()->set_enabled(false);
+  if (p.animator) p.animator->set_enabled(false);
   return pose.add<Animator>(animation);
 }
 
@@ -247,6 +250,16 @@ void add_run_ending(GameScene& game) {
   for (Object* spot : {run.lokasi_persentase_untuk_cam_zoom_1, run.lokasi_persentase_untuk_cam_zoom_2}) {
     spot->set_local_rotation(from_euler({0, 0, 0}));
   }
+  // A cold light from high ahead of him, as of the moon, that stays when the lamps of the road have gone, so that he
+  // reads against the dark as he slows and falls.
+  Object& moonlight = house::marker(scene, "cahaya_bulan_pelari", runner_spot + Vec3(-1.5f, 5.5f, 3.5f));
+  moonlight.look_at(runner_spot + Vec3(0, 0.8f, 0));
+  auto& moon_spot = moonlight.add<Light>();
+  moon_spot.kind = Light::Kind::spot;
+  moon_spot.color = {0.6f, 0.68f, 0.95f, 1};
+  moon_spot.intensity = 0.9f;
+  moon_spot.range = 12;
+  moon_spot.angle = 75;
   Object& phone_light = house::marker(scene, "light_penerang_baterai", runner_spot + Vec3(0.4f, 2.4f, 1.4f));
   phone_light.look_at(runner_spot + Vec3(0.2f, 0.9f, 0.4f));
   auto& spot = phone_light.add<Light>();
@@ -299,7 +312,7 @@ void add_run_ending(GameScene& game) {
   cover.hide();
 
   // The eight cameras: the chase, the collapse, his knees, his side, the phone, the lying down, the track, the zoom.
-  run.Main_Camera_ending = &camera_rig(game, "Main_Camera_ending", {-1.2f, 2.6f, 7.0f}, {0.5f, 1.4f, -2.0f}, 1);
+  run.Main_Camera_ending = &camera_rig(game, "Main_Camera_ending", {-1.0f, 2.4f, 5.4f}, {0.5f, 1.3f, -2.0f}, 1);
   run.Main_Camera_ending->show();
   // An animation moves its object within its parent: the mover sits on a placed rig, the camera on the mover.
   Object& collapse_rig = house::marker(scene, "rig_camera_mas_zazi", {-1.8f, 1.9f, 4.2f});
@@ -308,8 +321,9 @@ void add_run_ending(GameScene& game) {
   shot(game, collapse, {-1.8f, 1.9f, 4.2f}, {0, 1.3f, 0}, 2);
   run.Camera_mas_zazi = &collapse;
   run.anim_cc_camera_mas_zazi = &collapse_mover.add<Animator>("outside/collapse_camera");
+  // From ahead and to his left, a little above him, so that the bend of his back and knees reads.
   run.camera_melihat_mas_zazi_berlutut =
-      &camera_rig(game, "camera_melihat_mas_zazi_berlutut", {0.4f, 1.2f, 3.2f}, {0, 0.9f, 0}, 3);
+      &camera_rig(game, "camera_melihat_mas_zazi_berlutut", {-2.0f, 1.7f, 2.3f}, {0, 0.85f, 0}, 3);
   run.camera_melihat_mas_zazi_samping =
       &camera_rig(game, "camera_melihat_mas_zazi_samping", {3.2f, 1.4f, 0.6f}, {0, 1.0f, 0.2f}, 4);
   // Over his right shoulder onto the phone in his hands, as he kneels, and close on its screen.
