@@ -29,6 +29,7 @@
 #include "world/effects/sc_animasi_glitch_sendiri.h"
 #include "world/effects/sc_ganti_material.h"
 #include "world/interaction/sc_raycast.h"
+#include "world/player/character_control.h"
 #include "world/scenes/sc_linedrawer.h"
 #include "world/scenes/sc_tanda_tangan.h"
 
@@ -171,6 +172,20 @@ void add_back_room(GameScene& game, sc_tanda_tangan& s) {
   Object& cue = house::trigger_box(scene, "interak_2", door_spot + Vec3(-0.2f, 1.4f, 0), {0.2f, 2.4f, 1.1f});
   cue.layer = layer::standard;
   cue.tag = "tanpa_e";
+
+  // What the room was before it was his: a barred window onto the night, a calendar and a clock on the far wall, an
+  // ashtray and a glass on the table, boxes in the corner, the chair across the table that no one takes.
+  Object& window =
+      house::place(scene, "house/window", "jendela_ruang_belakang", {-1.4f, 0, room_half - 0.17f}, 180, &room);
+  if (Object* glass = window.find("glass"))
+    glass->get<MeshRenderer>()->materials[0] = find_material(scene.assets(), "glass_night");
+  house::place(scene, "props/wall_calendar", "kalender_ruang_belakang", {1.3f, 1.9f, room_half - 0.11f}, 180, &room);
+  house::place(scene, "props/wall_clock", "jam_ruang_belakang", {0.3f, 2.7f, room_half - 0.11f}, 180, &room);
+  house::place(scene, "house/ashtray", "asbak_ruang_belakang", {0.62f, table_height, 0.42f}, 20, &room);
+  house::place(scene, "props/glass", "gelas_ruang_belakang", {-0.68f, table_height, -0.15f}, 0, &room);
+  house::place(scene, "props/chair", "kursi_seberang_meja", {-0.6f, 0, 1.15f}, 170, &room);
+  house::place(scene, "props/cardboard_box", "kardus_pojok_1", {-2.45f, 0, 2.4f}, 10, &room);
+  house::place(scene, "props/cardboard_box", "kardus_pojok_2", {-2.4f, 0.42f, 2.35f}, -15, &room);
 
   // The paper with a place for the signature, the pen, the gown he brings back.
   Object& paper = slab(scene, "kertas", {0, table_height, 0.2f}, {0.3f, 0.004f, 0.42f}, "white_plastic", false);
@@ -396,6 +411,11 @@ void build_signature(Scene& scene) {
   // Seated at the table: the eye at 1.8 on both rigs; the handheld rig holds no preset here.
   // The handheld rig floats where it was put, without gravity, so its eye is placed in the world.
   if (r.CameraHP) r.CameraHP->set_position({seat_spot.x, 1.8f, seat_spot.z});
+  // A man sat at a table looks down at it, not at the wall beyond: the table, where the paper will lie, fills the
+  // lower half of the first view.
+  constexpr float look_down = 16;
+  if (r.CameraPC) r.CameraPC->set_local_rotation(from_euler({look_down, 0, 0}));
+  if (game.hub.characterControl) game.hub.characterControl->rotationX = look_down;
   game.hub.camera_utama = scene.device().is_handheld() ? r.CameraHP : r.CameraPC;
   for (sc_raycast* ray : {game.hub.sc_Raycast_PC, game.hub.sc_Raycast_HP}) {
     if (ray) ray->maxDistance = 7;
