@@ -321,8 +321,9 @@ void add_hospital(GameScene& game, sc_tanda_tangan& s) {
   // The husband on the table, under a sheet from the chin down: no more of him is ever seen.
   Posed body = posed(game, "mas_zazi_operasi", "zazi", theatre, 0, false, man_height, "outside/lying");
   body.person.root->get<Collider>()->set_enabled(false);
-  // Laid out straight, his arms folded on his chest: his own seated pose would raise his knees under the sheet.
-  if (body.person.animator) body.person.animator->set_aksi(193);
+  // Laid out straight by the table's own poses, his arms at his sides: his own seated pose would raise his knees,
+  // and folded arms would stand up through the sheet.
+  if (body.person.animator) body.person.animator->set_enabled(false);
   slab(scene, "kain_penutup", Vec3(0), {0.95f, 0.45f, 2.3f}, "fabric_green", false, body.person.root)
       .set_local_position({0, 0.05f, -0.1f});
   auto& gown_look = body.person.root->add<sc_ganti_material>();
@@ -397,6 +398,10 @@ void add_hospital(GameScene& game, sc_tanda_tangan& s) {
   auto& crushed = cold_box.add<PosterizeEffect>();
   crushed.material = EffectMaterial{std::string(PosterizeEffect::shader)};
   crushed.on = true;
+  // The shot's first picture is drawn before the effect's first frame has given the shader its steps; without them
+  // it has two a channel, and the picture is flat blots.
+  constexpr float cold_box_steps = 35;
+  crushed.material->floats["_Level"] = cold_box_steps;
 }
 
 }  // namespace
