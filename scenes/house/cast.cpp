@@ -574,7 +574,7 @@ void add_cameras(GameScene& game) {
       {{-0.6f, 2.1f, -1.8f}, at_zovuz_door},                     // 9 the knife
       {{-4.0f, 1.8f, -1.6f}, at_zovuz_door},                     // 10
       {{-2.6f, 2.6f, -1.0f}, {-2.6f, 1.0f, -3.4f}},              // 11
-      {{2.4f, 2.2f, 0.2f}, front_door + Vec3(0, 1.4f, 0)},       // 12 the customer flees
+      {{3.6f, 2.2f, 0.4f}, {-1.6f, 1.3f, -3.6f}},                // 12 the customer flees, from her door to this one
       {{0, 2.4f, 1.6f}, {0, 1.6f, 0}},                           // 13 on the wife, walking
       {{-1.2f, 2.0f, -5.0f}, {-2.6f, 1.55f, -5.75f}},            // 14 the hug (moves)
       {{-0.6f, 1.6f, -1.6f}, {-1.2f, 0, -2.6f}},                 // 15 the knife drops
