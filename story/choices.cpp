@@ -283,7 +283,7 @@ void sc_skenario_game::fungsi_tombol_pilihan_kecil(int id_tombol) {
     case 16:
       if (b == 0) {
         hub.play_audio_panjang_sekali(sound::ringing, true, false);
-        play(effects(), 36);
+        play(effects(), sound::call_answered);
         ganti_material_hp_di_tangan(22);
         buka_dialog(374);
         return tutup_pilihan();
@@ -365,7 +365,7 @@ void sc_skenario_game::munculkan_panel_kasih_pilihan_tagihan(bool aktif, int id)
     Text_button_pilihan_tagihan[i]->set_text(label(rows[i].label) + "\n" + rows[i].amount);
     Image_icon_pilihan_tagihan[i]->texture = rows[i].icon;
   }
-  Text_button_pilihan_tagihan[6]->set_text(label(54));
+  Text_button_pilihan_tagihan[6]->set_text(label(label_id::later));
   Image_icon_pilihan_tagihan[6]->texture = icon_transparan;
   if (Object* eighth = button_of(Text_button_pilihan_tagihan[7])) eighth->hide();
 }

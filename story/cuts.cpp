@@ -78,7 +78,7 @@ Routine blink(Cut c) {
 Routine selfie(Cut c) {
   auto& r = c.registry;
   c.fade();
-  c.banner(86);
+  c.banner(task::selfie_with_the_card);
   co_await wait(1.5);
   c.black_panel(black_panel::hold);
   Stage::hide(r.posisi_camera_foto);
@@ -171,7 +171,7 @@ Routine she_leaves(Cut c) {
   Stage::tag(r.pintu_kiri_lemari, tag::door);
   Stage::tag(r.tas_koper_nutup_di_lemari, tag::usable);
   c.ray().aktifkan_klik_baju(std::string(tag::none));
-  c.banner(87);
+  c.banner(task::take_the_suitcase);
 }
 
 Routine the_wardrobe_emptied(Cut c) {
@@ -248,7 +248,7 @@ Routine the_pen(Cut c) {
   c.main_camera(false);
   Stage::hide(r.gelas_kopi_di_meja);
   for (Object* o : {r.piring_di_meja, r.jamban, r.Camera_ngelihat_istri_nangis, r.bangku_meja_rias_1}) Stage::show(o);
-  if (r.Text_tengah_bawah) r.Text_tengah_bawah->set_text(c.label(91));
+  if (r.Text_tengah_bawah) r.Text_tengah_bawah->set_text(c.label(label_id::sign_in_the_blue_box));
   co_await wait(1);
   c.black_panel(black_panel::reveal);
 }

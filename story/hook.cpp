@@ -87,7 +87,7 @@ void zovuz_off_to_school(const After& a) {
 }
 
 void news_on_the_tv(const After& a) {
-  a.banner(58);
+  a.banner(task::take_the_remote);
   Stage::name(a.registry.televisi, "tv_berita");
   Stage::name(a.registry.remote_tv, "remote_tv_berita");
 }
@@ -238,7 +238,7 @@ void the_remote(const After& a) {
     if (auto* sphere = remote->get<Collider>()) sphere->set_enabled(true);
   }
   Stage::tag(remote, tag::usable);
-  a.banner(58);
+  a.banner(task::take_the_remote);
 }
 
 void zovuz_within_reach(const After& a) {
@@ -263,7 +263,7 @@ void search_the_wardrobe(const After& a) {
   Stage::tag(r.pintu_kamar_utama, tag::door);
   a.movement(movement::free_raised);
   a.reach(1.35f);
-  a.banner(59);
+  a.banner(task::steal_her_savings);
 }
 
 void hours_later(const After& a) {
@@ -289,14 +289,14 @@ void the_disguise(const After& a) {
   Stage::tag(a.registry.laci_meja_makeup, tag::usable);
   Stage::tag(a.registry.topi_2, tag::usable);
   a.ray().jml_ala_menyamar = 0;
-  a.banner(61);
+  a.banner(task::find_a_disguise);
   a.movement(movement::didir_walks);
 }
 
 void the_lights(const After& a) {
   a.movement(movement::free_raised);
   a.ray().aktifkan_saklar(std::string(tag::light_switch));
-  a.banner(62);
+  a.banner(task::turn_on_the_lights);
 }
 
 void food_search(const After& a) {
@@ -318,13 +318,13 @@ void the_site_breaks(const After& a) {
   a.hub.mainkan_musik(sound::racing_heart, 0);
   a.glitch_on(0);
   phone::broken_withdraw_enabled(a.hub, true);
-  a.banner(63);
+  a.banner(task::keep_pressing);
   a.hub.sc_Text_Glitch_task->aktif = true;
 }
 
 void thirsty(const After& a) {
   Stage::hide(a.registry.hp_android_di_tangan);
-  a.banner(65);
+  a.banner(task::get_a_drink);
   if (a.desktop()) {
     a.movement(movement::free_raised);
   } else {
@@ -337,14 +337,14 @@ void thirsty(const After& a) {
 
 void the_tap(const After& a) {
   Stage::show(a.registry.gelas_bening_satuan_di_tangan);
-  a.banner(66);
+  a.banner(task::drink_tap_water);
   a.movement(movement::free_raised);
   Stage::tag(a.registry.tuas_keran_air, tag::usable);
 }
 
 void the_bucket(const After& a) {
   Stage::show(a.registry.gelas_bening_satuan_di_tangan);
-  a.banner(67);
+  a.banner(task::water_in_the_bathroom);
   a.movement(movement::free_raised);
   Stage::tag(a.registry.ember, tag::usable);
   Stage::tag(a.registry.pintu_kamar_mandi, tag::door);
@@ -367,7 +367,7 @@ void to_the_railway(const After& a) {
 }
 
 void look_for_food(const After& a) {
-  a.banner(68);
+  a.banner(task::food_in_the_kitchen);
   a.movement(movement::free_raised);
 }
 
@@ -474,7 +474,7 @@ void after_dialog(const After& a, int id) {
     case 38: return the_phone_dropped(a);
     case 381: return Stage::tag(a.registry.hp_android_di_lantai, tag::usable);
     case 382: return the_site_breaks(a);
-    case 383: return a.banner(64);
+    case 383: return a.banner(task::press_refresh);
     case 385: return thirsty(a);
     case 386: return the_tap(a);
     case 387: return the_bucket(a);

@@ -209,7 +209,7 @@ Routine setting_player::proses_tekan_tombol_withdraw_eror() {
     phone::stop_gambling_music(hub);
     script.id_dialog = 383;
     hub.munculkan_dialognya();
-    play(37);
+    play(sound::page_reloaded);
     phone::show_404(hub);
     registry.ganti_material_hp_di_tangan(23);
     hub.sc_Text_Glitch_task->glitchStrength = 10;

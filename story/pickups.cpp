@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int withdraw_task_label = 55;
-
 struct Phone : Stage {
   using Stage::Stage;
 
@@ -150,7 +148,7 @@ Routine the_broken_site(Phone s) {
   s.phone_picture(1);
   co_await wait(2);
   s.phone_picture(8);
-  s.banner(withdraw_task_label);
+  s.banner(task::withdraw_the_money);
   phone::withdraw_notice(s.hub, "Error !");
   s.movement(movement::frozen);
   co_await wait(1.5);

@@ -69,7 +69,30 @@ inline constexpr int save_zovuz = 56;
 inline constexpr int hours_later = 60;
 inline constexpr int in_the_evening = 126;
 inline constexpr int payments = 132;
+inline constexpr int later = 54;
+inline constexpr int sign_in_the_blue_box = 91;
+// The words of his written apology, which the Indonesian picture carries itself.
+inline constexpr int forgive_me = 125;
 }  // namespace label_id
+
+// Interface labels that the task banner shows.
+namespace task {
+inline constexpr int withdraw_the_money = 55;
+inline constexpr int take_the_remote = 58;
+inline constexpr int steal_her_savings = 59;
+inline constexpr int find_a_disguise = 61;
+inline constexpr int turn_on_the_lights = 62;
+inline constexpr int keep_pressing = 63;
+inline constexpr int press_refresh = 64;
+inline constexpr int get_a_drink = 65;
+inline constexpr int drink_tap_water = 66;
+inline constexpr int water_in_the_bathroom = 67;
+inline constexpr int food_in_the_kitchen = 68;
+inline constexpr int call_didir_again = 69;
+inline constexpr int card_on_the_table = 71;
+inline constexpr int selfie_with_the_card = 86;
+inline constexpr int take_the_suitcase = 87;
+}  // namespace task
 
 // Sound numbers of the scene's sound bank.
 

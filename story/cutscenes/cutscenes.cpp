@@ -213,7 +213,7 @@ Routine to_the_emptied_house(Cut c) {
 
 Routine the_floor_phone(Cut c) {
   co_await wait(4);
-  c.banner(69);
+  c.banner(task::call_didir_again);
   co_await wait(2);
   Stage::tag(c.registry.hp_android_di_lantai, tag::usable);
   c.set_dialog(38);
@@ -482,7 +482,7 @@ Routine the_card_taken_out(Cut c) {
   c.sound(sound::taken);
   c.movement(movement::look_only);
   c.reach(room_reach);
-  c.banner(71);
+  c.banner(task::card_on_the_table);
   co_await wait(0.5);
   Stage::show(r.ktp_mas_zazi);
   if (auto* material = r.ktp_mas_zazi->get<sc_ganti_material>()) material->ganti_matnya(0);

@@ -77,7 +77,7 @@ Routine death_at_home(Cut c) {
   Stage::aksi(r.Camera_ngelihat_mas_zazi_sekarat, 2);
   co_await wait(4);
   Stage::show(r.Panel_text_tengah_bawah);
-  if (r.Text_tengah_bawah) r.Text_tengah_bawah->set_text(c.label(125));
+  if (r.Text_tengah_bawah) r.Text_tengah_bawah->set_text(c.label(label_id::forgive_me));
   co_await wait(1);
   if (AudioSource* long_sound = c.channel(2)) long_sound->stop();
   c.sound(sound::call_ends, 2);
