@@ -178,6 +178,21 @@ class GreyingHair : public Component {
   Material tinted_;
 };
 
+// Seated with his phone in his hand, the husband holds it up and looks at it: his seated pose takes its second
+// value while the phone shows.
+class HoldsHisPhone : public Component {
+ public:
+  Animator* body = nullptr;
+  const Object* phone = nullptr;
+
+ protected:
+  void on_frame() override {
+    if (!body || !phone) return;
+    const int holding = phone->shown() ? 1 : 0;
+    if (body->aksi2() != holding) body->set_aksi2(holding);
+  }
+};
+
 Animator* door_animator(Object* leaf) {
   for (Object* o = leaf; o; o = o->parent()) {
     if (auto* animator = o->get<Animator>()) return animator;
@@ -549,6 +564,9 @@ void add_husband(GameScene& game) {
     if (Object* viewers_hand = phone.find("tangan")) viewers_hand->hide();
     // Lying flat in his palm, its screen up, not turned to the player's eye as the held things are.
     if (Object* shape = phone.find("hp_android_mas_zazi_bentuk")) shape->set_local_rotation(from_euler({0, 0, 0}));
+    auto& holds = z.root->add<HoldsHisPhone>();
+    holds.body = z.animator;
+    holds.phone = &phone;
   }
 }
 
@@ -569,7 +587,7 @@ void add_cameras(GameScene& game) {
       {{-3.9f, 2.3f, -9.1f}, {-2.0f, 1.3f, -7.8f}},              // 4 homework in the daughter's room (moves)
       {{-1.8f, 1.5f, -8.6f}, {-2.3f, 2.2f, -5.6f}},              // 5 the husband's anger (moves)
       {{3.7f, 1.3f, -4.6f}, {2.0f, 0.6f, -6.6f}},                // 6 the wife slumped inside the bedroom door
-      {{0.9f, 2.1f, -5.0f}, {2.0f, 1.2f, -6.6f}},                // 7 the wife as she hears them
+      {{3.3f, 2.1f, -8.4f}, {1.9f, 1.2f, -6.4f}},                // 7 the wife as she hears them, clear of the door
       {{-0.1f, 1.9f, -0.6f}, {-2.0f, 1.45f, -3.0f}},             // 8 the beating and the push, before her door
       {{-0.6f, 2.1f, -1.8f}, at_zovuz_door},                     // 9 the knife
       {{-4.0f, 1.8f, -1.6f}, at_zovuz_door},                     // 10
