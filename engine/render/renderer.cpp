@@ -14,15 +14,17 @@ namespace {
 // What has not been drawn for this many frames is let go.
 constexpr std::uint64_t forgetting_frames = 120;
 
-// A plain, opaque fill over all of the window, which hides whatever lies under it.
-bool hides_window(const Quad& quad, Vec2 window) {
+// A plain fill over all of the window, of any opacity.
+bool fills_window(const Quad& quad, Vec2 window) {
   const auto& c = quad.corners;
   const bool upright = c[0].x == c[3].x && c[1].x == c[2].x && c[0].y == c[1].y && c[2].y == c[3].y;
-  return !quad.texture && quad.color.a >= 1 && upright && std::min(c[0].x, c[1].x) <= 0 &&
-         std::max(c[0].x, c[1].x) >= window.x && std::min(c[0].y, c[3].y) <= 0 &&
-         std::max(c[0].y, c[3].y) >= window.y && quad.clip.x <= 0 && quad.clip.y <= 0 && quad.clip.z >= window.x &&
-         quad.clip.w >= window.y;
+  return !quad.texture && upright && std::min(c[0].x, c[1].x) <= 0 && std::max(c[0].x, c[1].x) >= window.x &&
+         std::min(c[0].y, c[3].y) <= 0 && std::max(c[0].y, c[3].y) >= window.y && quad.clip.x <= 0 &&
+         quad.clip.y <= 0 && quad.clip.z >= window.x && quad.clip.w >= window.y;
 }
+
+// A plain, opaque fill over all of the window, which hides whatever lies under it.
+bool hides_window(const Quad& quad, Vec2 window) { return quad.color.a >= 1 && fills_window(quad, window); }
 
 // The interface's quads that can be seen: none that is clear, nor any under one that hides the window.
 std::vector<Quad> seen_quads(std::vector<Quad> quads, Vec2 window) {
@@ -30,6 +32,21 @@ std::vector<Quad> seen_quads(std::vector<Quad> quads, Vec2 window) {
   const auto cover = std::find_if(quads.rbegin(), quads.rend(), [&](const Quad& q) { return hides_window(q, window); });
   if (cover != quads.rend()) quads.erase(quads.begin(), std::prev(cover.base()));
   return quads;
+}
+
+// Takes off the bottom of the interface the plain fills over all of the window that lie straight on the screen's
+// picture (a fading black panel): the widening lays them on as it goes, which spares a blended pass over every pixel
+// of the window.
+Veil take_veil(std::vector<Quad>& quads, Vec2 window) {
+  Veil veil;
+  const auto end = std::ranges::find_if_not(quads, [&](const Quad& quad) { return fills_window(quad, window); });
+  for (auto fill = quads.begin(); fill != end; ++fill) {
+    const float opacity = fill->color.a;
+    veil.add = glm::mix(veil.add, Vec3(fill->color), opacity);
+    veil.keep *= 1 - opacity;
+  }
+  quads.erase(quads.begin(), end);
+  return veil;
 }
 
 }  // namespace
@@ -156,7 +173,7 @@ void Renderer::State::bind_output(Vec2 window) {
   offscreen->bind();
 }
 
-void Renderer::State::upscale(const gl::Surface& picture, Vec2 window) {
+void Renderer::State::upscale(const gl::Surface& picture, Vec2 window, const Veil& veil) {
   bind_output(window);
   gl::draw_over_everything();
   upscale_program->use();
@@ -164,6 +181,8 @@ void Renderer::State::upscale(const gl::Surface& picture, Vec2 window) {
   glBindTexture(GL_TEXTURE_2D, picture.texture());
   upscale_program->set("picture", 0);
   upscale_program->set("picture_size", Vec2(picture.width(), picture.height()));
+  upscale_program->set("veil_add", veil.add);
+  upscale_program->set("veil_keep", veil.keep);
   glBindVertexArray(screen_vao);
   glDrawArrays(GL_TRIANGLES, 0, 3);
 }
@@ -200,7 +219,7 @@ void Renderer::draw(Scene& scene) {
 
   // Under an interface that hides the whole window the screen's picture is neither drawn nor widened, unless the
   // interface shows that picture itself.
-  const std::vector<Quad> quads = seen_quads(interface_quads(scene), state.window_size);
+  std::vector<Quad> quads = seen_quads(interface_quads(scene), state.window_size);
   const bool screen_hidden = !quads.empty() && hides_window(quads.front(), state.window_size) &&
                              std::ranges::none_of(quads, [&](const Quad& quad) { return quad.texture == screen; });
   if (screen_hidden) std::erase_if(deepest, [&](const Camera* camera) { return target_of(camera) == screen; });
@@ -213,7 +232,7 @@ void Renderer::draw(Scene& scene) {
   }
   for (const Camera* camera : deepest) state.draw_camera(*camera, state.surface_for(*target_of(camera)));
 
-  if (!screen_hidden) state.upscale(picture, state.window_size);
+  if (!screen_hidden) state.upscale(picture, state.window_size, take_veil(quads, state.window_size));
   state.draw_interface(quads, state.window_size);
   state.forget_unused();
 }

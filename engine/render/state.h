@@ -63,6 +63,12 @@ struct FixedMeshes {
 // each widened by a row for the smooth filter: empty when the whole picture is clear.
 std::vector<Vec2> shown_rows_of(const Pixels& pixels);
 
+// What plain fills over all of the window do to the picture under them: they keep `keep` of it and add `add`.
+struct Veil {
+  Vec3 add{0};
+  float keep = 1;
+};
+
 struct Renderer::State {
   explicit State(Output output);
   ~State();
@@ -85,7 +91,8 @@ struct Renderer::State {
   void apply_effects(const Camera& camera, gl::Surface& into);
   // Makes the window's picture, or the offscreen one in its place, the place drawn into.
   void bind_output(Vec2 window);
-  void upscale(const gl::Surface& picture, Vec2 window);
+  // Widens the picture to the window, under the veil.
+  void upscale(const gl::Surface& picture, Vec2 window, const Veil& veil);
   void draw_interface(const std::vector<Quad>& quads, Vec2 window);
   void forget_unused();
 

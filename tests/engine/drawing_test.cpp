@@ -495,6 +495,32 @@ TEST(Drawing, AnOpaqueFillOverTheWindowHidesTheWorldAndNotWhatLiesOverIt) {
   }
 }
 
+TEST(Drawing, FillsOverTheWindowBlendInTheirOrderOverWhatLiesUnder) {
+  // Over a green world: half blue then half red; and half blue over a red strip down the left side.
+  struct Case {
+    const char* what;
+    bool badge_under;
+    Color second_fill;
+    Color middle;
+    Color left;
+  };
+  for (const Case& c : {Case{"two fills", false, rgb(0xff0000, 0.5f), rgb(0x804040), rgb(0x804040)},
+                        Case{"a fill over a picture", true, rgb(0x000000, 0), rgb(0x008080), rgb(0x800080)}}) {
+    SCOPED_TRACE(c.what);
+    Stage stage([&](Scene& scene) {
+      scene.system<Atmosphere>().ambient_light = rgb(0xffffff);
+      add_camera(scene, "eye");
+      add_box(scene, {0, 0, 3}, rgb(0x00ff00)).set_local_scale(4);
+      if (c.badge_under) add_screen_image(scene, "badge", rgb(0xff0000)).object().get<Rect>()->anchor_max = {0.25f, 1};
+      add_screen_image(scene, "first", rgb(0x0000ff, 0.5f));
+      add_screen_image(scene, "second", c.second_fill);
+    });
+    const Pixels picture = stage.draw();
+    expect_near(pixel_at(picture, middle), c.middle);
+    expect_near(pixel_at(picture, {0.1f, 0.1f}), c.left);
+  }
+}
+
 TEST(Drawing, APictureOnTheInterfaceBlendsOnlyItsShownRowsAndAllOfThem) {
   // Eight rows, two of them shown: red half opaque and opaque white, the others wholly clear.
   Pixels rows{1, 8, std::vector<std::uint8_t>(8 * 4, 0)};
