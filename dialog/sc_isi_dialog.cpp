@@ -161,9 +161,13 @@ void sc_isi_dialog::isi_teks(const dialog_table::Dialog& dialog, int ke) {
   if (money && (money->keep == Keep::always || (money->keep == Keep::in_indonesian && language == 0))) {
     format_rupiah = first;
   }
-  // A line without a translation shows its own words in every language: the "!!!" lines by design, and the lines
-  // whose text id the translated tables lack, for which the look-up leaves nothing worth typing.
   if (language > 0 && has_translation(*text_id)) return;
+  // The lines whose text id the dialogue lines lack have their words in the texts files; the "!!!" lines show their
+  // own in every language.
+  if (const std::string* own = dialog_berulang ? nullptr : texts.rowless_line(dialog.id, ke)) {
+    dialognya = *own;
+    return;
+  }
   for (int variant = 0;; ++variant) {
     const IndonesianLine* line = texts.indonesian_line(dialog.id, ke, dialog_berulang, variant);
     if (!line) break;

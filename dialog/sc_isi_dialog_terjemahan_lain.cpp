@@ -139,3 +139,12 @@ const IndonesianLine* sc_isi_dialog_terjemahan_lain::indonesian_line(int dialog,
   if (found == lines.lines.end() || variant < 0 || variant >= int(found->second.size())) return nullptr;
   return &found->second[std::size_t(variant)];
 }
+
+const std::string* sc_isi_dialog_terjemahan_lain::rowless_line(int dialog, int line) const {
+  const int chosen = language();
+  if (!is_translated(chosen) || dialog != text_files::rowless_dialog || line < 0 ||
+      line >= text_files::rowless_line_count) {
+    return nullptr;
+  }
+  return &language_texts(assets(), chosen).rowless_lines[std::size_t(line)];
+}

@@ -71,6 +71,9 @@ class sc_isi_dialog_terjemahan_lain : public Component {
   // dialog script's rupiah texts. In languages 1 to 6 a line whose text_id is outside 1 to 643 has no translation and
   // shows this text.
   const IndonesianLine* indonesian_line(int dialog, int line, bool repeat = false, int variant = 0) const;
+  // In languages 1 to 6, the words of main dialog `dialog`'s line `line` where the dialogue lines have no row for it;
+  // null for every other line and in Indonesian.
+  const std::string* rowless_line(int dialog, int line) const;
 
  protected:
   void on_first_frame() override;

@@ -203,6 +203,7 @@ std::vector<std::string> language_text_keys() {
   for (const int element : chat_1_elements) keys.push_back(fmt::format("chat1.{}", element));
   for (const int element : chat_2_elements) keys.push_back(fmt::format("chat2.{}", element));
   for (int element = 0; element < remark_count; ++element) keys.push_back(fmt::format("remark.{}", element));
+  for (int line = 0; line < rowless_line_count; ++line) keys.push_back(fmt::format("line{}.{}", rowless_dialog, line));
   return keys;
 }
 
@@ -229,6 +230,7 @@ LanguageTexts parse_language_texts(std::string_view text, std::string_view file)
   for (const int element : chat_1_elements) texts.chat_1.emplace_back(element, take());
   for (const int element : chat_2_elements) texts.chat_2.emplace_back(element, take());
   for (std::string& remark : texts.remarks) remark = take();
+  for (std::string& line : texts.rowless_lines) line = take();
   return texts;
 }
 

@@ -18,6 +18,9 @@ inline constexpr int ending_count = 6;
 inline constexpr int tip_count = 7;
 inline constexpr int remark_count = 14;
 inline constexpr int line_text_ids = 643;
+// The dialog whose lines the dialogue lines have no row for, and how many it has; the texts files hold their words.
+inline constexpr int rowless_dialog = 30;
+inline constexpr int rowless_line_count = 3;
 
 // The elements that each chat script defines, in rising order.
 extern const std::vector<int> chat_1_elements;
@@ -35,6 +38,8 @@ struct LanguageTexts {
   std::vector<std::pair<int, std::string>> chat_1;
   std::vector<std::pair<int, std::string>> chat_2;
   std::array<std::string, remark_count> remarks;
+  // The lines of the rowless dialog by line index; empty in Indonesian, whose own lines hold them.
+  std::array<std::string, rowless_line_count> rowless_lines;
 };
 
 // dialogue_lines_<language>.tsv, languages 1 to 6: by line text id; element 0 unused.

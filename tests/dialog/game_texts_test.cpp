@@ -39,6 +39,9 @@ std::vector<std::pair<std::string, std::string>> every_text(int language) {
   for (const auto& [element, text] : t.chat_1) all.emplace_back(fmt::format("chat 1 element {}", element), text);
   for (const auto& [element, text] : t.chat_2) all.emplace_back(fmt::format("chat 2 element {}", element), text);
   for (int n = 0; n < text_files::remark_count; ++n) all.emplace_back(fmt::format("remark {}", n), t.remarks[n]);
+  for (int n = 0; n < text_files::rowless_line_count; ++n) {
+    all.emplace_back(fmt::format("dialog {} line {}", text_files::rowless_dialog, n), t.rowless_lines[n]);
+  }
   return all;
 }
 
@@ -47,9 +50,11 @@ std::size_t code_points(std::string_view text) {
 }
 
 TEST(GameTexts, EveryLanguageHasEveryTextAndOnlyTheEmptyOnesAllowed) {
-  // Indonesian has no words for the two quoted captions, and the link bubble of the first chat shows no text.
+  // Indonesian has no words for the two quoted captions, and keeps the words of the rowless dialog with its own
+  // lines; the link bubble of the first chat shows no text.
   const std::set<std::pair<int, std::string>> may_be_empty = {
-      {0, "label 125"}, {0, "label 131"}, {0, "chat 1 element 15"}, {1, "chat 1 element 15"}};
+      {0, "label 125"},        {0, "label 131"},        {0, "chat 1 element 15"}, {1, "chat 1 element 15"},
+      {0, "dialog 30 line 0"}, {0, "dialog 30 line 1"}, {0, "dialog 30 line 2"}};
   for (int language = 0; language < language::count; ++language) {
     for (const auto& [name, text] : every_text(language)) {
       EXPECT_EQ(text.empty(), may_be_empty.contains({language, name})) << "language " << language << ", " << name;

@@ -170,21 +170,24 @@ TEST_F(LineRoutine, TheNeighboursLastWordsFollowHowHeDied) {
   EXPECT_TRUE(script().akhir_dialog);
 }
 
-TEST_F(LineRoutine, TheLandlordsMessagesShowTheirIndonesianWordsWhereNoTranslationHasThem) {
-  language(language::english);
-  hub().Text_dialognya->set_text("");
-  open(30);
-  for (int line = 0; line < 3; ++line) {
-    EXPECT_EQ(script().dialog_ke, line);
-    EXPECT_EQ(script().nama_orang, "Saya:");
-    EXPECT_EQ(script().dialognya, indonesian(30, line, 999));
-    EXPECT_FALSE(script().dialognya.empty());
-    EXPECT_EQ(script().akhir_dialog, line == 2);
-    // The presenter types it out and offers Next.
-    ASSERT_TRUE(game.run_until([&] { return hub().Text_next_dialog->object().active(); }, 10)) << line;
-    next();
+TEST_F(LineRoutine, TheLandlordsMessagesShowWordsOfTheirOwnWhereTheDialogueLinesHaveNone) {
+  for (const int shown : {language::indonesian, language::english, language::thai}) {
+    language(shown);
+    hub().Text_dialognya->set_text("");
+    open(30);
+    for (int line = 0; line < 3; ++line) {
+      EXPECT_EQ(script().dialog_ke, line);
+      EXPECT_EQ(script().nama_orang, "Saya:");
+      EXPECT_FALSE(script().dialognya.empty()) << shown;
+      // In the player's language: not the Indonesian words but where the player reads Indonesian.
+      EXPECT_EQ(script().dialognya == indonesian(30, line, 999), shown == language::indonesian) << shown;
+      EXPECT_EQ(script().akhir_dialog, line == 2);
+      // The presenter types it out and offers Next.
+      ASSERT_TRUE(game.run_until([&] { return hub().Text_next_dialog->object().active(); }, 10)) << line;
+      next();
+    }
+    EXPECT_FALSE(hub().ada_dialog);
   }
-  EXPECT_FALSE(hub().ada_dialog);
 }
 
 TEST_F(LineRoutine, TheCustomersLastLineCanEndTheDialogOnlyASecondAfterItAppears) {
