@@ -221,6 +221,17 @@ void add_rooms(GameScene& game) {
     button.child("bentuk").set_position(switch_spots[i] - Vec3(0, 0, 0));
     registry.saklar.push_back(&button);
   }
+  // At night the pilot lamp of the living room's switch, the one by the front door that a player coming home in the
+  // dark looks for, throws a faint orange halo on the wall round it.
+  if (at_night(scene)) {
+    const Vec3 wall_out = from_yaw(switch_yaws[0]) * Vec3(0, 0, 1);
+    Object& halo = marker(scene, "cahaya_saklar_tamu", switch_spots[0] + wall_out * 0.12f);
+    auto& pilot = halo.add<Light>();
+    pilot.color = {1, 0.55f, 0.25f, 1};
+    pilot.intensity = 0.9f;
+    pilot.range = 0.9f;
+    pilot.room = Bounds{switch_spots[0] - Vec3(1), switch_spots[0] + Vec3(1)};
+  }
 }
 
 // Moonlight falling in through each window onto the floor of its own room, so that with every lamp off the player

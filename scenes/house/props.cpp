@@ -347,8 +347,12 @@ void held_props(GameScene& game) {
     const char* model;
     const char* piece;
     const char* material;
+    // The hand that holds it, shaped for it: made round the thing as it is held, so it stands at the thing's origin.
+    const char* grip;
     // Turned toward the eye: a phone and a card are held up to be read, a suitcase hangs from its handle.
     float pitch;
+    // Turned about the up axis: a mug's handle and a cigarette's lit end away from the hand, a knife's blade forward.
+    float yaw;
     // How much lower and further right than a small thing it is carried: what is big is carried low, so that the eye
     // sees over it.
     float lower = 0;
@@ -356,28 +360,34 @@ void held_props(GameScene& game) {
   };
   using R = sc_skenario_game;
   static constexpr Held held[] = {
-      {&R::hp_android_di_tangan, "hp_android_di_tangan", "house/phone", nullptr, nullptr, -75},
-      {&R::hp_android_mas_zazi, "hp_android_mas_zazi", "house/phone", nullptr, nullptr, -75},
-      {&R::gelas_kopi_di_tangan, "gelas_kopi_di_tangan", "house/cup", nullptr, nullptr, 0},
-      {&R::gelas_teh_di_tangan, "gelas_teh_di_tangan", "house/cup", nullptr, nullptr, 0},
+      {&R::hp_android_di_tangan, "hp_android_di_tangan", "house/phone", nullptr, nullptr, "house/grip_phone", -75, 0},
+      {&R::hp_android_mas_zazi, "hp_android_mas_zazi", "house/phone", nullptr, nullptr, "house/grip_phone", -75, 0},
+      {&R::gelas_kopi_di_tangan, "gelas_kopi_di_tangan", "house/cup", nullptr, nullptr, "house/grip_cup", 0, 180},
+      {&R::gelas_teh_di_tangan, "gelas_teh_di_tangan", "house/cup", nullptr, nullptr, "house/grip_cup", 0, 180},
       {&R::piring_ada_pisang_goreng_di_tangan, "piring_ada_pisang_goreng_di_tangan", "house/plate", "house/fritter",
-       nullptr, 0},
+       nullptr, "house/grip_plate", 0, 180},
       {&R::piring_ada_pisang_goreng_di_tangan_2, "piring_ada_pisang_goreng_di_tangan_2", "house/plate", "house/fritter",
-       nullptr, 0},
-      {&R::piring_tahu_di_tangan, "piring_tahu_di_tangan", "house/plate", "house/tofu", nullptr, 0},
-      {&R::remote_tv_di_tangan, "remote_tv_di_tangan", "house/remote", nullptr, nullptr, -30},
-      {&R::batang_rokok_di_tangan, "batang_rokok_di_tangan", "props/cigarette", nullptr, nullptr, 0},
-      {&R::ktp_mas_zazi_di_tangan, "ktp_mas_zazi_di_tangan", "props/ktp", nullptr, nullptr, -70},
-      {&R::tissue_di_tangan, "tissue_di_tangan", "props/tissue", nullptr, nullptr, 0},
-      {&R::map_dokumen_di_tangan, "map_dokumen_di_tangan", "props/folder", nullptr, nullptr, -50, 0.08f, 0.1f},
-      {&R::kotak_kardus_di_tangan, "kotak_kardus_di_tangan", "props/cardboard_box", nullptr, nullptr, 0, 0.3f, -0.1f},
-      {&R::tas_koper_nutup_di_tangan, "tas_koper_nutup_di_tangan", "house/suitcase", nullptr, nullptr, -90, 0.2f,
-       0.36f},
-      {&R::baju_istri_doang_di_tangan, "baju_istri_doang_di_tangan", "props/folded_clothes", nullptr, "fabric_pink", 0,
-       0.14f, -0.05f},
-      {&R::gelas_bening_satuan_di_tangan, "gelas_bening_satuan_di_tangan", "props/glass", nullptr, nullptr, 0},
-      {&R::pisau_di_tangan, "pisau_di_tangan", "house/knife", nullptr, nullptr, 0},
-      {&R::pisau_di_tangan_mas_zazi, "pisau_di_tangan_mas_zazi", "house/knife", nullptr, nullptr, 0},
+       nullptr, "house/grip_plate", 0, 180},
+      {&R::piring_tahu_di_tangan, "piring_tahu_di_tangan", "house/plate", "house/tofu", nullptr, "house/grip_plate", 0,
+       180},
+      {&R::remote_tv_di_tangan, "remote_tv_di_tangan", "house/remote", nullptr, nullptr, "house/grip_remote", -30, 0},
+      {&R::batang_rokok_di_tangan, "batang_rokok_di_tangan", "props/cigarette", nullptr, nullptr,
+       "house/grip_cigarette", 0, 180},
+      {&R::ktp_mas_zazi_di_tangan, "ktp_mas_zazi_di_tangan", "props/ktp", nullptr, nullptr, "house/grip_card", -70, 0},
+      {&R::tissue_di_tangan, "tissue_di_tangan", "props/tissue", nullptr, nullptr, "house/grip_tissue", 0, 180},
+      {&R::map_dokumen_di_tangan, "map_dokumen_di_tangan", "props/folder", nullptr, nullptr, "house/grip_folder", -50,
+       0, 0.08f, 0.1f},
+      {&R::kotak_kardus_di_tangan, "kotak_kardus_di_tangan", "props/cardboard_box", nullptr, nullptr, "house/grip_box",
+       0, 180, 0.3f, -0.1f},
+      {&R::tas_koper_nutup_di_tangan, "tas_koper_nutup_di_tangan", "house/suitcase", nullptr, nullptr,
+       "house/grip_suitcase", -90, 0, 0.2f, 0.36f},
+      {&R::baju_istri_doang_di_tangan, "baju_istri_doang_di_tangan", "props/folded_clothes", nullptr, "fabric_pink",
+       "house/grip_carry", 0, 180, 0.14f, -0.05f},
+      {&R::gelas_bening_satuan_di_tangan, "gelas_bening_satuan_di_tangan", "props/glass", nullptr, nullptr,
+       "house/grip_glass", 0, 180},
+      {&R::pisau_di_tangan, "pisau_di_tangan", "house/knife", nullptr, nullptr, "house/grip_knife", 0, 0},
+      {&R::pisau_di_tangan_mas_zazi, "pisau_di_tangan_mas_zazi", "house/knife", nullptr, nullptr, "house/grip_knife", 0,
+       0},
   };
   for (const Held& h : held) {
     Object& prop = scene.add(h.name, &hand);
@@ -390,8 +400,8 @@ void held_props(GameScene& game) {
       piece.set_local_position({0.07f * std::cos(2.1f * i), 0.03f, 0.07f * std::sin(2.1f * i)});
     }
     shape.set_local_position(Vec3(0));
-    shape.set_local_rotation(from_euler({h.pitch, h.pitch == 0 ? 180.f : 0.f, 0}));
-    place(scene, "house/hand", "tangan", Vec3(0), 0, &prop).set_local_position({0.03f, -0.05f, -0.02f});
+    shape.set_local_rotation(from_euler({h.pitch, h.yaw, 0}));
+    place(scene, h.grip, "tangan", Vec3(0), 0, &prop).set_local_position(Vec3(0));
     prop.hide();
     r.*h.field = &prop;
   }
