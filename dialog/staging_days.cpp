@@ -53,6 +53,7 @@ constexpr int at_player = 1;
 
 namespace pose {
 // The wife's "aksi" and "aksi2".
+constexpr int wife_speaking = 1;
 constexpr int wife_forgiving = 1;
 constexpr int wife_weeping_on_the_floor = 5;
 constexpr int wife_no_second_layer = 0;
@@ -222,7 +223,7 @@ Routine wife_turns_to_him(Cue c) {
   if (!wife || !eye) co_return;
   if (wife->agent) wife->agent->stopped = true;
   wife->bergerak = false;
-  wife->ganti_animasi(1, 0);
+  wife->ganti_animasi(pose::wife_speaking, pose::wife_no_second_layer);
   stage::turn_toward(wife->object(), eye->position(), 1);
 }
 

@@ -8,12 +8,29 @@
 #include "story/sc_skenario_game.h"
 #include "story/setting_player.h"
 #include "story/sounds.h"
+#include "story/story_names.h"
 #include "world/characters/sc_gerakan_istri.h"
 #include "world/stage.h"
 
 namespace {
 
 constexpr int neutral_source = 6;
+
+// Her "aksi", in her uniform at home and behind the stall.
+namespace pose {
+constexpr int at_rest = 0;
+constexpr int walking = 1;
+constexpr int handing_over = 2;
+constexpr int hugging_her_mother = 3;
+}  // namespace pose
+
+// At the stall her two door animators move the opening shot and the old buyer instead.
+constexpr int opening_glide = 1;
+namespace buyer {
+constexpr int standing = 0;
+constexpr int takes_the_bag = 1;
+constexpr int walks_off = 2;
+}  // namespace buyer
 
 }  // namespace
 
@@ -25,7 +42,7 @@ void sc_gerakan_anak_SMP::on_frame() {
 void sc_gerakan_anak_SMP::bergerak_ke_target(int id) {
   if (id < 0 || std::size_t(id) >= targetnya.size()) return;
   PrioritizeIndex(neutral_source);
-  set_aksi(1);
+  set_aksi(pose::walking);
   walk_to(targetnya[std::size_t(id)]);
 }
 
@@ -35,7 +52,7 @@ void sc_gerakan_anak_SMP::anak_idle() {
   sc_script_utama& hub = *sc_Script_Utama;
   if (name == "target_istri (1)") {
     PrioritizeIndex(0);
-    set_aksi(0);
+    set_aksi(pose::at_rest);
     object().tag = "benda";
     if (!target_nolehnya.empty()) target_noleh = target_nolehnya[0];
     noleh = true;
@@ -58,7 +75,7 @@ void sc_gerakan_anak_SMP::anak_idle() {
 void sc_gerakan_anak_SMP::tempatkan_anak_di_awal() {
   if (scene().name() == scene_name::epilogue) {
     sc_script_utama& hub = *sc_Script_Utama;
-    if (hub.Text_hitam_animasi) hub.Text_hitam_animasi->set_text(stage::label(hub, 130));
+    if (hub.Text_hitam_animasi) hub.Text_hitam_animasi->set_text(stage::label(hub, label_id::several_days_later));
     stage::show(hub.setting_Player->panel_hitam_animasi);
     stage::sound(hub, sound::blow);
     stage::show(kresek_meja);
@@ -92,7 +109,7 @@ void sc_gerakan_anak_SMP::penempatan_peluk_didir_jualan() {
     object().set_rotation(target_nolehnya[1]->rotation());
   }
   PrioritizeIndex(neutral_source);
-  set_aksi(3);
+  set_aksi(pose::hugging_her_mother);
 }
 
 void sc_gerakan_anak_SMP::door_sound(AudioSource* source) {
@@ -101,34 +118,34 @@ void sc_gerakan_anak_SMP::door_sound(AudioSource* source) {
 
 Routine sc_gerakan_anak_SMP::buka_tutup_pintu(int id) {
   if (id == 1) {
-    if (anim_cc_pintu_kamar_anak) anim_cc_pintu_kamar_anak->set_aksi(1);
+    if (anim_cc_pintu_kamar_anak) anim_cc_pintu_kamar_anak->set_aksi(door::open);
     door_sound(audio_pintu_kamar);
   } else if (id == 2) {
     co_await wait(5);
-    if (anim_cc_pintu_kamar_anak) anim_cc_pintu_kamar_anak->set_aksi(2);
+    if (anim_cc_pintu_kamar_anak) anim_cc_pintu_kamar_anak->set_aksi(door::closing);
     door_sound(audio_pintu_kamar);
     co_await wait(0.35);
-    if (anim_cc_pintu_kamar_anak) anim_cc_pintu_kamar_anak->set_aksi(0);
+    if (anim_cc_pintu_kamar_anak) anim_cc_pintu_kamar_anak->set_aksi(door::closed);
   }
 }
 
 Routine sc_gerakan_anak_SMP::proses_pergi_ke_sekolah() {
-  set_aksi(0);
-  if (anim_cc_pintu_depan) anim_cc_pintu_depan->set_aksi(1);
+  set_aksi(pose::at_rest);
+  if (anim_cc_pintu_depan) anim_cc_pintu_depan->set_aksi(door::open);
   door_sound(audio_pintu_depan);
   co_await wait(0.5);
   bergerak_ke_target(2);
   co_await wait(2);
-  if (anim_cc_pintu_depan) anim_cc_pintu_depan->set_aksi(2);
+  if (anim_cc_pintu_depan) anim_cc_pintu_depan->set_aksi(door::closing);
   door_sound(audio_pintu_depan);
   co_await wait(7);
   bergerak_ke_target(3);
   co_await wait(1);
-  if (anim_cc_pintu_depan) anim_cc_pintu_depan->set_aksi(0);
+  if (anim_cc_pintu_depan) anim_cc_pintu_depan->set_aksi(door::closed);
 }
 
 Routine sc_gerakan_anak_SMP::proses_pergi_ke_dapur() {
-  set_aksi(0);
+  set_aksi(pose::at_rest);
   co_await wait(10);
   bergerak_ke_target(1);
 }
@@ -136,15 +153,15 @@ Routine sc_gerakan_anak_SMP::proses_pergi_ke_dapur() {
 Routine sc_gerakan_anak_SMP::proses_mulai_adegan_jualan() {
   sc_script_utama& hub = *sc_Script_Utama;
   co_await wait(2);
-  if (hub.anim_cc_panel_hitam) hub.anim_cc_panel_hitam->set_aksi(1);
+  if (hub.anim_cc_panel_hitam) hub.anim_cc_panel_hitam->set_aksi(black_panel::reveal);
   co_await wait(2);
   if (stage::handheld(hub)) stage::show(hub.setting_Player->Button_pause);
   sc_skenario_game& registry = *hub.sc_Skenario_Game;
   stage::show(registry.Panel_text_tengah_bawah);
-  if (registry.Text_tengah_bawah) registry.Text_tengah_bawah->set_text(stage::label(hub, 131));
+  if (registry.Text_tengah_bawah) registry.Text_tengah_bawah->set_text(stage::label(hub, label_id::stall_sign));
   co_await wait(5);
   stage::hide(registry.Panel_text_tengah_bawah);
-  if (anim_cc_pintu_kamar_anak) anim_cc_pintu_kamar_anak->set_aksi(1);
+  if (anim_cc_pintu_kamar_anak) anim_cc_pintu_kamar_anak->set_aksi(opening_glide);
   co_await wait(8.5);
   stage::open_dialog(hub, 55);
 }
@@ -153,20 +170,20 @@ Routine sc_gerakan_anak_SMP::proses_bayar_uduk_nenek_1() {
   co_await wait(0.5);
   stage::hide(kresek_meja);
   stage::show(kresek_1);
-  set_aksi(2);
+  set_aksi(pose::handing_over);
   co_await wait(1.5);
-  if (anim_cc_pintu_depan) anim_cc_pintu_depan->set_aksi(1);
+  if (anim_cc_pintu_depan) anim_cc_pintu_depan->set_aksi(buyer::takes_the_bag);
   co_await wait(0.75);
   stage::hide(kresek_1);
   stage::show(kresek_2);
   co_await wait(0.5);
-  set_aksi(0);
+  set_aksi(pose::at_rest);
   co_await wait(0.25);
-  if (anim_cc_pintu_depan) anim_cc_pintu_depan->set_aksi(0);
+  if (anim_cc_pintu_depan) anim_cc_pintu_depan->set_aksi(buyer::standing);
 }
 
 Routine sc_gerakan_anak_SMP::proses_bayar_uduk_nenek_2() {
   co_await wait(1.5);
   if (agent && !targetnya.empty()) agent->set_destination(targetnya[0]->position());
-  if (anim_cc_pintu_depan) anim_cc_pintu_depan->set_aksi(2);
+  if (anim_cc_pintu_depan) anim_cc_pintu_depan->set_aksi(buyer::walks_off);
 }

@@ -7,6 +7,7 @@
 #include "story/sc_skenario_game.h"
 #include "story/setting_player.h"
 #include "story/sounds.h"
+#include "story/story_names.h"
 #include "world/characters/sc_gerakan_istri.h"
 #include "world/characters/sc_gerakan_mas_zazi.h"
 #include "world/effects/sc_animasi_glitch_sendiri.h"
@@ -106,7 +107,7 @@ Routine sc_gerakan_pelanggan::proses_buka_pintu_kamar_utama() {
   short_glitch(registry);
   co_await wait(0.75);
   if (hub.Text_hitam_animasi) hub.Text_hitam_animasi->set_text("");
-  if (hub.anim_cc_panel_hitam) hub.anim_cc_panel_hitam->set_aksi(2);
+  if (hub.anim_cc_panel_hitam) hub.anim_cc_panel_hitam->set_aksi(black_panel::fade_to_black);
   hub.id_skenario = scenario_after_the_visit;
   registry.jumlah_hari = days_later;
   if (hub.sc_Gerakan_Istri) hub.sc_Gerakan_Istri->ganti_animasi(0, 0);

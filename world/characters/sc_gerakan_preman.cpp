@@ -12,6 +12,7 @@
 #include "story/sc_skenario_game.h"
 #include "story/setting_player.h"
 #include "story/sounds.h"
+#include "story/story_names.h"
 #include "world/characters/sc_gerakan_mas_zazi.h"
 #include "world/effects/sc_text_glitch.h"
 #include "world/interaction/sc_camera_bergetar.h"
@@ -98,7 +99,7 @@ Routine sc_gerakan_preman::proses_mulai_mengejar() {
   co_await wait(0.5);
   stage::task(hub, order_to_run);
   co_await wait(1);
-  if (anim_cc_panel_hitam) anim_cc_panel_hitam->set_aksi(1);
+  if (anim_cc_panel_hitam) anim_cc_panel_hitam->set_aksi(black_panel::reveal);
   if (stage::handheld(hub)) {
     // The handheld rig knows no chase mode of its own, so it is freed with the chase's look speed.
     stage::movement(hub, mode::free_raised);

@@ -9,6 +9,7 @@
 #include "story/sc_skenario_game.h"
 #include "story/setting_player.h"
 #include "story/sounds.h"
+#include "story/story_names.h"
 #include "world/characters/sc_gerakan_anak_SMP_celana_pendek.h"
 #include "world/characters/sc_gerakan_istri.h"
 #include "world/characters/sc_gerakan_mas_zazi.h"
@@ -171,12 +172,12 @@ Routine sc_gerakan_istri::proses_zovuz_peluk_didir_1() {
   if (sc_Gerakan_Anak_SMP_Celana_Pendek) sc_Gerakan_Anak_SMP_Celana_Pendek->ganti_animasi(2);
   co_await wait(2);
   if (s.hub.Text_hitam_animasi) s.hub.Text_hitam_animasi->set_text("");
-  if (anim_panel_hitam) anim_panel_hitam->set_aksi(2);
+  if (anim_panel_hitam) anim_panel_hitam->set_aksi(black_panel::fade_to_black);
   co_await wait(1.25);
   tempatkan_istri_di_awal(9);
   if (sc_Gerakan_Anak_SMP_Celana_Pendek) sc_Gerakan_Anak_SMP_Celana_Pendek->pindahkan_zovuz_peluk_didir_1();
   ganti_animasi(8, 5);
-  if (anim_panel_hitam) anim_panel_hitam->set_aksi(1);
+  if (anim_panel_hitam) anim_panel_hitam->set_aksi(black_panel::reveal);
   if (AudioSource* loop = s.channel(18)) {
     loop->stop();
     if (std::size_t(sound::hug_music) < s.hub.suara_klipnya.size()) loop->clip = s.hub.suara_klipnya[sound::hug_music];

@@ -10,6 +10,7 @@
 #include "story/sc_skenario_game.h"
 #include "story/setting_player.h"
 #include "story/sounds.h"
+#include "story/story_names.h"
 #include "world/characters/sc_gerakan_anak_SMP.h"
 #include "world/interaction/sc_deteksi.h"
 #include "world/interaction/sc_raycast.h"
@@ -28,12 +29,6 @@ constexpr int freeze = 0;
 constexpr int look = 1;
 constexpr int free_raised = 99;
 }  // namespace mode
-
-namespace door {
-constexpr int closed = 0;
-constexpr int open = 1;
-constexpr int closing = 2;
-}  // namespace door
 
 constexpr int clothes_that_hold_it = 6;
 
@@ -232,7 +227,7 @@ void sc_raycast::didir_sudah_menyamar_lalu_kabur() {
 }
 
 Routine sc_raycast::proses_didir_sudah_menyamar_lalu_kabur() {
-  if (sc_Script_Utama->anim_cc_panel_hitam) sc_Script_Utama->anim_cc_panel_hitam->set_aksi(2);
+  if (sc_Script_Utama->anim_cc_panel_hitam) sc_Script_Utama->anim_cc_panel_hitam->set_aksi(black_panel::fade_to_black);
   co_await wait(1.75);
   scene().load(scene_name::night);
 }
