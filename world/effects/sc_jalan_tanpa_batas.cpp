@@ -20,6 +20,8 @@ void sc_jalan_tanpa_batas::on_frame() {
 }
 
 Routine sc_jalan_tanpa_batas::delay_jalan(int id) {
+  // Only the two pieces have a move.
+  if (id != 1 && id != 2) co_return;
   co_await wait(5.5);
   Object* passed = id == 1 ? road1 : road2;
   const Object* ahead = id == 1 ? road2 : road1;

@@ -11,6 +11,7 @@ class sc_jalan_tanpa_batas : public Component {
   float roadLength = 93;
 
   void MoveRoad(Object& road);
+  // Piece `id` (1 or 2) put back ahead of the other 5.5 seconds later; any other id does nothing.
   Routine delay_jalan(int id);
 
  protected:
