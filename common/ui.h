@@ -278,7 +278,6 @@ class ScrollView : public PointerHandler {
   float wheel_step = 60;
 
   void scroll_to_bottom();
-  void scroll_to_top();
   // How far the content has moved up, in units.
   float offset() const { return offset_; }
   float furthest_offset() const;

@@ -73,7 +73,6 @@ void build_scene(Scene& scene) {
 }
 
 void record_trailer(bool on) { trailer = on; }
-bool recording_trailer() { return trailer; }
 
 std::vector<std::string_view> scene_names() {
   std::vector<std::string_view> names;

@@ -13,4 +13,3 @@ std::vector<std::string_view> scene_names();
 // Whether the game runs to record its trailer (`sekali-lagi --trailer`): every scene then shows the frame-rate
 // counter, and the house scenes take their picture from the trailer's three cameras on their schedule.
 void record_trailer(bool on);
-bool recording_trailer();

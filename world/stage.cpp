@@ -123,12 +123,4 @@ void set_trigger(Object* object, Collider::Shape shape, bool trigger) {
   each_collider(object, shape, [&](Collider& collider) { collider.trigger = trigger; });
 }
 
-Object* find_anywhere(const Scene& scene, std::string_view name) {
-  for (Object* root : scene.roots()) {
-    if (root->name == name) return root;
-    if (Object* found = root->find(name)) return found;
-  }
-  return nullptr;
-}
-
 }  // namespace stage

@@ -51,7 +51,5 @@ void turn_toward(Object& object, Vec3 point, float t);
 // The object's own colliders of that shape, switched on or off, or made triggers or solid.
 void enable_colliders(Object* object, Collider::Shape shape, bool enabled);
 void set_trigger(Object* object, Collider::Shape shape, bool trigger);
-// Any object of that name, shown or hidden, or null.
-Object* find_anywhere(const Scene& scene, std::string_view name);
 
 }  // namespace stage

@@ -41,7 +41,6 @@ void ScrollView::scroll_by(float units) {
 }
 
 void ScrollView::scroll_to_bottom() { scroll_by(furthest_offset() - offset_); }
-void ScrollView::scroll_to_top() { scroll_by(-offset_); }
 
 void ScrollView::on_create() { place_content(); }
 
