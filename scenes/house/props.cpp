@@ -47,6 +47,19 @@ void ghost_until_put(Object& thing) {
   }
 }
 
+// Its preset 10, which the flush gives it, lays presets 2, 1 and 0 into slots 0, 1 and 2: they are its own three
+// slots in turn, but for the water, which goes clear.
+void empty_after_the_flush(Object& bucket) {
+  MeshRenderer* drawn = bucket.get_below<MeshRenderer>();
+  if (!drawn) return;
+  auto& presets = bucket.add<sc_ganti_material>();
+  presets.mesh_render = drawn;
+  const Material clear = find_material(bucket.scene().assets(), "see_through");
+  for (auto slot = drawn->materials.rbegin(); slot != drawn->materials.rend(); ++slot) {
+    presets.matnya.push_back(slot->name == "water" ? clear : *slot);
+  }
+}
+
 // A collider that is there for the rays alone: nothing of it is drawn.
 Object* unseen(Object* thing) {
   thing->get<MeshRenderer>()->set_enabled(false);
@@ -223,6 +236,7 @@ void bathroom(GameScene& game) {
   r.jamban = &model_prop(scene, "jamban", "house/toilet", {3.95f, 0, 7.8f}, 180, {0.7f, 0.8f, 1.0f});
   // The water bucket, near enough the toilet to be reached from wherever it is used.
   r.ember = &model_prop(scene, "ember", "house/bucket", {3.9f, 0, 6.65f}, 0, {0.6f, 1, 0.6f});
+  empty_after_the_flush(*r.ember);
   // Folded towels on a shelf on the east wall, over the bucket.
   place(scene, "props/wall_shelf", "rak_handuk", {4.2f, 1.48f, 6.5f}, -90);
   r.tumpukan_handuk_1 =

@@ -199,3 +199,27 @@ TEST_F(InteractionTable, ThePeeFlowsInFrontOfHimAndThenTheBucketIsHisToUse) {
 }
 
 }  // namespace
+
+namespace {
+
+// The dipper pours the bucket's water into the toilet: once it is put down, the bucket stands empty.
+TEST_F(InteractionTable, FlushingEmptiesTheBucket) {
+  load(DeviceKind::desktop, Where::house);
+  const auto* bucket = registry().ember->get_below<MeshRenderer>();
+  ASSERT_NE(bucket, nullptr);
+  auto water_shows = [&] {
+    for (const Material& material : bucket->materials) {
+      if (material.name == "water" && material.color.a > 0) return true;
+    }
+    return false;
+  };
+  ASSERT_TRUE(water_shows());
+  ray().start(ray().proses_siram());
+  game_->run_for(3.9);
+  EXPECT_TRUE(water_shows()) << "it empties as the pour ends";
+  game_->run_for(0.2);
+  EXPECT_FALSE(water_shows());
+  EXPECT_TRUE(ray().gayung_2->active());
+}
+
+}  // namespace
