@@ -181,7 +181,7 @@ void sc_main_menu::fungsi_tombol_continue_what_if(int id) {
 Routine sc_main_menu::proses_continue_what_if(int id) {
   start_fade_out();
   if (Panel_hitam) Panel_hitam->show();
-  if (anim_cc_panel_hitam) anim_cc_panel_hitam->set_aksi(1);
+  if (anim_cc_panel_hitam) anim_cc_panel_hitam->set_aksi(fade_to_black);
   co_await wait(2);
   if (id != checkpoint_mode) {
     scene().load(is_demo() ? scene_name::demo_house : scene_name::house);

@@ -363,7 +363,7 @@ void sc_main_menu::new_game() {
 Routine sc_main_menu::proses_new_game() {
   start_fade_out();
   if (Panel_hitam) Panel_hitam->show();
-  if (anim_cc_panel_hitam) anim_cc_panel_hitam->set_aksi(1);
+  if (anim_cc_panel_hitam) anim_cc_panel_hitam->set_aksi(fade_to_black);
   co_await wait(2.5);
   if (is_demo()) {
     scene().load(scene_name::demo_house);

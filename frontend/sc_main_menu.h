@@ -35,6 +35,8 @@ class sc_main_menu : public Component {
   // Overlays.
   Object* Panel_hitam = nullptr;
   Animator* anim_cc_panel_hitam = nullptr;
+  // Its "aksi" that fades the menu to black, over two seconds.
+  static constexpr int fade_to_black = 1;
   Object* Panel_minta_rating = nullptr;
   Object* Panel_reset_data = nullptr;
   Object* Panel_kasih_tau_berapa_ending = nullptr;

@@ -246,7 +246,7 @@ void add_readings(GameScene& game) {
 
 void build_chase(Scene& scene) {
   GameScene game = build_story(scene);
-  night_sky(game);
+  add_sky(game, moonlit_night);
   add_glitch_overlays(game);
   add_player(game, house::marker(scene, "lokasi_mulai_kabur", start_spot, 0));
   add_readings(game);

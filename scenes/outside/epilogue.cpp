@@ -26,21 +26,18 @@ using namespace outside;
 constexpr Vec3 stall{0, 0, 0};
 constexpr Vec3 counter_top{0, 1.3f, -0.55f};
 
-void add_day(GameScene& game) {
-  Scene& scene = game.scene;
-  Atmosphere& atmosphere = scene.system<Atmosphere>();
-  // A hazy morning: the sky's light in the shade, the low sun to one side, so that faces and walls have a lit and a
-  // shaded side and nothing turns white.
-  atmosphere.ambient_light = {0.36f, 0.38f, 0.44f, 1};
-  atmosphere.sky_top = {0.3f, 0.5f, 0.78f, 1};
-  atmosphere.sky_horizon = {0.74f, 0.78f, 0.8f, 1};
-  Object& sun = house::marker(scene, "matahari", {0, 20, 0});
-  sun.set_rotation(from_euler({35, 50, 0}));
-  auto& light = sun.add<Light>();
-  light.kind = Light::Kind::directional;
-  light.color = {1, 0.9f, 0.76f, 1};
-  light.intensity = 0.85f;
-}
+// A hazy morning: the sky's light in the shade, the low sun to one side, so that faces and walls have a lit and a
+// shaded side and nothing turns white.
+constexpr Sky morning{
+    .ambient = {0.36f, 0.38f, 0.44f, 1},
+    .top = {0.3f, 0.5f, 0.78f, 1},
+    .horizon = {0.74f, 0.78f, 0.8f, 1},
+    .lamp_name = "matahari",
+    .lamp_at = {0, 20, 0},
+    .lamp_angles = {35, 50, 0},
+    .lamp_colour = {1, 0.9f, 0.76f, 1},
+    .lamp_intensity = 0.85f,
+};
 
 void add_street(GameScene& game) {
   Scene& scene = game.scene;
@@ -181,7 +178,7 @@ void add_cameras(GameScene& game) {
 void build_epilogue(Scene& scene) {
   GameScene game = build_story(scene);
   sc_skenario_game& r = game.registry;
-  add_day(game);
+  add_sky(game, morning);
   add_glitch_overlays(game);
   add_street(game);
   add_stall(game);

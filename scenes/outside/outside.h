@@ -49,7 +49,29 @@ Camera& shot(GameScene& game, Object& camera, Vec3 from, Vec3 to, float depth);
 // A street lamp: a post, a lit bulb and the light it throws on the ground.
 void street_lamp(Scene& scene, std::string name, Vec3 foot, float reach_x, Color colour);
 
+// The sky, the light in the shade, and the one far light that the sun or the moon throws.
+struct Sky {
+  Color ambient;
+  Color top;
+  Color horizon;
+  std::string_view lamp_name;
+  Vec3 lamp_at;
+  Vec3 lamp_angles;
+  Color lamp_colour;
+  float lamp_intensity;
+};
+void add_sky(GameScene& game, const Sky& sky);
+
 // A moonlit night: a dark sky, a dim blue ambient and a faint moon.
-void night_sky(GameScene& game);
+inline constexpr Sky moonlit_night{
+    .ambient = {0.1f, 0.11f, 0.17f, 1},
+    .top = {0.01f, 0.015f, 0.05f, 1},
+    .horizon = {0.07f, 0.07f, 0.12f, 1},
+    .lamp_name = "bulan",
+    .lamp_at = {0, 30, 0},
+    .lamp_angles = {40, 30, 0},
+    .lamp_colour = {0.5f, 0.58f, 0.85f, 1},
+    .lamp_intensity = 0.25f,
+};
 
 }  // namespace outside

@@ -179,7 +179,7 @@ void add_run_ending(GameScene& game) {
   Assets& assets = scene.assets();
   sc_skenario_game& r = game.registry;
   setting_player& settings = game.settings;
-  night_sky(game);
+  add_sky(game, moonlit_night);
 
   // The one scene script, on the object the story knows as the thug, scaled to nothing.
   Object& script = scene.add("preman");

@@ -69,18 +69,18 @@ void street_lamp(Scene& scene, std::string name, Vec3 foot, float reach_x, Color
   light.range = 11;
 }
 
-void night_sky(GameScene& game) {
+void add_sky(GameScene& game, const Sky& sky) {
   Scene& scene = game.scene;
   Atmosphere& atmosphere = scene.system<Atmosphere>();
-  atmosphere.ambient_light = {0.1f, 0.11f, 0.17f, 1};
-  atmosphere.sky_top = {0.01f, 0.015f, 0.05f, 1};
-  atmosphere.sky_horizon = {0.07f, 0.07f, 0.12f, 1};
-  Object& moon = house::marker(scene, "bulan", {0, 30, 0});
-  moon.set_rotation(from_euler({40, 30, 0}));
-  auto& light = moon.add<Light>();
+  atmosphere.ambient_light = sky.ambient;
+  atmosphere.sky_top = sky.top;
+  atmosphere.sky_horizon = sky.horizon;
+  Object& lamp = house::marker(scene, std::string(sky.lamp_name), sky.lamp_at);
+  lamp.set_rotation(from_euler(sky.lamp_angles));
+  auto& light = lamp.add<Light>();
   light.kind = Light::Kind::directional;
-  light.color = {0.5f, 0.58f, 0.85f, 1};
-  light.intensity = 0.25f;
+  light.color = sky.lamp_colour;
+  light.intensity = sky.lamp_intensity;
 }
 
 }  // namespace outside

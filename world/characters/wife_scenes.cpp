@@ -21,6 +21,13 @@ namespace {
 constexpr int neutral_source = 6;
 constexpr int slowest_fade_in = 199;
 
+// The poses of the family's closing scenes, numbered alike for the wife, the husband and the daughter.
+namespace pose {
+constexpr int cooking = 190;
+constexpr int with_the_homework = 200;
+constexpr int laughing_together = 201;
+}  // namespace pose
+
 // What the wife's scenes reach besides herself.
 struct Stagehands {
   sc_script_utama& hub;
@@ -260,7 +267,7 @@ Routine sc_gerakan_istri::proses_didir_ada_di_dapur_nyiapin_makanan() {
   ganti_materialnya(10);
   ganti_animasi(0, 0);
   co_await wait(1);
-  if (anim_cc_istri) anim_cc_istri->set_aksi(190);
+  if (anim_cc_istri) anim_cc_istri->set_aksi(pose::cooking);
 }
 
 Routine sc_gerakan_istri::proses_didir_pergi_ke_zovuz_diajar_zazi() {
@@ -314,7 +321,7 @@ void sc_gerakan_istri::istri_peluk_zovuz_dan_zazi() {
     object().set_rotation(penempatan_lokasi[12]->rotation());
   }
   PrioritizeIndex(neutral_source);
-  if (anim_cc_istri) anim_cc_istri->set_aksi(200);
+  if (anim_cc_istri) anim_cc_istri->set_aksi(pose::with_the_homework);
 }
 
 void sc_gerakan_istri::istri_zazi_zovuz_tertawa_ending() {
@@ -326,9 +333,9 @@ void sc_gerakan_istri::istri_zazi_zovuz_tertawa_ending() {
   if (body) body->ganti_materialnya(10);
   if (daughter) daughter->ganti_materialnya(6);
   ganti_materialnya(12);
-  if (anim_cc_istri) anim_cc_istri->set_aksi(201);
-  if (body) body->ganti_animasinya(201);
-  if (daughter) daughter->ganti_animasi(201);
+  if (anim_cc_istri) anim_cc_istri->set_aksi(pose::laughing_together);
+  if (body) body->ganti_animasinya(pose::laughing_together);
+  if (daughter) daughter->ganti_animasi(pose::laughing_together);
 }
 
 Routine sc_gerakan_istri::proses_keluar_kamar_ketemu_pak_zuro() {
