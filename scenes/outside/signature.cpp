@@ -384,8 +384,9 @@ void add_hospital(GameScene& game, sc_tanda_tangan& s) {
   shot(game, carrying, theatre + Vec3(-0.5f, 2.2f, 3.5f), fridge + Vec3(-1.2f, 1.2f, 0), 3);
   r.pintu_kamar_utama = &carrying;
   Object& cold_box = scene.add("kamera_kulkas");
-  // From the side, past the doctor's shoulder, onto the open cold box.
-  shot(game, cold_box, fridge + Vec3(-1.0f, 2.1f, -2.7f), fridge + Vec3(-0.6f, 1.15f, 0), 3);
+  // From the room's corner on the side of its door's free edge, onto its front and into it as it opens away from the
+  // shot; the doctor, who stands before it, at the left.
+  shot(game, cold_box, fridge + Vec3(-2.5f, 2.0f, 1.2f), fridge + Vec3(-1.0f, 1.35f, -0.3f), 3);
   r.pintu_depan = &cold_box;
 
   // The corridor on a worn tape; red blocks over the slow shot of the operation; the cold box in crushed colours.
