@@ -338,8 +338,8 @@ Object& add_spawn_points(GameScene& game) {
       {{2.6f, 0, -6.2f}, 90},    // 3 before the wardrobe, clear of both its doors
       {{1.6f, 0, -2.8f}, 0},     // 4 in the living room, nothing to use within reach
       {{2.6f, 0, -5.6f}, 0},     // 5 inside the bedroom door
-      {{-2.6f, 0, -3.0f}, 180},  // 6 before the daughter's door
-      {{-3.8f, 0, -3.0f}, 90},   // 7 beside it
+      {{-2.3f, 0, -2.0f}, 180},  // 6 before the daughter's door, a step back from him who waits at it
+      {{-4.1f, 0, -2.3f}, 90},   // 7 beside it, with him at the right of the view
   };
   for (const auto& [at, yaw] : spots) {
     game.registry.lokasi2nya.push_back(
