@@ -6,8 +6,10 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "common/assets.h"
 #include "common/model.h"
@@ -236,7 +238,8 @@ void add_rooms(GameScene& game) {
 
 // Moonlight falling in through each window onto the floor of its own room, so that with every lamp off the player
 // still sees the shape of the room, the doors and the switches. The windows are in the two long side walls.
-void add_moonlight(Scene& scene, std::span<const std::pair<Vec3, float>> windows) {
+std::vector<Object*> add_moonlight(Scene& scene, std::span<const std::pair<Vec3, float>> windows) {
+  std::vector<Object*> beams;
   for (const auto& window : windows) {
     const Vec3 at = window.first;
     const Vec3 inward(at.x > 0 ? -1.0f : 1.0f, 0, 0);
@@ -253,11 +256,60 @@ void add_moonlight(Scene& scene, std::span<const std::pair<Vec3, float>> windows
     beam.range = 6.5f;
     beam.angle = 80;
     beam.room = bounds_of(*room);
+    beams.push_back(&moon);
   }
+  return beams;
 }
 
+// The sky, the sun and the light of the air, by day or after dark.
+struct Sky {
+  Color ambient;
+  Color top;
+  Color horizon;
+  Color sun;
+  float sun_intensity;
+};
+
+// The day scene's evening: the collector's visit, which he greets with a good night, falls after dark in the house
+// of the day scene. With it the windows go dark, the moon and the porch lamp come on and the daylight goes; the lamps
+// stay as the story has them.
+class EveningLook : public Component {
+ public:
+  static constexpr int collector_evening = 11;
+  const sc_script_utama* story = nullptr;
+  std::vector<MeshRenderer*> glass;
+  Material day_glass;
+  Material night_glass;
+  std::vector<Object*> night_lights;
+  Light* sun = nullptr;
+  Sky day{};
+  Sky evening{};
+
+ protected:
+  void on_frame() override {
+    const bool dark = story && story->id_skenario == collector_evening;
+    if (dark == shown_) return;
+    shown_ = dark;
+    for (MeshRenderer* pane : glass) pane->materials[0] = dark ? night_glass : day_glass;
+    for (Object* light : night_lights) light->set_active(dark);
+    const Sky& sky = dark ? evening : day;
+    Atmosphere& air = scene().system<Atmosphere>();
+    air.ambient_light = sky.ambient;
+    air.sky_top = sky.top;
+    air.sky_horizon = sky.horizon;
+    if (sun) {
+      sun->color = sky.sun;
+      sun->intensity = sky.sun_intensity;
+    }
+  }
+
+ private:
+  std::optional<bool> shown_;
+};
+
 // Daylight through the front: a low sun over the lane and a bright sky; at night a dark blue sky and a dim ambient,
-// which the room lights then carry, with the windows dark and the porch lamp on.
+// which the room lights then carry, with the windows dark and the porch lamp on. The day scene keeps the night's
+// lights at hand, off, for its one evening.
 void add_daylight(GameScene& game) {
   Scene& scene = game.scene;
   const std::pair<Vec3, float> windows[] = {
@@ -266,13 +318,18 @@ void add_daylight(GameScene& game) {
       {{4.33f, 0, -8.5f}, -90},
       {{-4.33f, 0, 7.0f}, 90},
   };
+  const bool night = at_night(scene);
+  const bool has_evening = scene.name() == scene_name::house;
   const Material night_glass = find_material(scene.assets(), "glass_night");
+  std::vector<MeshRenderer*> panes;
   for (const auto& [at, yaw] : windows) {
     Object& window = place(scene, "house/window", "jendela", at, yaw);
-    if (at_night(scene)) window.child("glass").get<MeshRenderer>()->materials[0] = night_glass;
+    panes.push_back(window.child("glass").get<MeshRenderer>());
+    if (night) panes.back()->materials[0] = night_glass;
   }
-  if (at_night(scene)) add_moonlight(scene, windows);
-  if (at_night(scene)) {
+  std::vector<Object*> night_lights;
+  if (night || has_evening) night_lights = add_moonlight(scene, windows);
+  if (night || has_evening) {
     Object& porch = marker(scene, "lampu_teras", {5.2f, 3.3f, -1.8f});
     auto& lamp = porch.add<Light>();
     lamp.color = {1, 0.85f, 0.6f, 1};
@@ -280,25 +337,35 @@ void add_daylight(GameScene& game) {
     lamp.range = 6;
     // It lights the porch and the lane, not the rooms behind the front wall.
     lamp.room = Bounds{{4.6f, -0.5f, -9.4f}, {10.5f, 4.5f, 8.4f}};
+    night_lights.push_back(&porch);
   }
+  const Sky by_day{game.hub.terang, {0.38f, 0.58f, 0.86f, 1}, {0.85f, 0.88f, 0.9f, 1}, {1, 0.96f, 0.88f, 1}, 0.6f};
+  const Sky after_dark{
+      game.hub.gelap, {0.02f, 0.03f, 0.08f, 1}, {0.08f, 0.09f, 0.16f, 1}, {0.45f, 0.52f, 0.75f, 1}, 0.15f};
   Atmosphere& atmosphere = scene.system<Atmosphere>();
   Object& sun = marker(scene, "matahari", {0, 10, 0});
   sun.set_rotation(from_euler({50, -60, 0}));
   auto& light = sun.add<Light>();
   light.kind = Light::Kind::directional;
-  if (at_night(scene)) {
-    atmosphere.ambient_light = game.hub.gelap;
-    atmosphere.sky_top = {0.02f, 0.03f, 0.08f, 1};
-    atmosphere.sky_horizon = {0.08f, 0.09f, 0.16f, 1};
-    light.color = {0.45f, 0.52f, 0.75f, 1};
-    light.intensity = 0.15f;
-  } else {
-    atmosphere.ambient_light = game.hub.terang;
-    atmosphere.sky_top = {0.38f, 0.58f, 0.86f, 1};
-    atmosphere.sky_horizon = {0.85f, 0.88f, 0.9f, 1};
-    light.color = {1, 0.96f, 0.88f, 1};
-    light.intensity = 0.6f;
-  }
+  const Sky& sky = night ? after_dark : by_day;
+  atmosphere.ambient_light = sky.ambient;
+  atmosphere.sky_top = sky.top;
+  atmosphere.sky_horizon = sky.horizon;
+  light.color = sky.sun;
+  light.intensity = sky.sun_intensity;
+  if (!has_evening) return;
+  for (Object* lamp : night_lights) lamp->hide();
+  auto& evening = sun.add<EveningLook>();
+  evening.story = &game.hub;
+  evening.glass = panes;
+  evening.day_glass = panes.front()->materials[0];
+  evening.night_glass = night_glass;
+  evening.night_lights = night_lights;
+  evening.sun = &light;
+  evening.day = by_day;
+  // The house goes dark with the lamps off, but the last of the dusk keeps the rooms and the visitor readable.
+  evening.evening = after_dark;
+  evening.evening.ambient = {0.2f, 0.2f, 0.24f, 1};
 }
 
 // At night the phone in the hand throws its screen's cold glow on the hand and what is near; it goes with the phone.

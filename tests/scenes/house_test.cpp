@@ -637,3 +637,25 @@ TEST(HouseScenes, WhereThingsArePutDownIsAGhostUntilTheyAre) {
 }
 
 }  // namespace
+
+namespace {
+
+// The collector's visit falls after dark in the day scene: the sky, the air and the porch lamp follow the scenario.
+TEST(HouseScenes, TheCollectorsEveningIsDarkAndTheDaysAreNot) {
+  Loaded house = load("scene_game_utama");
+  Scene& scene = house.game->scene();
+  const auto brightness = [&] { return glm::length(Vec3(scene.system<Atmosphere>().ambient_light)); };
+  const auto porch_lit = [&] { return scene.object("lampu_teras").active(); };
+  const float by_day = brightness();
+  EXPECT_FALSE(porch_lit());
+  house.hub->id_skenario = 11;
+  house.game->run_frames(1);
+  EXPECT_LT(brightness(), by_day * 0.5f);
+  EXPECT_TRUE(porch_lit());
+  house.hub->id_skenario = 3;
+  house.game->run_frames(1);
+  EXPECT_FLOAT_EQ(brightness(), by_day);
+  EXPECT_FALSE(porch_lit());
+}
+
+}  // namespace
