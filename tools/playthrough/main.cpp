@@ -12,7 +12,8 @@ namespace {
 int usage() {
   std::cerr << "usage: playthrough --list\n"
                "       playthrough ROUTE [--device desktop|handheld] [--language 0..6] [--seed N]\n"
-               "                         [--restless] [--shots DIR] [--transcript FILE]\n";
+               "                         [--restless] [--shots DIR [--shots-every SECONDS]]\n"
+               "                         [--transcript FILE]\n";
   return 2;
 }
 
@@ -53,6 +54,8 @@ int main(int argc, char** argv) {
     } else if (option == "--shots") {
       std::filesystem::create_directories(value);
       options.shots_folder = value;
+    } else if (option == "--shots-every") {
+      options.shots_every = std::strtod(value.c_str(), nullptr);
     } else if (option == "--transcript") {
       options.transcript_path = value;
     } else {

@@ -296,8 +296,16 @@ void Player::observe() {
     camera_seen_ = nullptr;
     panel_seen_.clear();
     line_seen_.clear();
+    next_timed_shot_ = 0;
     // The new scene has not run its first frame yet, so what it would show is not what the player sees.
     return;
+  }
+  // What moves between the lines and panels, a walk or a prop set down, is seen only on the timed shots.
+  if (options_.shots_every > 0 && scene().time() >= next_timed_shot_) {
+    next_timed_shot_ = scene().time() + options_.shots_every;
+    char at[32];
+    std::snprintf(at, sizeof at, "at %.1f s", scene().time());
+    shot(at);
   }
 
   const Camera* seen = camera_on_screen();

@@ -24,6 +24,8 @@ struct PlayOptions {
   std::uint64_t seed = 1;
   bool restless = false;
   std::string shots_folder;
+  // Game seconds between the shots taken whatever changes; 0 takes them only at changes.
+  double shots_every = 0;
   std::string transcript_path;
 };
 
@@ -233,6 +235,7 @@ class Player {
   int panel_shot_in_ = -1;
   std::string endings_seen_;
   int shots_ = 0;
+  double next_timed_shot_ = 0;
 
   // The look: the finger that drags the view on a handheld, and how far the view turned per pixel last time.
   bool finger_down_ = false;
