@@ -540,6 +540,19 @@ void add_husband(GameScene& game) {
                                           {{-1.85f, 0, -8.1f}, 120},
                                           {seat, 180},
                                           {{-2.0f, 0, -6.0f}, 0}});
+  // The copy of his card that he holds up in his left hand for the loan's selfie, beside his chin, its picture turned
+  // to the phone in his other hand.
+  Object* card_hand = z.root->find("hand_l");
+  Object& card = shaped(scene, "ktp_selfie", "props/ktp", {}, {0.17f, 0.002f, 0.11f}, 0, "Untagged", Solid::none,
+                        card_hand ? card_hand : z.root);
+  card.set_local_position({0.05f, -0.03f, -0.04f});
+  card.set_local_rotation(from_euler({-90, 0, 0}));
+  // The phone frames what is behind it: his face.
+  for (Object* part : {&card, card.find("bentuk")}) {
+    if (part) part->layer = layer::ignore_rays;
+  }
+  card.hide();
+  r.ktp_mas_zazi_selfie = &card;
   // Under the body, the spot the selfie aims at.
   Object& selfie = marker(scene, "titik_foto", seat + Vec3(0, 1.6f, 0), 0, z.root);
   selfie.tag = std::string(tag::on_sight);

@@ -124,8 +124,6 @@ void living_room(GameScene& game) {
   r.remote_tv = &model_prop(scene, "remote_tv", "house/remote", {0.2f, top, 0.0f}, 10, {0.1f, 0.05f, 0.26f});
   Object& card = place(scene, "props/ktp", "ktp_mas_zazi", {-0.15f, top, 0.02f});
   r.ktp_mas_zazi = &card;
-  r.ktp_mas_zazi_selfie = &shaped(scene, "ktp_selfie", "props/ktp", {-0.15f, top, 0.02f}, {0.17f, 0.002f, 0.11f});
-  r.ktp_mas_zazi_selfie->hide();
   r.piring_isi_ayam_di_meja = &plate(scene, "piring_isi_ayam_di_meja", {-0.4f, top, -0.45f}, 2, "house/chicken");
   r.uang_tabungan_istri =
       &shaped(scene, "uang_tabungan_istri", "props/banknotes", {-0.05f, top, -0.2f}, {0.22f, 0.04f, 0.1f});

@@ -211,12 +211,12 @@ void add_selfie_task(GameScene& game) {
   task.setting_Player = &game.settings;
   if (body) task.capsule_collider_mas_zazi = body->get_below<Collider>();
 
-  // The target the front camera must frame: the chest of the body holding the card, under a neutral name.
+  // The target the front camera must frame, under a neutral name: his face and the card held up beside his chin.
   Object& aim = scene.add("titik_selfie", body);
   aim.tag = tag::on_sight;
-  aim.set_position(face - Vec3(0, 0.35f, 0));
+  aim.set_position(face + from_yaw(facing) * Vec3(-0.04f, -0.12f, 0));
   Collider& target_box = aim.add<Collider>();
-  target_box.size = {0.45f, 0.6f, 0.3f};
+  target_box.size = {0.3f, 0.3f, 0.45f};
   target_box.trigger = true;
 
   // Held out at arm's length in front of the body, a little off, so that the player turns the camera onto it.
