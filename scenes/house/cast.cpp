@@ -443,6 +443,11 @@ void add_visitors(GameScene& game) {
   thug.PlayerHP = game.settings.PlayerGame_HP;
   thug.lokasi_awal = r.lokasi_preman_deket_kamar_mandi;
   t.aim->sources[0].target = r.target_lihat_player_di_kamar_mandi;
+  // The point he stares at, at the height of the eye: once he has come in, a box walked into sets it gliding after the
+  // player, a little slower than a man walks.
+  auto& stare = r.target_lihat_player_di_kamar_mandi->add<sc_benda_bergerak_ke_target>();
+  stare.speed = 3;
+  stare.sc_Script_Utama = &game.hub;
   for (int i = 1; i <= 3; ++i) {
     Object& capture = marker(scene, "Camera_ngelihat_mas_zazi_duduk_" + std::to_string(i), {0.9f, 2.2f, 5.0f}, 0);
     capture.add<Camera>().depth = 3;

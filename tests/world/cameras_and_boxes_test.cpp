@@ -119,6 +119,28 @@ TEST_F(CamerasAndBoxes, ABoxInTheWayOpensTheBedroomDoorAtDialog31) {
   EXPECT_FLOAT_EQ(ray().maxDistance, 1.5f);
 }
 
+// Once the thug has come in at dialog 387, a box walked into sets the point he stares at gliding after the player, at
+// the height of the eye, wherever the player then goes.
+TEST_F(CamerasAndBoxes, AtDialog387TheThugsStareFollowsThePlayer) {
+  for (const DeviceKind kind : {DeviceKind::desktop, DeviceKind::handheld}) {
+    load(kind, Where::house);
+    Object& stare = *registry().target_lihat_player_di_kamar_mandi;
+    const float height = stare.position().y;
+    // As the bucket at that dialog shows him and the box across the way out.
+    dialog().id_dialog = 387;
+    registry().Cube_penghenti_lihat_preman->show();
+    player().set_position(registry().Cube_penghenti_lihat_preman->position() - Vec3(0, 1.5f, 0));
+    game_->run_frames(2);
+    const Vec3 elsewhere{-1.5f, 0, -1.0f};
+    player().set_position(elsewhere);
+    game_->run_for(4);
+    const Vec3 at = stare.position();
+    EXPECT_LT(glm::distance(Vec2(at.x, at.z), Vec2(player().position().x, player().position().z)), 0.3f)
+        << (kind == DeviceKind::handheld ? "handheld" : "desktop");
+    EXPECT_FLOAT_EQ(at.y, height);
+  }
+}
+
 TEST_F(CamerasAndBoxes, MovementModesSetEachRigsSpeedsLookControlsAndEye) {
   struct Desktop {
     int mode;
