@@ -94,15 +94,6 @@ constexpr int wife_to_the_kitchen = 5;
 constexpr int wife_to_the_bedroom = 8;
 }  // namespace walk
 
-namespace phone_picture {
-constexpr int dark = 0;
-constexpr int loan_app = 1;
-constexpr int loan_terms = 2;
-constexpr int bank_notice = 3;
-constexpr int gambling_site = 8;
-constexpr int loan_approved = 12;
-}  // namespace phone_picture
-
 constexpr int salary = 4'000'000;
 constexpr int motorbike_fine = 670'000;
 constexpr int bills_due = 4;
@@ -166,8 +157,8 @@ Routine lost_in_thought(Cue c) {
   co_return;
 }
 
-Routine bank_notice(Cue c) {
-  c.phone_picture(phone_picture::bank_notice);
+Routine the_salary_arrives(Cue c) {
+  c.phone_picture(picture::bank_salary);
   co_return;
 }
 
@@ -176,9 +167,9 @@ Routine payday(Cue c) {
   c.savings_changed();
   co_await wait(0.5);
   c.registry.jumlah_main = play_count_after_payday;
-  c.phone_picture(phone_picture::dark);
+  c.phone_picture(picture::dark);
   co_await wait(0.5);
-  c.phone_picture(phone_picture::gambling_site);
+  c.phone_picture(picture::site_splash);
 }
 
 Routine swimming_money_refused(Cue c) {
@@ -201,8 +192,8 @@ Routine wife_looks_back(Cue c) {
   co_return;
 }
 
-Routine loan_approved(Cue c) {
-  c.phone_picture(phone_picture::loan_approved);
+Routine how_much_to_borrow(Cue c) {
+  c.phone_picture(picture::loan_amount);
   co_return;
 }
 
@@ -273,18 +264,19 @@ Routine confession_back_to_wide(Cue c) {
   co_return;
 }
 
-Routine the_loan_app(Cue c) {
-  c.phone_picture(phone_picture::loan_app);
+// The loan paid out, he leaves the loan app for the home screen and opens the site in the browser.
+Routine back_to_the_home_screen(Cue c) {
+  c.phone_picture(picture::home);
   co_return;
 }
 
-Routine the_loan_terms(Cue c) {
-  c.phone_picture(phone_picture::loan_terms);
+Routine the_site_in_the_browser(Cue c) {
+  c.phone_picture(picture::browser_site);
   co_return;
 }
 
-Routine back_to_the_site(Cue c) {
-  c.phone_picture(phone_picture::gambling_site);
+Routine the_site_opens(Cue c) {
+  c.phone_picture(picture::site_splash);
   co_return;
 }
 
@@ -575,13 +567,13 @@ const std::vector<Staging>& day_staging() {
       {false, 7, 0, always, fresh_coffee},
       {false, 7, 2, always, tofu_served},
       {false, 11, 0, always, lost_in_thought},
-      {false, 12, 1, always, bank_notice},
+      {false, 12, 1, always, the_salary_arrives},
       {false, 12, 3, always, payday},
       {false, 14, 8, always, swimming_money_refused},
       {false, 15, 3, always, the_meter_beeps},
       {false, 15, 4, always, wife_glances_at_the_meter},
       {false, 15, 5, always, wife_looks_back},
-      {false, 183, 1, always, loan_approved},
+      {false, 183, 1, always, how_much_to_borrow},
       {false, 184, 5, always, wife_watches_the_landlord_go},
       {false, 184, 6, always, the_landlord_leaves},
       {false, 185, 0, always, wife_turns_to_him},
@@ -592,9 +584,9 @@ const std::vector<Staging>& day_staging() {
       {false, 185, 18, always, husband_kneels},
       {false, 185, 19, always, wife_forgives},
       {false, 185, 21, always, confession_back_to_wide},
-      {false, 19, 6, always, the_loan_app},
-      {false, 19, 7, always, the_loan_terms},
-      {false, 19, 8, always, back_to_the_site},
+      {false, 19, 6, always, back_to_the_home_screen},
+      {false, 19, 7, always, the_site_in_the_browser},
+      {false, 19, 8, always, the_site_opens},
       {false, 20, 0, always, a_knock},
       {false, 21, 0, always, landlord_at_the_door},
       {false, 21, 5, always, both_look_at_him},

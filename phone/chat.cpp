@@ -22,7 +22,6 @@ inline constexpr int what_do_you_answer = 129;
 
 constexpr int after_the_scare = 4001;
 constexpr int loan_offer = 181;
-constexpr int phone_picture_loan_app = 6;
 constexpr double typing_seconds = 2.5;
 constexpr double skull_seconds = 7;
 
@@ -308,7 +307,7 @@ Routine sc_text_whatsapp::proses_buka_pinjol() {
   if (sc_Skenario_Game) {
     hide(sc_Skenario_Game->hp_android_di_meja);
     show(sc_Skenario_Game->hp_android_di_tangan);
-    sc_Skenario_Game->ganti_material_hp_di_tangan(phone_picture_loan_app);
+    sc_Skenario_Game->ganti_material_hp_di_tangan(picture::loan_offer);
   }
   if (sc_Script_Utama) hide(sc_Script_Utama->Panel_handphone);
   co_await wait(1);

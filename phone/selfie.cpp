@@ -24,9 +24,7 @@ constexpr float right_fov_high = 41;
 // From this day on the face in the selfie is a tired one, and the story goes on to a later loan.
 constexpr int later_day = 20;
 constexpr int tired_face = 13;
-constexpr int later_picture = 16;
 constexpr int later_dialog = 27;
-constexpr int first_picture = 11;
 constexpr int first_dialog = 183;
 
 }  // namespace
@@ -138,7 +136,7 @@ Routine sc_gerakan_hp_selfie::proses_tombol_jepret() {
       hide(part);
     }
     show(registry->hp_android_di_tangan);
-    registry->ganti_material_hp_di_tangan(later ? later_picture : first_picture);
+    registry->ganti_material_hp_di_tangan(later ? picture::loan2_approved : picture::loan_approved);
   }
   if (hub->setting_Player) hide(hub->setting_Player->Sphere_buat_nandain_tengah_ktp);
   if (hub->sc_Isi_Dialog) {

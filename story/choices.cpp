@@ -224,7 +224,7 @@ void sc_skenario_game::fungsi_tombol_pilihan_kecil(int id_tombol) {
       if (setting_Player->audio_sourcenya.size() > 9) play(setting_Player->audio_sourcenya[9], sound::paid);
       if (jumlah_hari < second_loan_from_day) {
         script.id_dialog = 19;
-        ganti_material_hp_di_tangan(13);
+        ganti_material_hp_di_tangan(picture::loan_paid_out);
         start(hub.proses_pakai_jeda(8));
         store().set_int(stored::first_loan, owed);
       } else {
@@ -284,7 +284,7 @@ void sc_skenario_game::fungsi_tombol_pilihan_kecil(int id_tombol) {
       if (b == 0) {
         hub.play_audio_panjang_sekali(sound::ringing, true, false);
         play(effects(), sound::call_answered);
-        ganti_material_hp_di_tangan(22);
+        ganti_material_hp_di_tangan(picture::call_answered);
         buka_dialog(374);
         return tutup_pilihan();
       }
@@ -405,7 +405,7 @@ void sc_skenario_game::cek_yg_dibayar() {
   }
   if (jumlah_yg_dibayar < jumlah_tagihan) {
     ++jumlah_yg_dibayar;
-    ganti_material_hp_di_tangan(10);
+    ganti_material_hp_di_tangan(picture::payment_done);
   }
   if (jumlah_yg_dibayar == jumlah_tagihan) {
     Panel_kasih_pilihan_tagihan->hide();

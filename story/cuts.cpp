@@ -125,7 +125,7 @@ Routine the_loan_app(Cut c) {
   c.fade();
   co_await wait(5);
   c.black_panel(black_panel::hold);
-  c.phone_picture(15);
+  c.phone_picture(picture::loan2_offer);
   co_await wait(1);
   c.black_panel(black_panel::reveal);
   co_await wait(2.5);

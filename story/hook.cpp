@@ -118,12 +118,12 @@ void zovuz_leaves(const After& a) {
 void phone_usable(const After& a) {
   a.reach(room_reach);
   Stage::tag(a.registry.hp_android_di_meja, tag::usable);
-  a.registry.ganti_material_hp_di_meja(0);
+  a.registry.ganti_material_hp_di_meja(picture::dark);
 }
 
 void the_salary_to_the_site(const After& a) {
   a.run(a.registry.proses_ambil_hp_di_meja(4));
-  a.phone_picture(8);
+  a.phone_picture(picture::site_splash);
 }
 
 // Zovuz calls; the phone goes back on the table.
@@ -133,7 +133,7 @@ void phone_put_down(const After& a) {
   Stage::hide(r.hp_android_di_tangan);
   Stage::show(r.hp_android_di_meja);
   Stage::tag(r.hp_android_di_meja, tag::none);
-  r.ganti_material_hp_di_meja(0);
+  r.ganti_material_hp_di_meja(picture::dark);
   a.movement(movement::look_only);
   phone::stop_gambling_music(a.hub);
   a.reach(room_reach);
@@ -164,7 +164,7 @@ void no_loan_to_the_site(const After& a) {
   a.movement(movement::frozen);
   a.script.gak_pinjol = true;
   phone::set_bet_level(a.hub);
-  a.phone_picture(8);
+  a.phone_picture(picture::site_splash);
   phone::open_site(a.hub);
 }
 
@@ -223,7 +223,7 @@ void the_bills(const After& a) {
   a.cursor(true);
   a.registry.munculkan_panel_kasih_pilihan_tagihan(true, 1);
   Stage::show(a.registry.hp_android_di_tangan);
-  a.phone_picture(4);
+  a.phone_picture(picture::bank_home);
 }
 
 void the_series_on_tv(const After& a) {

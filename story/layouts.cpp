@@ -63,7 +63,7 @@ struct Set : Stage {
     if (auto* set = tv()) set->ganti_channel_tv_tanpa_suara_statik();
   }
   void text_jitter_on() const { hub.sc_Text_Glitch->aktif = true; }
-  void table_phone_dark() const { registry.ganti_material_hp_di_meja(0); }
+  void table_phone_dark() const { registry.ganti_material_hp_di_meja(picture::dark); }
   void screen_picture(Object* object, int id) const {
     if (!object) return;
     if (auto* material = object->get<sc_ganti_material>()) material->ganti_material_layar_hp(id);
@@ -259,7 +259,7 @@ void losing_series(const Set& s) {
   Set::show(s.hub.Panel_handphone);
   phone::clear_site(s.hub);
   phone::show_game_screen(s.hub);
-  s.phone_picture(17);
+  s.phone_picture(picture::dice_game);
   s.reach(no_reach);
   s.tv_next_channel();
   s.status(4);
@@ -484,7 +484,7 @@ void day_132(const Set& s) {
   s.yaw(0);
   Set::aksi(r.pintu_kamar_utama, door::closed);
   Set::show(r.hp_android_di_tangan);
-  s.phone_picture(17);
+  s.phone_picture(picture::dice_game);
   s.wife_material(2);
   s.main_camera(true);
   s.open_dialog(46);
@@ -510,7 +510,7 @@ void didir_alone(const Set& s) {
   Set::aksi(r.pintu_depan, door::closed);
   Set::aksi(r.pintu_kamar_utama, door::closed);
   s.screen_picture(r.hp_android_mas_zazi, 1);
-  s.phone_picture(17);
+  s.phone_picture(picture::dice_game);
   s.main_camera(false);
   Set::show(s.camera(6));
   Set::aksi(s.camera(6), 1);
@@ -567,7 +567,7 @@ void rescue_retry(const Set& s) {
   s.yaw(1);
   Set::aksi(r.pintu_depan, door::closed);
   Set::aksi(r.pintu_kamar_utama, door::closed);
-  s.phone_picture(17);
+  s.phone_picture(picture::dice_game);
   s.movement(movement::rescue);
   s.body_laid_out();
   s.hub.SetLayerRecursively(r.go_mas_zazi, layer::standard);
@@ -612,14 +612,14 @@ void loan_offer(const Set& s) {
   Set::show(r.go_istrinya);
   s.wife_to_start();
   Set::show(r.hp_android_di_tangan);
-  s.phone_picture(18);
+  s.phone_picture(picture::chat_list);
   s.status(3);
   s.wife_to_start();
   s.wife_material(14);
   s.movement(movement::frozen);
   s.bedroom_door_untagged();
   s.status_hud_shown();
-  s.phone_picture(11);
+  s.phone_picture(picture::loan_approved);
   s.placement(0);
   s.open_dialog(183);
 }
@@ -637,7 +637,7 @@ void what_if_invitation(const Set& s) {
   if (auto* tv = s.tv()) tv->channel_berita_load();
   Set::hide(r.hp_android_di_meja);
   Set::show(r.hp_android_di_tangan);
-  s.phone_picture(18);
+  s.phone_picture(picture::chat_list);
   Set::show(s.hub.Panel_handphone);
   phone::show_chat_screen(s.hub);
   phone::open_chat_on_site(s.hub, 1);
@@ -657,7 +657,7 @@ void what_if_borrowing(const Set& s) {
   auto& r = s.registry;
   if (AudioSource* ringing = s.channel(8)) ringing->stop();
   Set::show(r.hp_android_di_tangan);
-  s.phone_picture(18);
+  s.phone_picture(picture::chat_list);
   s.status(3);
   Set::show(s.hub.Panel_handphone);
   phone::show_chat_screen(s.hub);

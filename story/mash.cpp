@@ -211,7 +211,7 @@ Routine setting_player::proses_tekan_tombol_withdraw_eror() {
     hub.munculkan_dialognya();
     play(sound::page_reloaded);
     phone::show_404(hub);
-    registry.ganti_material_hp_di_tangan(23);
+    registry.ganti_material_hp_di_tangan(picture::site_gone);
     hub.sc_Text_Glitch_task->glitchStrength = 10;
   } else {
     phone::broken_withdraw_enabled(hub, true);

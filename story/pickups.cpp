@@ -35,25 +35,25 @@ struct Phone : Stage {
 Routine message_from_the_friend(Phone s) {
   s.taken();
   s.set_dialog(4);
-  s.phone_picture(1);
+  s.phone_picture(picture::home);
   co_await wait(1);
-  s.phone_picture(18);
+  s.phone_picture(picture::chat_list);
   co_await wait(2.5);
   s.hub.munculkan_dialognya();
 }
 
-Routine to_the_site(Phone s, int picture) {
+Routine to_the_site(Phone s) {
   s.taken();
-  s.phone_picture(1);
+  s.phone_picture(picture::home);
   co_await wait(2);
-  s.phone_picture(picture);
+  s.phone_picture(picture::site_splash);
   co_await wait(2);
   s.gambling_site();
 }
 
 Routine the_salary(Phone s) {
   s.taken();
-  s.phone_picture(1);
+  s.phone_picture(picture::home);
   co_await wait(1.5);
   s.open_dialog(12);
 }
@@ -66,12 +66,12 @@ Routine back_to_the_site(Phone s) {
 Routine electricity_credit(Phone s) {
   s.taken();
   s.movement(movement::frozen);
-  s.phone_picture(0);
+  s.phone_picture(picture::dark);
   co_await wait(1);
-  s.phone_picture(4);
+  s.phone_picture(picture::bank_home);
   co_await wait(2);
   s.movement(movement::frozen);
-  s.phone_picture(5);
+  s.phone_picture(picture::electricity_token);
   co_await wait(1.5);
   s.cursor(true);
   s.registry.munculkan_Panel_kasih_pilihan(true, 6);
@@ -79,7 +79,7 @@ Routine electricity_credit(Phone s) {
 
 Routine chat_with_the_friend(Phone s) {
   s.taken();
-  s.phone_picture(1);
+  s.phone_picture(picture::home);
   co_await wait(2);
   Stage::show(s.hub.Panel_handphone);
   phone::open_chat_on_site(s.hub, 2);
@@ -87,7 +87,7 @@ Routine chat_with_the_friend(Phone s) {
 
 Routine straight_to_the_site(Phone s) {
   s.taken();
-  s.phone_picture(8);
+  s.phone_picture(picture::site_splash);
   co_await wait(2);
   s.gambling_site();
 }
@@ -105,9 +105,9 @@ Routine to_day_twenty(Phone s) {
 Routine the_landlords_chat(Phone s) {
   s.taken();
   s.set_dialog(30);
-  s.phone_picture(1);
+  s.phone_picture(picture::home);
   co_await wait(1);
-  s.phone_picture(20);
+  s.phone_picture(picture::chat_landlord);
   co_await wait(2.5);
   Stage::show(s.hub.Panel_handphone);
   phone::clear_site(s.hub);
@@ -119,13 +119,13 @@ Routine the_landlords_chat(Phone s) {
 
 Routine the_phone_put_away(Phone s) {
   s.taken();
-  s.phone_picture(17);
+  s.phone_picture(picture::dice_game);
   if (AudioSource* call = s.channel(10)) call->play();
   co_await wait(5);
-  s.phone_picture(8);
+  s.phone_picture(picture::site_splash);
   s.registry.sc_Gerakan_Istri->bergerak_ke_target(4);
   co_await wait(2.5);
-  s.phone_picture(0);
+  s.phone_picture(picture::dark);
   if (AudioSource* call = s.channel(10)) call->stop();
   co_await wait(1.5);
   Stage::hide(s.registry.hp_android_di_tangan);
@@ -133,9 +133,9 @@ Routine the_phone_put_away(Phone s) {
 
 Routine the_collectors_call(Phone s) {
   s.taken_from_floor();
-  s.phone_picture(0);
+  s.phone_picture(picture::dark);
   co_await wait(2);
-  s.phone_picture(21);
+  s.phone_picture(picture::call_didir);
   s.hub.play_audio_panjang_sekali(sound::ringback, true, true);
   co_await wait(2);
   s.open_dialog(38);
@@ -143,11 +143,11 @@ Routine the_collectors_call(Phone s) {
 
 Routine the_broken_site(Phone s) {
   s.taken_from_floor();
-  s.phone_picture(0);
+  s.phone_picture(picture::dark);
   co_await wait(2);
-  s.phone_picture(1);
+  s.phone_picture(picture::home);
   co_await wait(2);
-  s.phone_picture(8);
+  s.phone_picture(picture::site_splash);
   s.banner(task::withdraw_the_money);
   phone::withdraw_notice(s.hub, "Error !");
   s.movement(movement::frozen);
@@ -163,7 +163,7 @@ Routine sc_skenario_game::proses_ambil_hp_di_meja(int id) {
   const Phone s(*sc_Script_Utama);
   switch (id) {
     case 0: return message_from_the_friend(s);
-    case 2: return to_the_site(s, 8);
+    case 2: return to_the_site(s);
     case 3: return the_salary(s);
     case 4: return back_to_the_site(s);
     case 5: return electricity_credit(s);
@@ -182,14 +182,14 @@ Routine sc_skenario_game::proses_hp_berbunyi() {
   const Stage s(*sc_Script_Utama);
   co_await wait(10);
   if (s.hub.id_skenario == 5) {
-    ganti_material_hp_di_meja(19);
+    ganti_material_hp_di_meja(picture::call_incoming);
     if (AudioSource* ringing = s.channel(8)) {
       ringing->loop = true;
       ringing->clip = sound::ringing < int(s.hub.suara_klipnya.size()) ? s.hub.suara_klipnya[sound::ringing] : nullptr;
       ringing->play();
     }
   } else {
-    ganti_material_hp_di_meja(1);
+    ganti_material_hp_di_meja(picture::home);
     s.sound(sound::phone_beep);
   }
   co_await wait(1);

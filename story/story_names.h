@@ -33,6 +33,35 @@ inline constexpr int closing = 2;
 inline constexpr int wide_open = 3;
 }  // namespace door
 
+// The pictures on the phone's screen, by the story's picture id: the house's list of screen pictures from 1, and
+// the dark screen before them.
+namespace picture {
+inline constexpr int dark = 0;
+inline constexpr int home = 1;
+inline constexpr int browser_site = 2;
+inline constexpr int bank_salary = 3;
+inline constexpr int bank_home = 4;
+inline constexpr int electricity_token = 5;
+inline constexpr int loan_offer = 6;
+inline constexpr int transfer_rent = 7;
+inline constexpr int site_splash = 8;
+inline constexpr int transfer_done = 9;
+inline constexpr int payment_done = 10;
+inline constexpr int loan_approved = 11;
+inline constexpr int loan_amount = 12;
+inline constexpr int loan_paid_out = 13;
+inline constexpr int loan_rejected = 14;
+inline constexpr int loan2_offer = 15;
+inline constexpr int loan2_approved = 16;
+inline constexpr int dice_game = 17;
+inline constexpr int chat_list = 18;
+inline constexpr int call_incoming = 19;
+inline constexpr int chat_landlord = 20;
+inline constexpr int call_didir = 21;
+inline constexpr int call_answered = 22;
+inline constexpr int site_gone = 23;
+}  // namespace picture
+
 // Interaction tags.
 namespace tag {
 inline constexpr std::string_view none = "Untagged";
@@ -95,8 +124,6 @@ inline constexpr int card_on_the_table = 71;
 inline constexpr int selfie_with_the_card = 86;
 inline constexpr int take_the_suitcase = 87;
 }  // namespace task
-
-// Sound numbers of the scene's sound bank.
 
 // The stored mark of a failed rescue.
 inline constexpr int failed_rescue_marker = 123;

@@ -23,6 +23,7 @@
 #include "story/sc_script_utama.h"
 #include "story/sc_skenario_game.h"
 #include "story/setting_player.h"
+#include "story/story_names.h"
 #include "world/effects/sc_ganti_material.h"
 
 namespace house {
@@ -386,12 +387,13 @@ void add_materials(GameScene& game) {
   registry.material_transparan = find_material(assets, "see_through");
   registry.material_hp_belakang = find_material(assets, "black_plastic");
   // The phone's pictures by the story's picture id, from 1 (0 is the dark screen above): what the phone in the hand,
-  // or on the table, shows at that moment of the story.
-  constexpr std::array<const char*, 23> phone_pictures = {
+  // or on the table, shows at that moment of the story. The story names them in `picture`, in this order.
+  constexpr std::array phone_pictures = {
       "home",          "browser_site",  "bank_salary",   "bank_home",      "electricity_token", "loan_offer",
       "transfer_rent", "site_splash",   "transfer_done", "payment_done",   "loan_approved",     "loan_amount",
       "loan_paid_out", "loan_rejected", "loan2_offer",   "loan2_approved", "dice_game",         "chat_list",
       "call_incoming", "chat_landlord", "call_didir",    "call_answered",  "site_gone"};
+  static_assert(phone_pictures.size() == picture::site_gone);
   for (const char* picture : phone_pictures)
     registry.material_hp_nyala.push_back(find_material(assets, std::string("phone_") + picture));
 }

@@ -66,14 +66,14 @@ constexpr float room_reach = 7;
 // The rent paid from the phone.
 Routine rent_paid(Cut c) {
   Stage::show(c.registry.hp_android_di_tangan);
-  c.phone_picture(0);
+  c.phone_picture(picture::dark);
   co_await wait(1.5);
-  c.phone_picture(4);
+  c.phone_picture(picture::bank_home);
   co_await wait(2.5);
   c.sound(sound::taken, 9);
-  c.phone_picture(7);
+  c.phone_picture(picture::transfer_rent);
   co_await wait(2.5);
-  c.phone_picture(9);
+  c.phone_picture(picture::transfer_done);
   c.sound(sound::paid, 9);
   co_await wait(0.25);
   c.registry.jumlah_uang_utama_player = take_money(c.registry.jumlah_uang_utama_player, 1'250'000);
@@ -91,7 +91,7 @@ Routine rent_paid(Cut c) {
 Routine credit_bought(Cut c) {
   co_await wait(2);
   c.sound(sound::paid);
-  c.phone_picture(10);
+  c.phone_picture(picture::payment_done);
   co_await wait(1);
   c.open_dialog(17);
 }
@@ -104,13 +104,13 @@ Routine set_dialog_after(Cut c, double seconds) {
 
 Routine all_lost(Cut c) {
   Stage::show(c.registry.hp_android_di_tangan);
-  c.phone_picture(0);
+  c.phone_picture(picture::dark);
   phone::stop_gambling_music(c.hub);
   co_await wait(0.5);
-  c.phone_picture(12);
+  c.phone_picture(picture::loan_amount);
   co_await wait(2.5);
   c.sound(sound::refused, 9);
-  c.phone_picture(14);
+  c.phone_picture(picture::loan_rejected);
   co_await wait(2.5);
   c.set_dialog(25);
   co_await wait(0.25);
@@ -124,11 +124,11 @@ Routine after_the_bills(Cut c) {
     zovuz->bergerak_ke_target(1, 3);
   }
   co_await wait(2);
-  c.phone_picture(1);
+  c.phone_picture(picture::home);
   co_await wait(1);
-  c.phone_picture(8);
+  c.phone_picture(picture::site_splash);
   co_await wait(3.5);
-  c.phone_picture(0);
+  c.phone_picture(picture::dark);
   co_await wait(1.5);
   c.reach(room_reach);
   Stage::hide(c.registry.hp_android_di_tangan);
@@ -138,7 +138,7 @@ Routine rent_paid_by_chat(Cut c) {
   co_await wait(3);
   Stage::hide(c.hub.Panel_handphone);
   co_await wait(2);
-  c.phone_picture(8);
+  c.phone_picture(picture::site_splash);
   co_await wait(1.5);
   c.reach(0);
   c.new_scenario(7, 30);
@@ -171,7 +171,7 @@ Routine the_phone_rings(Cut c) {
   co_await wait(12);
   Stage::show(c.registry.hp_android_di_tangan);
   c.hub.play_audio_panjang_sekali(sound::ringing, true, true);
-  c.phone_picture(19);
+  c.phone_picture(picture::call_incoming);
   c.hub.stop_musiknya(0);
   co_await wait(2.5);
   c.open_dialog(373);
@@ -182,13 +182,13 @@ Routine rings_again(Cut c) {
   c.hub.play_audio_panjang_sekali(sound::ringing, true, false);
   co_await wait(0.5);
   c.sound(sound::call_ends);
-  c.phone_picture(0);
+  c.phone_picture(picture::dark);
   co_await wait(1);
   Stage::hide(c.registry.hp_android_di_tangan);
   co_await wait(7);
   Stage::show(c.registry.hp_android_di_tangan);
   c.hub.play_audio_panjang_sekali(sound::ringing, true, true);
-  c.phone_picture(19);
+  c.phone_picture(picture::call_incoming);
   co_await wait(2.5);
   c.registry.munculkan_Panel_kasih_pilihan(true, 16);
 }
@@ -198,7 +198,7 @@ Routine to_the_emptied_house(Cut c) {
   c.hub.hilangkan_semua_tombol_hp();
   co_await wait(1);
   c.sound(sound::call_ends);
-  c.phone_picture(0);
+  c.phone_picture(picture::dark);
   co_await wait(2);
   c.reach(0);
   c.new_scenario(11, 114);
@@ -320,7 +320,7 @@ Routine the_wife_and_the_customer(Cut c) {
   auto& r = c.registry;
   Stage::hide(r.hp_android_di_tangan);
   Stage::show(r.hp_android_di_meja);
-  r.ganti_material_hp_di_meja(0);
+  r.ganti_material_hp_di_meja(picture::dark);
   Stage::show(r.kotak_rokok);
   Stage::show(r.asbak);
   Stage::tag(r.asbak, tag::usable);
