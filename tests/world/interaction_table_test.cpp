@@ -223,3 +223,20 @@ TEST_F(InteractionTable, FlushingEmptiesTheBucket) {
 }
 
 }  // namespace
+
+namespace {
+
+// A cigarette is one breath of smoke blown out where he sits, and the air clears after it.
+TEST_F(InteractionTable, SmokingBlowsOutOnePuff) {
+  load(DeviceKind::desktop, Where::house);
+  const auto& smoke = *registry().asep_rokok_hembus->get<ParticleSystem>();
+  ray().start(ray().proses_ngerokok());
+  game_->run_for(2);
+  EXPECT_TRUE(smoke.emitting);
+  EXPECT_FALSE(smoke.particles().empty());
+  game_->run_for(6);
+  EXPECT_FALSE(smoke.emitting);
+  EXPECT_TRUE(smoke.particles().empty()) << "the smoke is gone";
+}
+
+}  // namespace

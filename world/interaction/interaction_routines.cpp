@@ -152,6 +152,8 @@ Routine sc_raycast::proses_ngerokok() {
     ++jml_interak;
   }
   co_await wait(2);
+  // One breath of smoke: it has been blown out, and what hangs in the air thins away by itself.
+  stage::stop_particles(registry.asep_rokok_hembus);
   stage::show(registry.batang_rokok_meja);
   co_await wait(0.15);
   maxDistance = stage::dialog_id(*sc_Script_Utama) == 18 && jml_interak == 1 ? 0 : 7;
