@@ -6,6 +6,7 @@
 #include "common/device.h"
 #include "common/navigation.h"
 #include "common/physics.h"
+#include "common/rendering.h"
 #include "common/scene.h"
 #include "common/store.h"
 #include "common/stored_keys.h"
@@ -69,6 +70,24 @@ TEST_F(Mends, TheThrownGlassOpensTheWayOutWhenItHitsTheThug) {
   EXPECT_FALSE(way_out.active()) << "shown only once the player may run";
   ASSERT_TRUE(game_->run_until([&] { return settings().id_gerak == 99; }, 3));
   EXPECT_TRUE(way_out.active());
+}
+
+// The glass thrown at the thug in the house bursts into shards once, where it hits him, and they settle.
+TEST_F(Mends, TheThrownGlassBreaksInOneBurst) {
+  load(DeviceKind::desktop, Where::house);
+  registry().go_preman->show();
+  Object& glass = *registry().gelas_dilempar;
+  glass.show();
+  auto& mover = *glass.get<sc_benda_bergerak_ke_target>();
+  const auto& shards = *mover.efek_pecahan_gelas->get<ParticleSystem>();
+  game_->run_frames(1);
+  mover.MulaiLempar();
+  ASSERT_TRUE(game_->run_until([&] { return !mover.gerak; }, 3)) << "the glass never reached the thug";
+  game_->run_for(0.2);
+  EXPECT_FALSE(shards.particles().empty());
+  game_->run_for(3);
+  EXPECT_FALSE(shards.emitting);
+  EXPECT_TRUE(shards.particles().empty()) << "the shards have settled";
 }
 
 TEST_F(Mends, ACaughtPlayerIsFrozen) {

@@ -60,6 +60,8 @@ Routine sc_benda_bergerak_ke_target::proses_kena_lempar_gelas() {
   stage::sound(hub, glass_breaks);
   if (sc_Gerakan_Preman) sc_Gerakan_Preman->ganti_animasi(4);
   co_await wait(0.5);
+  // The shards fly off in that one burst, and fall.
+  stage::stop_particles(efek_pecahan_gelas);
   stage::task(hub, order_to_run);
   co_await wait(0.65);
   if (sc_Gerakan_Preman) sc_Gerakan_Preman->ganti_animasi(5);
