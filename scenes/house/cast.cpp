@@ -389,7 +389,7 @@ void add_daughters(GameScene& game, sc_gerakan_istri& wife) {
                                  {{-1.1f, 0, -8.05f}, 180}});
   wife.sc_Gerakan_Anak_SMP_Celana_Pendek = &home;
   // The plate of fried bananas she brings her father, before her in both hands.
-  if (Object* chest = h.root->find("chest")) carry(r.piring_ada_pisang_goreng_di_tangan_2, *chest, {0, -0.3f, 0.28f});
+  if (Object* chest = h.root->find("chest")) carry(r.piring_ada_pisang_goreng_di_tangan_2, *chest, {0, -0.17f, 0.3f});
   r.go_zovuz_celana_pendek = h.root;
   r.cewek_SMP_celana_pendek = h.root;
   // Her remote, in her hand on the evening she watches TV in her house clothes.
