@@ -35,6 +35,7 @@ namespace wife_look {
 constexpr int at_player = 1;
 constexpr int toward_the_door = 2;
 constexpr int downcast = 6;
+constexpr int at_her_husbands_body = 4;
 }  // namespace wife_look
 
 // Head-look requests of Zovuz at home (0 off, n aim source n - 1).
@@ -254,6 +255,12 @@ Routine wife_forgives(Cue c) {
     wife->ganti_animasi(pose::wife_forgiving, pose::wife_no_second_layer);
     Object& her = wife->object();
     her.set_position(her.position() + her.forward() * 0.35f);
+    // Down to him on his knees, not to where his eyes were on the chair.
+    if (auto* body = c.body()) {
+      const Object& him = body->object();
+      stage::turn_toward(her, him.position() + him.forward() * 0.5f, 1);
+    }
+    wife->ganti_arah_kepala(wife_look::at_her_husbands_body);
   }
   co_return;
 }

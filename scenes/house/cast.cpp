@@ -571,6 +571,10 @@ void add_husband(GameScene& game) {
   ride.sc_Script_Utama = &game.hub;
   game.hub.sc_Gerakan_Mas_Zazi = &husband;
   game.hub.sc_Gerakan_Istri->sc_Gerakan_Mas_Zazi = &husband;
+  // Her fourth aim: his own head, for when he is on his knees before her and the player's eye is no longer his.
+  if (HeadAim* her_aim = game.hub.sc_Gerakan_Istri->head_aim; her_aim && her_aim->sources.size() > 3) {
+    her_aim->sources[3].target = z.root->find("head");
+  }
   game.dialog.mas_zazi = z.root;
   r.go_mas_zazi = z.root;
   // His own phone lies in his right hand, where he plays on seated; the hand of the player's view is not his.
