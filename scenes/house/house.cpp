@@ -255,7 +255,7 @@ std::vector<Object*> add_moonlight(Scene& scene, std::span<const std::pair<Vec3,
     beam.color = {0.55f, 0.66f, 1, 1};
     beam.intensity = 0.9f;
     beam.range = 6.5f;
-    beam.angle = 80;
+    beam.angle = 62;
     beam.room = bounds_of(*room);
     beams.push_back(&moon);
   }
