@@ -6,6 +6,7 @@
 #include "scenes/phone/phone_ui.h"
 #include "story/sc_skenario_game.h"
 #include "story/setting_player.h"
+#include "world/effects/sc_text_glitch.h"
 
 using namespace story_ui;
 
@@ -31,13 +32,16 @@ void add_log_in(Object& glass, sc_panel_awal_dan_top_up& site) {
   caption(page, "judul_login", 166, {400, 34}, 24, "Log in and spin to win!", gold).bold = true;
   site.InputField_username_login = &field(page, "InputField_username_login", "Username", 206, false);
   site.InputField_password_login = &field(page, "InputField_password_login", "Password", 306, true);
-  gold_button(page, "Button_login", top(412, {390, 80}), [&site] {
-    site.fungsi_tombol_Button_login_bagian_login_game_0();
-  }).set_text("LOG IN");
   Image& notice = image(page, "Image_pemberitahuan_login", top(500, {390, 50}), alarm, false);
   site.Image_pemberitahuan_login = &notice.object();
   site.Text_pemberitahuan_login = &text(notice.object(), "Text_pemberitahuan_login", inset(10, 0, 10, 0), 20);
   notice.object().hide();
+  // A refused log-in rattles its notice; after a good one the page has gone and the rattle is not seen.
+  sc_efek_bergetar_UI& rattle = notice.object().add<sc_efek_bergetar_UI>();
+  gold_button(page, "Button_login", top(412, {390, 80}), [&site, &rattle] {
+    site.fungsi_tombol_Button_login_bagian_login_game_0();
+    rattle.StartGempa();
+  }).set_text("LOG IN");
   caption(page, "belum_punya_akun", 556, {400, 26}, 20, "No account yet?", rgb(0xd8c8f0));
   plain_button(page, "Button_sign_up_1", top(584, {390, 74}), [&site] {
     site.fungsi_tombol_Button_sign_up_1();

@@ -137,9 +137,18 @@ TEST_F(Site, ADamagedPasswordEntryFailsLikeAWrongPassword) {
 }
 
 TEST_F(Site, ALogInBeforeAnySignUpFailsWhateverIsTyped) {
+  const Vec2 rest = site().Image_pemberitahuan_login->get<Rect>()->position;
   EXPECT_FALSE(log_in("zazi", "apa saja"));
   EXPECT_TRUE(site().Image_pemberitahuan_login->active());
   EXPECT_EQ(site().Text_pemberitahuan_login->text(), label(12));
+
+  // The refusal rattles its notice for a second, and the notice comes back to where it stood.
+  float furthest = 0;
+  for (int frame = 0; frame < 20; ++frame, game.run_frames())
+    furthest = std::max(furthest, glm::length(site().Image_pemberitahuan_login->get<Rect>()->position - rest));
+  EXPECT_GT(furthest, 5.0f);
+  game.run_for(1.5);
+  EXPECT_EQ(site().Image_pemberitahuan_login->get<Rect>()->position, rest);
 }
 
 TEST_F(Site, SignUpRefusesEmptyFieldsAndMismatchedPasswords) {
