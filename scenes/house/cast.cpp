@@ -626,7 +626,7 @@ void add_cameras(GameScene& game) {
       {{-0.3f, 2.1f, -9.15f}, {-1.7f, 1.6f, -7.5f}},             // 21 the wife arrives, seen past the desk
       {{0.8f, 2.5f, 4.6f}, {-1.5f, 1.3f, 7.9f}},                 // 22 the kitchen
       {{-0.2f, 2.2f, -6.2f}, {-1.5f, 1.4f, -7.9f}},              // 23 the family at the desk
-      {{-3.4f, 2.4f, -6.0f}, {-1.4f, 1.3f, -8.0f}},              // 24 the same, from the bed's side
+      {{-2.9f, 3.0f, -9.0f}, {-1.0f, 1.1f, -8.0f}},              // 24 the same, their faces, from high at the bed's end
       {{-1.3f, 1.9f, -5.6f}, {-1.5f, 1.5f, -7.9f}},              // 25 the last laugh
   };
   std::vector<Object*> cameras;
