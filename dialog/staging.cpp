@@ -85,14 +85,12 @@ sc_televisi* Cue::tv() const { return on<sc_televisi>(registry.televisi); }
 void Cue::phone_picture(int id) const { registry.ganti_material_hp_di_tangan(id); }
 
 namespace {
-constexpr int slide_for_savings = 1;
-constexpr int slide_for_debt = 2;
 constexpr int banner_away = 0;
 }  // namespace
 
-void Cue::savings_changed() const { run(registry.proses_text_tabungan_status_bergerak(slide_for_savings)); }
+void Cue::savings_changed() const { run(registry.proses_text_tabungan_status_bergerak(status_slide::savings)); }
 
-void Cue::debt_changed() const { run(registry.proses_text_tabungan_status_bergerak(slide_for_debt)); }
+void Cue::debt_changed() const { run(registry.proses_text_tabungan_status_bergerak(status_slide::debt)); }
 
 void Cue::banner_hidden() const { hub.ganti_tasknya(banner_away, ""); }
 

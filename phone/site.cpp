@@ -292,7 +292,7 @@ void sc_panel_awal_dan_top_up::fungsi_tombol_nominal_top_up(int id) {
     money.jumlah_uang_utama_player = take_money(money.jumlah_uang_utama_player, amount);
     ++batas_top_up;
     click();
-    start(money.proses_text_tabungan_status_bergerak(1));
+    start(money.proses_text_tabungan_status_bergerak(status_slide::savings));
     say(money.Text_tabungan_status, label(label_id::savings) + " " + FormatToRupiah(money.jumlah_uang_utama_player));
     show_balance();
     hide(bg_isi_top_up);

@@ -81,7 +81,7 @@ Object* button_of(Label* caption) { return caption ? caption->object().parent() 
 void sc_skenario_game::bayar(int jumlah) {
   jumlah_uang_utama_player = take_money(jumlah_uang_utama_player, jumlah);
   refresh_tabungan();
-  start(proses_text_tabungan_status_bergerak(1));
+  start(proses_text_tabungan_status_bergerak(status_slide::savings));
 }
 
 void sc_skenario_game::tutup_pilihan() {
@@ -219,7 +219,7 @@ void sc_skenario_game::fungsi_tombol_pilihan_kecil(int id_tombol) {
       refresh_tabungan();
       jumlah_hutang_utama_player = add_money(jumlah_hutang_utama_player, owed);
       Text_hutang_status->set_text(label(label_id::debt) + " " + FormatToRupiah(jumlah_hutang_utama_player));
-      start(proses_text_tabungan_status_bergerak(2));
+      start(proses_text_tabungan_status_bergerak(status_slide::debt));
       tutup_pilihan();
       if (setting_Player->audio_sourcenya.size() > 9) play(setting_Player->audio_sourcenya[9], sound::paid);
       if (jumlah_hari < second_loan_from_day) {
@@ -388,7 +388,7 @@ void sc_skenario_game::fungsi_tombol_pilihan_tagihan(int id_tombol) {
         jumlah_hutang_utama_player = take_money(jumlah_hutang_utama_player, price);
         Text_hutang_status->set_text(label(label_id::debt) + " " + FormatToRupiah(jumlah_hutang_utama_player));
       }
-      start(proses_text_tabungan_status_bergerak(1));
+      start(proses_text_tabungan_status_bergerak(status_slide::savings));
       icon->texture = icon_paid;
       cek_yg_dibayar();
     } else if (!setting_Player->audio_sourcenya.empty()) {

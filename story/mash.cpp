@@ -167,7 +167,7 @@ void setting_player::tombol_withdraw() {
         add_money(registry.jumlah_uang_utama_player, registry.jumlah_utama_top_up_player);
     registry.jumlah_utama_top_up_player = 0;
     phone::show_site_balance(hub, "Rp 0");
-    start(registry.proses_text_tabungan_status_bergerak(1));
+    start(registry.proses_text_tabungan_status_bergerak(status_slide::savings));
   } else {
     if (notice) notice->set_text("Error!");
     start(proses_tekan_tombol_withdraw());

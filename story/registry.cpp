@@ -331,20 +331,20 @@ void sc_skenario_game::penambahan_bar_Image_bar_level_kecanduannya(float penamba
 void sc_skenario_game::penambahan_tabungan(int jumlahnya) {
   jumlah_uang_utama_player = add_money(jumlah_uang_utama_player, jumlahnya);
   refresh_tabungan();
-  start(proses_text_tabungan_status_bergerak(1));
+  start(proses_text_tabungan_status_bergerak(status_slide::savings));
 }
 
 void sc_skenario_game::pengurangan_tabungan(int jumlahnya) {
   jumlah_uang_utama_player = take_money(jumlah_uang_utama_player, jumlahnya);
   refresh_tabungan();
-  start(proses_text_tabungan_status_bergerak(1));
+  start(proses_text_tabungan_status_bergerak(status_slide::savings));
 }
 
 Routine sc_skenario_game::proses_text_tabungan_status_bergerak(int id) {
   refresh_tabungan();
   anim_cc_Image_bg_hitam_status->set_aksi(shown::slide_in);
   co_await wait(0.5);
-  const int clip = id == 1 ? sound::money_in : id == 2 ? sound::debt_up : -1;
+  const int clip = id == status_slide::savings ? sound::money_in : id == status_slide::debt ? sound::debt_up : -1;
   if (clip >= 0 && !setting_Player->audio_sourcenya.empty()) {
     const auto& bank = sc_Script_Utama->suara_klipnya;
     if (clip < int(bank.size())) setting_Player->audio_sourcenya[0]->play_once(bank[clip]);

@@ -62,6 +62,12 @@ inline constexpr int call_answered = 22;
 inline constexpr int site_gone = 23;
 }  // namespace picture
 
+// Which line of the status display slides out with its sound after a change.
+namespace status_slide {
+inline constexpr int savings = 1;
+inline constexpr int debt = 2;
+}  // namespace status_slide
+
 // Interaction tags.
 namespace tag {
 inline constexpr std::string_view none = "Untagged";

@@ -35,7 +35,7 @@ void Cut::crosshair(bool shown) const {
 void Cut::savings_refreshed() const {
   hub.format_rupiah = hub.FormatToRupiah(registry.jumlah_uang_utama_player);
   registry.Text_tabungan_status->set_text(label(label_id::savings) + " " + hub.format_rupiah);
-  run(registry.proses_text_tabungan_status_bergerak(1));
+  run(registry.proses_text_tabungan_status_bergerak(status_slide::savings));
 }
 
 void Cut::body_material(int preset) const {
