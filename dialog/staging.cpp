@@ -84,15 +84,11 @@ sc_televisi* Cue::tv() const { return on<sc_televisi>(registry.televisi); }
 
 void Cue::phone_picture(int id) const { registry.ganti_material_hp_di_tangan(id); }
 
-namespace {
-constexpr int banner_away = 0;
-}  // namespace
-
 void Cue::savings_changed() const { run(registry.proses_text_tabungan_status_bergerak(status_slide::savings)); }
 
 void Cue::debt_changed() const { run(registry.proses_text_tabungan_status_bergerak(status_slide::debt)); }
 
-void Cue::banner_hidden() const { hub.ganti_tasknya(banner_away, ""); }
+void Cue::banner_hidden() const { hub.ganti_tasknya(task_banner::hidden, ""); }
 
 void Cue::cut_camera(int k, bool on) const {
   Object* camera = k >= 0 && k < int(script.camera_buat_cutscene.size()) ? script.camera_buat_cutscene[k] : nullptr;

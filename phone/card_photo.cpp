@@ -189,7 +189,7 @@ Routine sc_gerakan_hp_foto_ktp::proses_tombol_jepret() {
   ke_atas = ke_bawah = ke_kiri = ke_kanan = false;
   release_all();
   need_cursor(sc_Script_Utama, false);
-  if (sc_Script_Utama) sc_Script_Utama->ganti_tasknya(0, "");
+  if (sc_Script_Utama) sc_Script_Utama->ganti_tasknya(task_banner::hidden, "");
   sudah_jepret = true;
   set_aksi(anim_cc_jepret, 1);
   play_bank_sound(sc_Script_Utama, sound::shutter);

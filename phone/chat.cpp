@@ -283,14 +283,14 @@ Routine sc_text_whatsapp::proses_memilih_boleh_bro() {
 Routine sc_text_whatsapp::proses_bisa_buka_url() {
   show(Panel_penghalang_tekan_url);
   co_await wait(0.5);
-  if (sc_Script_Utama) sc_Script_Utama->ganti_tasknya(1, label(labels::tap_the_link));
+  if (sc_Script_Utama) sc_Script_Utama->ganti_tasknya(task_banner::shown, label(labels::tap_the_link));
   co_await wait(2.5);
   hide(Panel_penghalang_tekan_url);
 }
 
 void sc_text_whatsapp::buka_urlnya() {
   play_sound(sound::tap);
-  if (sc_Script_Utama) sc_Script_Utama->ganti_tasknya(0, "");
+  if (sc_Script_Utama) sc_Script_Utama->ganti_tasknya(task_banner::hidden, "");
   if (id_WA == 1) {
     show(Panel_penghalang_tekan_url);
     hide(bagian_whatsapp);
@@ -298,7 +298,7 @@ void sc_text_whatsapp::buka_urlnya() {
   } else if (id_WA == 2) {
     start(proses_buka_pinjol());
   }
-  if (sc_Script_Utama) sc_Script_Utama->ganti_tasknya(0, "");
+  if (sc_Script_Utama) sc_Script_Utama->ganti_tasknya(task_banner::hidden, "");
 }
 
 Routine sc_text_whatsapp::proses_buka_pinjol() {

@@ -163,7 +163,7 @@ Routine sc_panel_awal_dan_top_up::proses_fungsi_tombol_refresh_404() {
     case 9:
       open_self_closing_line(hub, pleas, 3, 2);
       hide(hub->Panel_handphone);
-      hub->ganti_tasknya(0, "");
+      hub->ganti_tasknya(task_banner::hidden, "");
       if (task_jitter) task_jitter->aktif = false;
       hide(sc_Skenario_Game->pencetan_pompa_galon);
       ringing_volume(0.5f);

@@ -108,7 +108,7 @@ Routine sc_gerakan_hp_selfie::proses_tombol_jepret() {
   putar_atas = putar_bawah = false;
   sudah_jepret = true;
   aktif = false;
-  if (hub) hub->ganti_tasknya(0, "");
+  if (hub) hub->ganti_tasknya(task_banner::hidden, "");
   const bool later = registry && registry->jumlah_hari >= later_day;
   if (later && registry->go_mas_zazi) {
     if (auto* body = registry->go_mas_zazi->get<sc_gerakan_mas_zazi>()) body->ganti_materialnya(tired_face);

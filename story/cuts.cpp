@@ -59,7 +59,7 @@ Routine stays_black(Cut c) {
 
 // Leaves for another scene; the stored scenario id lets a continue open it again.
 Routine to_scene(Cut c, bool banner_hidden, int scenario, std::string_view scene) {
-  if (banner_hidden) c.hub.ganti_tasknya(0, "");
+  if (banner_hidden) c.banner_hidden();
   c.fade();
   co_await wait(2);
   c.hub.store().set_int(stored::scenario, scenario);
@@ -177,7 +177,7 @@ Routine she_leaves(Cut c) {
 Routine the_wardrobe_emptied(Cut c) {
   auto& r = c.registry;
   c.fade();
-  c.hub.ganti_tasknya(0, "");
+  c.banner_hidden();
   co_await wait(1.25);
   for (Object* o : {r.tumpukan_baju_1, r.tumpukan_handuk_1}) Stage::hide(o);
   Stage::show(r.tumpukan_handuk_2);

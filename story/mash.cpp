@@ -129,7 +129,7 @@ void setting_player::langkah_dobrak() {
     hub.play_audio_panjang_sekali(sound::door_gives_way, false, true);
     munculkan_cursor_dekstop_n_hp(false);
     hub.sc_Raycast->maxDistance = full_reach;
-    hub.ganti_tasknya(0, "");
+    hub.ganti_tasknya(task_banner::hidden, "");
     hub.berhasil_menyelamatkan_zovuz = true;
     hub.Panel_task_selamatkan_zovuz->hide();
   }
@@ -204,7 +204,7 @@ Routine setting_player::proses_tekan_tombol_withdraw_eror() {
   if (registry.jml_x >= 3 && script.id_dialog == 381) {
     script.id_dialog = 382;
     hub.munculkan_dialognya();
-    hub.ganti_tasknya(0, "");
+    hub.ganti_tasknya(task_banner::hidden, "");
   } else if (registry.jml_x >= 8 && script.id_dialog == 382) {
     phone::stop_gambling_music(hub);
     script.id_dialog = 383;

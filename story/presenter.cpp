@@ -232,7 +232,7 @@ Routine sc_script_utama::proses_penambahan_id_dialog() {
 }
 
 void sc_script_utama::ganti_tasknya(int id, std::string text) {
-  if (id == 0) {
+  if (id == task_banner::hidden) {
     ++banner_hides;
     anim_cc_bagian_task->set_aksi(shown::hidden);
     return;

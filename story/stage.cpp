@@ -79,7 +79,9 @@ std::string Stage::label(int id) const {
   return hub.sc_Isi_Dialog_Terjemahan_Lain->string_terjemahan_perintilan;
 }
 
-void Stage::banner(int label_id) const { hub.ganti_tasknya(1, label(label_id)); }
+void Stage::banner(int label_id) const { hub.ganti_tasknya(task_banner::shown, label(label_id)); }
+
+void Stage::banner_hidden() const { hub.ganti_tasknya(task_banner::hidden, ""); }
 
 void Stage::black_panel(int value) const { hub.anim_cc_panel_hitam->set_aksi(value); }
 

@@ -55,6 +55,7 @@ struct Stage {
 
   std::string label(int id) const;
   void banner(int label_id) const;
+  void banner_hidden() const;
   void black_panel(int value) const;
   void black_text(std::string text) const;
 

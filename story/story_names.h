@@ -112,6 +112,12 @@ inline constexpr int sign_in_the_blue_box = 91;
 inline constexpr int forgive_me = 125;
 }  // namespace label_id
 
+// What `ganti_tasknya` does with the task banner.
+namespace task_banner {
+inline constexpr int hidden = 0;
+inline constexpr int shown = 1;
+}  // namespace task_banner
+
 // Interface labels that the task banner shows.
 namespace task {
 inline constexpr int withdraw_the_money = 55;

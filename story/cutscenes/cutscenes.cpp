@@ -494,7 +494,7 @@ Routine to_day_thirty(Cut c) {
   c.black_text("");
   co_await wait(3);
   c.reach(0);
-  if (c.script.id_dialog == 292) c.hub.ganti_tasknya(0, "");
+  if (c.script.id_dialog == 292) c.banner_hidden();
   c.cursor(false);
   c.new_scenario(7, 30);
   c.hub.simpan_checkpoint();
