@@ -41,13 +41,6 @@ inline constexpr int slow_fade = 1;
 inline constexpr int very_slow_fade = 199;
 }  // namespace cue_music
 
-// Tints of the glitch overlay.
-namespace glitch_tint {
-inline constexpr int white = 0;
-inline constexpr int dark_red = 1;
-inline constexpr int red = 2;
-}  // namespace glitch_tint
-
 // The camera's rig shake of a shout, and of a blow.
 namespace cue_shake {
 inline constexpr float shout_amplitude = 7.5f;

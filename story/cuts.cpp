@@ -153,7 +153,7 @@ Routine she_leaves(Cut c) {
   c.movement(movement::frozen);
   if (c.hub.musiknya_yg_mau_difade) c.hub.musiknya_yg_mau_difade->volume = 0.5f;
   c.hub.audio_ss_panjang->volume = 0.35f;
-  c.glitch_on(0);
+  c.glitch_on(glitch_tint::white);
   co_await wait(1.25);
   Stage::hide(r.Camera_ngelihat_istri_nangis);
   c.camera_of(r.Camera_UTAMA, true);

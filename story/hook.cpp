@@ -316,7 +316,7 @@ void the_phone_dropped(const After& a) {
 void the_site_breaks(const After& a) {
   phone::stop_gambling_music(a.hub);
   a.hub.mainkan_musik(sound::racing_heart, 0);
-  a.glitch_on(0);
+  a.glitch_on(glitch_tint::white);
   phone::broken_withdraw_enabled(a.hub, true);
   a.banner(task::keep_pressing);
   a.hub.sc_Text_Glitch_task->aktif = true;

@@ -115,7 +115,7 @@ void sc_script_utama::on_first_frame() {
     registry.batang_rokok_meja->hide();
     registry.ktp_mas_zazi_selfie->hide();
     sc_Animasi_Glitch_Sendiri->id_alpa_glith = 2;
-    sc_Animasi_Glitch_Sendiri->munculkan_glitch(0);
+    sc_Animasi_Glitch_Sendiri->munculkan_glitch(glitch_tint::white);
   }
   if (name == scene_name::run_ending) {
     reset_all();

@@ -675,7 +675,7 @@ void what_if_borrowing(const Set& s) {
 // What if: the collector comes at night.
 void what_if_collector(const Set& s) {
   auto& r = s.registry;
-  s.glitch_on(0);
+  s.glitch_on(glitch_tint::white);
   s.living_room_emptied();
   s.kitchen_mess(false);
   s.status(11);

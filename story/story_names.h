@@ -68,6 +68,15 @@ inline constexpr int savings = 1;
 inline constexpr int debt = 2;
 }  // namespace status_slide
 
+// Tints of the glitch overlay; every tint but white also lays the dark red wash over the view.
+namespace glitch_tint {
+inline constexpr int white = 0;
+inline constexpr int dark_red = 1;
+inline constexpr int red = 2;
+// Black streaks over the wash.
+inline constexpr int black = 4;
+}  // namespace glitch_tint
+
 // Interaction tags.
 namespace tag {
 inline constexpr std::string_view none = "Untagged";

@@ -264,7 +264,7 @@ Routine the_anger(Cut c) {
   wife.ganti_arah_kepala(0);
   Stage::hide(wife.buku_lks_di_tangan);
   Stage::show(r.gambar_efek_glitch);
-  c.glitch_on(4);
+  c.glitch_on(glitch_tint::black);
   c.hub.audioSource_musik->clip =
       sound::heartbeat < int(c.hub.suara_klipnya.size()) ? c.hub.suara_klipnya[sound::heartbeat] : nullptr;
   c.hub.audioSource_musik->play();
@@ -283,7 +283,7 @@ Routine the_anger(Cut c) {
   Stage::show(r.go_mas_zazi);
   c.hub.sc_Gerakan_Mas_Zazi->zazi_marah_di_kamar_zovuz();
   co_await wait(1.5);
-  c.glitch_on(1);
+  c.glitch_on(glitch_tint::dark_red);
   Stage::aksi(c.camera(5), 1);
   co_await wait(9);
   c.hub.play_audio_panjang_sekali(sound::smashing, false, true);
@@ -372,7 +372,7 @@ void rescue_view(const Cut& c) {
   c.main_camera(true);
   if (c.desktop() && c.settings.personController) c.settings.personController->ResetCamera_player_PC(1);
   Stage::show(c.registry.gambar_efek_glitch);
-  c.glitch_on(1);
+  c.glitch_on(glitch_tint::dark_red);
 }
 
 void rescue_start(const Cut& c) {
