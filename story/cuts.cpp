@@ -158,7 +158,7 @@ Routine she_leaves(Cut c) {
   Stage::hide(r.Camera_ngelihat_istri_nangis);
   c.camera_of(r.Camera_UTAMA, true);
   Stage::hide(r.go_istrinya);
-  c.placement(3);
+  c.placement(spot::wardrobe);
   Stage::show(r.bangku_meja_rias_1);
   Stage::hide(r.bangku_meja_rias_2);
   c.black_panel(black_panel::hold);

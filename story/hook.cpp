@@ -328,7 +328,7 @@ void thirsty(const After& a) {
   if (a.desktop()) {
     a.movement(movement::free_raised);
   } else {
-    a.placement(99);
+    a.placement(spot::standing_at_the_seat);
     // The placement frees the handheld rig directly; stored too, or closing the pause menu would freeze it again.
     a.settings.id_gerak = movement::free_raised;
   }

@@ -70,7 +70,7 @@ struct Set : Stage {
   }
   void bedroom_door_untagged() const { tag(registry.pintu_kamar_utama, tag::none); }
   void spawn_and_look() const {
-    placement(0);
+    placement(spot::seat);
     give_look_back();
   }
   void status_hud_shown() const {
@@ -85,7 +85,7 @@ struct Set : Stage {
     hub.audio_ss_panjang->stop();
     show(registry.Panel_status_player);
     registry.anim_cc_Image_bg_hitam_status->set_aksi(shown::in);
-    placement(4);
+    placement(spot::living_room);
     reach(close_reach);
     set_dialog(dialog);
     hide(registry.hp_android_di_meja);
@@ -186,7 +186,7 @@ void new_game(const Set& s) {
   Set::tag(r.remote_tv, tag::usable);
   s.reach(room_reach);
   s.bedroom_door_untagged();
-  s.placement(0);
+  s.placement(spot::seat);
   s.wife_material(0);
   if (auto* tv = s.tv(); tv && tv->audio_ss_channel) tv->audio_ss_channel->volume = 0.35f;
   s.cut_scene(38);
@@ -289,7 +289,7 @@ void bills_day(const Set& s) {
   s.bedroom_door_untagged();
   s.run(r.proses_hp_berbunyi());
   s.status_hud_shown();
-  s.placement(0);
+  s.placement(spot::seat);
   Set::hide(r.go_istrinya);
   s.give_look_back();
 }
@@ -352,7 +352,7 @@ void hours_later(const Set& s) {
   s.run(r.proses_ambil_hp_di_meja(11));
   s.status_hud_shown();
   s.tv_off();
-  s.placement(0);
+  s.placement(spot::seat);
   if (!s.desktop() && s.hub.characterControl) {
     s.give_look_back();
     // Given to the rig directly, so it is not remembered as the last movement mode.
@@ -365,7 +365,7 @@ void packing(const Set& s) {
   auto& r = s.registry;
   s.glitch_off();
   s.music_fade_out(music_fade_step);
-  s.placement(2);
+  s.placement(spot::dressing_table);
   s.reach(close_reach);
   s.movement(movement::look_only);
   for (Object* o : {r.hp_android_di_meja, r.asbak, r.remote_tv}) Set::hide(o);
@@ -411,7 +411,7 @@ void emptied_house(const Set& s) {
   s.glitch_off();
   s.music_fade_out(music_fade_step);
   s.living_room_emptied();
-  s.placement(0);
+  s.placement(spot::seat);
   s.kitchen_mess(true);
   s.movement(movement::thug_night);
   s.status(11);
@@ -475,7 +475,7 @@ void lesson_night(const Set& s) {
 void day_132(const Set& s) {
   auto& r = s.registry;
   s.glitch_off();
-  s.placement(0);
+  s.placement(spot::seat);
   s.reach(room_reach);
   s.table_cleared(r.hp_android_di_meja);
   s.status(14);
@@ -496,7 +496,7 @@ void day_132(const Set& s) {
 void didir_alone(const Set& s) {
   auto& r = s.registry;
   s.black_panel(black_panel::reveal);
-  s.placement(5);
+  s.placement(spot::bedroom_door);
   s.yaw(1);
   s.movement(movement::didir_walks);
   s.reach(no_reach);
@@ -555,7 +555,7 @@ void rescue_retry(const Set& s) {
   s.hub.mainkan_musik(sound::rescue_music, 0);
   if (AudioSource* timer = s.channel(17)) timer->play();
   s.black_panel(black_panel::reveal);
-  s.placement(5);
+  s.placement(spot::bedroom_door);
   s.movement(movement::didir_walks);
   s.reach(close_reach);
   Set::hide(r.hp_android_di_meja);
@@ -583,7 +583,7 @@ void rescue_retry(const Set& s) {
 }
 
 void card_on_the_table(const Set& s) {
-  s.placement(0);
+  s.placement(spot::seat);
   Set::show(s.registry.ktp_mas_zazi);
   Set::name(s.registry.ktp_mas_zazi, "ktp_mas_zazi");
   Set::tag(s.registry.ktp_mas_zazi, tag::usable);
@@ -600,7 +600,7 @@ void card_photo(const Set& s) {
   phone::reset_card_photo(s.hub);
   Set::hide(r.hp_android_di_tangan);
   s.movement(movement::frozen);
-  s.placement(0);
+  s.placement(spot::seat);
   s.settings.munculkan_sesi_foto_ktp();
   s.cursor(true);
 }
@@ -620,7 +620,7 @@ void loan_offer(const Set& s) {
   s.bedroom_door_untagged();
   s.status_hud_shown();
   s.phone_picture(picture::loan_approved);
-  s.placement(0);
+  s.placement(spot::seat);
   s.open_dialog(183);
 }
 
@@ -647,7 +647,7 @@ void what_if_invitation(const Set& s) {
   Set::hide(r.Text_level_kecanduan ? &r.Text_level_kecanduan->object() : nullptr);
   r.anim_cc_Image_bg_hitam_status->set_aksi(shown::in);
   Set::hide(r.Image_hitam_status_2);
-  s.placement(0);
+  s.placement(spot::seat);
   s.give_look_back();
   s.run(phone::chat_next_step(s.hub));
 }

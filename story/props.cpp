@@ -142,7 +142,7 @@ Routine sc_skenario_game::proses_dorong_didir() {
   co_await wait(1.5);
   s.customer()->ganti_animasi(0);
   go_pelanggan_2->show();
-  pindahkan_player(7);
+  pindahkan_player(spot::beside_daughters_door);
   s.player_camera(true);
   if (s.desktop() && personController) personController->ResetCamera_player_PC(2);
   Stage::name(go_mas_zazi, "dorong");
@@ -179,7 +179,7 @@ Routine sc_skenario_game::proses_didir_dipukul_saat_dobrak() {
   Stage::tag(pisau_di_dapur, tag::usable);
   co_await wait(0.75);
   s.customer()->ganti_animasi(0);
-  pindahkan_player(6);
+  pindahkan_player(spot::daughters_door);
   sc_Script_Utama->SetLayerRecursively(go_mas_zazi, layer::standard);
   hp_android_mas_zazi->hide();
   ktp_mas_zazi_selfie->hide();

@@ -365,8 +365,8 @@ void sc_skenario_game::pindahkan_player(int id) {
   const bool desktop = setting_Player->id_perangkat == device_mode::desktop;
   if (desktop) {
     if (id < 0 || id >= int(lokasi2nya.size())) return;
-    if (cc_player && id == 0) cc_player->radius = 0.15f;
-    if (cc_player && id == 1) cc_player->radius = 0.35f;
+    if (cc_player && id == spot::seat) cc_player->radius = 0.15f;
+    if (cc_player && id == spot::bathroom) cc_player->radius = 0.35f;
     if (cc_player) cc_player->set_enabled(false);
     if (personController && (id == 0 || id == 1)) personController->ganti_ketinggian_kamera(id);
     player->place_at(*lokasi2nya[id]);
@@ -374,28 +374,28 @@ void sc_skenario_game::pindahkan_player(int id) {
     return;
   }
   CharacterControl* controller = sc_Script_Utama->characterControl;
-  auto place = [&](int spot, int preset) {
-    if (spot >= int(lokasi2nya.size())) return;
-    player->place_at(*lokasi2nya[spot]);
+  auto place = [&](int point, int preset) {
+    if (point >= int(lokasi2nya.size())) return;
+    player->place_at(*lokasi2nya[point]);
     if (preset >= 0 && controller) controller->ganti_ketinggian_kamera(preset);
   };
-  auto place_raised = [&](int spot) {
-    if (spot >= int(lokasi2nya.size())) return;
-    const Object& at = *lokasi2nya[spot];
+  auto place_raised = [&](int point) {
+    if (point >= int(lokasi2nya.size())) return;
+    const Object& at = *lokasi2nya[point];
     player->set_position({at.position().x, 1.5f, at.position().z});
     player->set_rotation(at.rotation());
     if (controller) controller->bisa_gerak(movement::free_raised);
   };
   switch (id) {
-    case 0: return place(0, 2);
-    case 1: return place(1, 1);
-    case 2: return place(2, 3);
-    case 4: return place(4, 1);
-    case 5: return place(5, 1);
-    case 6: return place(6, -1);
-    case 7: return place(7, -1);
-    case 98: return place_raised(1);
-    case 99: return place_raised(0);
+    case spot::seat: return place(spot::seat, 2);
+    case spot::bathroom: return place(spot::bathroom, 1);
+    case spot::dressing_table: return place(spot::dressing_table, 3);
+    case spot::living_room: return place(spot::living_room, 1);
+    case spot::bedroom_door: return place(spot::bedroom_door, 1);
+    case spot::daughters_door: return place(spot::daughters_door, -1);
+    case spot::beside_daughters_door: return place(spot::beside_daughters_door, -1);
+    case spot::standing_in_the_bathroom: return place_raised(spot::bathroom);
+    case spot::standing_at_the_seat: return place_raised(spot::seat);
     default: return;
   }
 }

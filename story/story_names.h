@@ -77,6 +77,21 @@ inline constexpr int red = 2;
 inline constexpr int black = 4;
 }  // namespace glitch_tint
 
+// The places in the house where the story puts the player, by placement id: the house's spawn points.
+namespace spot {
+inline constexpr int seat = 0;
+inline constexpr int bathroom = 1;
+inline constexpr int dressing_table = 2;
+inline constexpr int wardrobe = 3;
+inline constexpr int living_room = 4;
+inline constexpr int bedroom_door = 5;
+inline constexpr int daughters_door = 6;
+inline constexpr int beside_daughters_door = 7;
+// On a handheld: stood up at the bathroom or at the seat, free to walk.
+inline constexpr int standing_in_the_bathroom = 98;
+inline constexpr int standing_at_the_seat = 99;
+}  // namespace spot
+
 // Interaction tags.
 namespace tag {
 inline constexpr std::string_view none = "Untagged";

@@ -243,7 +243,7 @@ Routine the_motorbike(Cut c) {
   Stage::hide(c.camera(4));
   c.main_camera(true);
   c.hub.sc_Gerakan_Mas_Zazi->motor_diparkir();
-  c.placement(4);
+  c.placement(spot::living_room);
   co_await wait(0.15);
   Stage::hide(r.go_mas_zazi);
   c.black_panel(black_panel::reveal);
