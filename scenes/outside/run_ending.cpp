@@ -42,10 +42,14 @@ constexpr Vec3 battery_on_screen{0, 0.0101f, 0};
 
 // The poses the story gives the runner, which decide what the scene's staging does next.
 constexpr int stumbles = 3;
+constexpr int on_his_heels = 6;
+// The second values of his poses once he is down: on the ground, and holding his phone up to look at it.
+constexpr int down = 1;
+constexpr int phone_up = 2;
 
-// Keeps the husband down once he has stumbled: the run's later poses are the kneeling ones. Keeps his phone in his
-// hand, with the shot over his shoulder and the close-up on it. And raises the cover over the man on the track while
-// the covers are up.
+// Keeps the husband down once he has stumbled: the run's later poses are the kneeling ones; on his heels he holds his
+// phone up while it is out. Keeps his phone in his hand, with the shot over his shoulder and the close-up on it. And
+// raises the cover over the man on the track while the covers are up.
 class RunStaging : public Component {
  public:
   Animator* runner = nullptr;
@@ -60,7 +64,9 @@ class RunStaging : public Component {
   Object* close_up = nullptr;
 
  protected:
-  void after_frame() override {
+  // Before drawing, once his limbs stand in this frame's pose: a hand read earlier is where the last picture left it.
+  void before_draw() override {
+    if (runner) runner->pose();
     // From his side as he kneels in the dark, his head and shoulders above the dialog panel.
     if (beside && beside->shown() && head) {
       beside->set_position(head->position() + Vec3(2.4f, -0.25f, 0.5f));
@@ -70,20 +76,21 @@ class RunStaging : public Component {
     // In the palm, the screen turned up to his face.
     const Vec3 held = hand->position() + Vec3(0.02f, 0.04f, 0.06f);
     phone->set_position(held);
-    // Behind his head and a little above it, his right shoulder in the corner of the shot.
+    // Out to his right and a little behind, his bowed head and the phone in his hands both in the shot.
     if (over_shoulder && head) {
-      over_shoulder->set_position(head->position() + Vec3(0.6f, 0.75f, -0.7f));
-      over_shoulder->look_at(held);
+      over_shoulder->set_position(head->position() + Vec3(1.5f, 0.25f, -0.8f));
+      over_shoulder->look_at(held + Vec3(0, 0.22f, 0));
     }
-    // Close over the screen, which sits in the upper part of the shot, clear of the dialog panel.
+    // Close over the screen, which sits in the middle of the shot above the dialog panel.
     if (close_up) {
       close_up->set_position(held + Vec3(-0.04f, 0.42f, -0.14f));
-      close_up->look_at(held - Vec3(0, 0.1f, 0.04f));
+      close_up->look_at(held - Vec3(0, 0.04f, 0.02f));
     }
   }
 
   void on_frame() override {
-    if (runner && runner->aksi() == stumbles) runner->set_aksi2(1);
+    if (runner && runner->aksi() == stumbles) runner->set_aksi2(down);
+    if (runner && runner->aksi() == on_his_heels && phone) runner->set_aksi2(phone->shown() ? phone_up : down);
     if (!track_cover) return;
     const bool covering = rails && rails->shown() && covers && covers->shown() && covers->local_scale().x > 0;
     if (covering != track_cover->muncul) {
