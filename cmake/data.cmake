@@ -5,7 +5,10 @@ file(RELATIVE_PATH installed_data ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_F
 set_property(SOURCE engine/data/files.cpp PROPERTY COMPILE_DEFINITIONS "INSTALLED_DATA=\"${installed_data}\"")
 
 # What a desktop needs to list the game in its menu: its entry and its icon, as drawn and as baked.
-install(FILES app/sekali-lagi.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(CODE "set(desktop_entry ${PROJECT_SOURCE_DIR}/app/sekali-lagi.desktop)
+              set(programs_folder ${CMAKE_INSTALL_BINDIR})
+              set(entries_folder ${CMAKE_INSTALL_DATADIR}/applications)")
+install(SCRIPT cmake/install_desktop_entry.cmake)
 install(FILES assets/pictures/icon.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
         RENAME sekali-lagi.svg)
 install(FILES ${data}/pictures/icon.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/64x64/apps

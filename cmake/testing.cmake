@@ -32,6 +32,12 @@ if(TARGET playthrough)
   endforeach()
 endif()
 
+# The game installed under a prefix of its own. A build on another build's data has none of its own to install.
+if(NOT BAKED_DATA)
+  add_test(NAME install.prefix COMMAND ${CMAKE_COMMAND} -D build=${CMAKE_BINARY_DIR} -D prefix=${CMAKE_BINARY_DIR}/installed
+                                       -P ${PROJECT_SOURCE_DIR}/cmake/check_install.cmake)
+endif()
+
 # The real game played as a player plays it, which the story, world and phone tests share.
 find_sources(game_fixture_sources tests/fixture)
 add_library(game_fixture STATIC ${game_fixture_sources})
