@@ -97,20 +97,25 @@ void Renderer::State::draw_items(const View& view, LayerMask mask, bool transpar
                              [&](const DrawItem* item) { return glm::length(center_of(item->bounds) - view.eye); });
   }
 
-  const gl::Program& program = *mesh_program;
-  program.use();
-  program.set("view_projection", view.view_projection());
-  program.set("eye", view.eye);
-  program.set("ambient", Vec3(atmosphere->ambient_light));
-  program.set("fog", int(atmosphere->fog));
-  program.set("fog_color", Vec3(atmosphere->fog_color));
-  program.set("fog_density", atmosphere->fog_density);
-  program.set("albedo", 0);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(transparent ? GL_FALSE : GL_TRUE);
   glFrontFace(GL_CW);
   glCullFace(GL_BACK);
+
+  // What all the pass's items share, given to each variant of the shader the first time the pass uses it.
+  std::vector<const gl::Program*> prepared;
+  const auto use = [&](const gl::Program& program) {
+    program.use();
+    if (std::ranges::find(prepared, &program) != prepared.end()) return;
+    prepared.push_back(&program);
+    program.set("view_projection", view.view_projection());
+    program.set("eye", view.eye);
+    program.set("ambient", Vec3(atmosphere->ambient_light));
+    program.set("fog_color", Vec3(atmosphere->fog_color));
+    program.set("fog_density", atmosphere->fog_density);
+    program.set("albedo", 0);
+  };
 
   std::vector<const LightData*> near;
   std::array<Vec4, most_lights> positions;
@@ -118,24 +123,30 @@ void Renderer::State::draw_items(const View& view, LayerMask mask, bool transpar
   std::array<Vec4, most_lights> colors;
   std::array<Vec3, most_lights> room_mins;
   std::array<Vec3, most_lights> room_maxes;
+  const gl::Program* in_use = nullptr;
   for (const DrawItem* item : chosen) {
     const Material& material = item->material;
+    const GLuint picture = texture(material.texture);
+    const unsigned features = (picture != 0 ? mesh_textured : 0) | (atmosphere->fog ? mesh_fog : 0) |
+                              (material.blend == Material::Blend::cutout ? mesh_cutout : 0) |
+                              (item->bones.empty() ? 0 : mesh_skinned);
+    const gl::Program& program = mesh_variant(features);
+    if (in_use != &program) use(program);
+    in_use = &program;
     set_blend(material.blend);
     material.two_sided ? glDisable(GL_CULL_FACE) : glEnable(GL_CULL_FACE);
-    program.set("model", item->model);
-    program.set("skinned", int(!item->bones.empty()));
-    if (!item->bones.empty())
+    if (item->bones.empty()) {
+      program.set("model", item->model);
+    } else {
       glUniformMatrix4fv(program.uniform("bone_matrices"), GLsizei(item->bones.size()), GL_FALSE,
                          &item->bones[0][0][0]);
-    const GLuint picture = texture(material.texture);
+    }
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, picture);
-    program.set("textured", int(picture != 0));
     program.set("material_color", material.color);
     program.set("glow", material.glow);
-    program.set("cutout", int(material.blend == Material::Blend::cutout));
 
-    // The nearest lights whose room and reach touch the item.
+    // The nearest lights whose room and reach touch the item, sorted by kind for the shader's loops.
     near.clear();
     for (const LightData& light : lights) {
       if (overlaps(item->bounds, light.room_min, light.room_max) &&
@@ -144,21 +155,25 @@ void Renderer::State::draw_items(const View& view, LayerMask mask, bool transpar
     }
     std::ranges::sort(near, {},
                       [&](const LightData* light) { return distance_to(item->bounds, Vec3(light->position)); });
-    const std::size_t count = std::min(near.size(), most_lights);
-    for (std::size_t i = 0; i < count; ++i) {
+    near.resize(std::min(near.size(), most_lights));
+    std::ranges::stable_sort(near, {}, &LightData::kind);
+    glm::ivec3 ends(0);
+    for (std::size_t i = 0; i < near.size(); ++i) {
       positions[i] = near[i]->position;
       directions[i] = near[i]->direction;
       colors[i] = near[i]->color;
       room_mins[i] = near[i]->room_min;
       room_maxes[i] = near[i]->room_max;
+      for (int kind = int(near[i]->kind); kind < 3; ++kind) ++ends[kind];
     }
-    program.set("light_count", int(count));
-    if (count > 0) {
-      glUniform4fv(program.uniform("light_position"), GLsizei(count), &positions[0].x);
-      glUniform4fv(program.uniform("light_direction"), GLsizei(count), &directions[0].x);
-      glUniform4fv(program.uniform("light_color"), GLsizei(count), &colors[0].x);
-      glUniform3fv(program.uniform("light_room_min"), GLsizei(count), &room_mins[0].x);
-      glUniform3fv(program.uniform("light_room_max"), GLsizei(count), &room_maxes[0].x);
+    glUniform3i(program.uniform("light_ends"), ends.x, ends.y, ends.z);
+    if (!near.empty()) {
+      const auto count = GLsizei(near.size());
+      glUniform4fv(program.uniform("light_position"), count, &positions[0].x);
+      glUniform4fv(program.uniform("light_direction"), count, &directions[0].x);
+      glUniform4fv(program.uniform("light_color"), count, &colors[0].x);
+      glUniform3fv(program.uniform("light_room_min"), count, &room_mins[0].x);
+      glUniform3fv(program.uniform("light_room_max"), count, &room_maxes[0].x);
     }
     const auto [first, length] = item->mesh->slots[item->slot];
     glBindVertexArray(item->mesh->vao);

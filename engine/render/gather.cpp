@@ -122,12 +122,14 @@ void Renderer::State::gather(Scene& drawn) {
   drawn.each<Light>([&](const Light& light) {
     if (!light.live() || light.intensity <= 0) return;
     const Object& object = light.object();
-    const float kind = float(int(light.kind));
+    const LightData::Kind kind = light.kind == Light::Kind::directional ? LightData::Kind::directional
+                                 : light.kind == Light::Kind::spot      ? LightData::Kind::spot
+                                                                        : LightData::Kind::point;
     const Bounds room = light.room.value_or(Bounds{Vec3(-1e30f), Vec3(1e30f)});
     const float reach = light.kind == Light::Kind::directional ? 1e30f : light.range;
-    lights.push_back({Vec4(object.position(), kind), Vec4(object.forward(), std::cos(glm::radians(light.angle / 2))),
-                      Vec4(Vec3(light.color) * light.intensity, std::max(light.range, 1e-3f)), room.min, room.max,
-                      reach});
+    const float range = std::max(light.range, 1e-3f);
+    lights.push_back({kind, Vec4(object.position(), 1), Vec4(object.forward(), std::cos(glm::radians(light.angle / 2))),
+                      Vec4(Vec3(light.color) * light.intensity, 1 / (range * range)), room.min, room.max, reach});
   });
 
   const auto gpu_mesh = [&](const std::shared_ptr<const Mesh>& mesh) -> const GpuMesh* {

@@ -49,6 +49,13 @@ Veil take_veil(std::vector<Quad>& quads, Vec2 window) {
   return veil;
 }
 
+// The shader's source with `name` defined, after its version line.
+std::string with_define(std::string source, std::string_view name) {
+  const std::size_t line_end = source.find('\n');
+  source.insert(line_end == std::string::npos ? source.size() : line_end + 1, "#define " + std::string(name) + "\n");
+  return source;
+}
+
 }  // namespace
 
 Renderer::State::State(Output output) : output(output) {
@@ -95,13 +102,33 @@ void Renderer::State::load_shaders(Assets& data) {
                                          "shaders/" + fragment);
   };
   screen_vertex_shader = data.read("shaders/screen.vert");
-  mesh_program = load("mesh.vert", "mesh.frag");
+  mesh_vertex_shader = data.read("shaders/mesh.vert");
+  mesh_fragment_shader = data.read("shaders/mesh.frag");
+  mesh_programs.clear();
   sky_program = load("screen.vert", "sky.frag");
   copy_program = load("screen.vert", "copy.frag");
   upscale_program = load("screen.vert", "upscale.frag");
   unlit_program = load("unlit.vert", "unlit.frag");
   interface_program = load("interface.vert", "interface.frag");
   effects.clear();
+}
+
+const gl::Program& Renderer::State::mesh_variant(unsigned features) {
+  std::unique_ptr<gl::Program>& kept = mesh_programs[features];
+  if (!kept) {
+    std::string vertex = mesh_vertex_shader;
+    std::string fragment = mesh_fragment_shader;
+    std::string name = "shaders/mesh.frag";
+    for (const auto& [feature, define] : {std::pair{mesh_textured, "TEXTURED"}, std::pair{mesh_fog, "FOG"},
+                                          std::pair{mesh_cutout, "CUTOUT"}, std::pair{mesh_skinned, "SKINNED"}}) {
+      if (!(features & feature)) continue;
+      vertex = with_define(std::move(vertex), define);
+      fragment = with_define(std::move(fragment), define);
+      name += std::string(" ") + define;
+    }
+    kept = std::make_unique<gl::Program>(vertex, fragment, name);
+  }
+  return *kept;
 }
 
 const gl::Program& Renderer::State::effect(const std::string& name) {

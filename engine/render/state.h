@@ -31,8 +31,14 @@ void upload(GpuMesh& gpu, const std::vector<Vertex>& vertices, const std::vector
 
 // A light as the mesh shader takes it.
 struct LightData {
+  // In the order in which the shader's loops take the kinds.
+  enum class Kind { directional, point, spot };
+
+  Kind kind;
   Vec4 position;
+  // w the cosine of half a spot's opening.
   Vec4 direction;
+  // w one over the range squared.
   Vec4 color;
   Vec3 room_min;
   Vec3 room_max;
@@ -103,7 +109,13 @@ struct Renderer::State {
   Output output;
   std::unique_ptr<gl::Surface> offscreen;
 
-  std::unique_ptr<gl::Program> mesh_program;
+  // What a variant of the mesh shader leaves in, as bits.
+  static constexpr unsigned mesh_textured = 1, mesh_fog = 2, mesh_cutout = 4, mesh_skinned = 8;
+  // Made the first time it is asked for.
+  const gl::Program& mesh_variant(unsigned features);
+  std::string mesh_vertex_shader;
+  std::string mesh_fragment_shader;
+  std::unordered_map<unsigned, std::unique_ptr<gl::Program>> mesh_programs;
   std::unique_ptr<gl::Program> sky_program;
   std::unique_ptr<gl::Program> copy_program;
   std::unique_ptr<gl::Program> upscale_program;
