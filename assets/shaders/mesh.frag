@@ -3,7 +3,9 @@
 //
 // The software rasteriser runs both sides of every branch, so what a material or a scene does not use is left out by
 // the variants the renderer defines: TEXTURED, FOG and CUTOUT. The lights come sorted by kind, directional ones first,
-// then points, then spots, each kind in a loop of its own.
+// then points, then spots, each kind in a loop of its own; the variant gives each loop its count, DIRECTIONAL_LIGHTS,
+// POINT_LIGHTS and SPOT_LIGHTS, so that the loops unroll and each light is read at a fixed place rather than looked up
+// pixel by pixel. Lights of no colour fill a kind's count up.
 precision highp float;
 
 const int most_lights = 16;
@@ -18,8 +20,6 @@ uniform vec4 material_color;
 uniform float glow;
 
 uniform vec3 ambient;
-// Where the directional lights end, the point lights end, and the spot lights end.
-uniform ivec3 light_ends;
 // xyz the place.
 uniform vec4 light_position[most_lights];
 // xyz where it shines, w the cosine of half a spot's opening.
@@ -61,16 +61,15 @@ void main() {
   vec3 n = normalize(world_normal);
   if (!gl_FrontFacing) n = -n;
   vec3 light = ambient;
-  int i = 0;
-  for (; i < light_ends.x; ++i) {
+  for (int i = 0; i < DIRECTIONAL_LIGHTS; ++i) {
     if (in_room(i)) light += light_color[i].rgb * max(dot(n, -light_direction[i].xyz), 0.0);
   }
-  for (; i < light_ends.y; ++i) {
+  for (int i = DIRECTIONAL_LIGHTS; i < DIRECTIONAL_LIGHTS + POINT_LIGHTS; ++i) {
     vec3 l;
     float strength = nearness(i, n, l);
     if (in_room(i)) light += light_color[i].rgb * strength;
   }
-  for (; i < light_ends.z; ++i) {
+  for (int i = DIRECTIONAL_LIGHTS + POINT_LIGHTS; i < DIRECTIONAL_LIGHTS + POINT_LIGHTS + SPOT_LIGHTS; ++i) {
     vec3 l;
     float strength = nearness(i, n, l);
     float edge = light_direction[i].w;

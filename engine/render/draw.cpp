@@ -49,6 +49,14 @@ void set_blend(Material::Blend blend) {
 
 Vec3 center_of(const Bounds& bounds) { return (bounds.min + bounds.max) * 0.5f; }
 
+// How many lights of one kind the shader's loop takes for `count` of them: a few lengths serve every count, so that
+// few variants of the shader are made.
+int loop_length(int count) {
+  for (const int length : {0, 1, 2, 3, 4, 6, 8, 12})
+    if (count <= length) return length;
+  return int(most_lights);
+}
+
 }  // namespace
 
 void Renderer::State::draw_camera(const Camera& camera, gl::Surface& into) {
@@ -125,12 +133,48 @@ void Renderer::State::draw_items(const View& view, LayerMask mask, bool transpar
   std::array<Vec3, most_lights> room_maxes;
   const gl::Program* in_use = nullptr;
   for (const DrawItem* item : chosen) {
+    // The nearest lights whose room and reach touch the item, sorted by kind for the shader's loops.
+    near.clear();
+    for (const LightData& light : lights) {
+      if (overlaps(item->bounds, light.room_min, light.room_max) &&
+          distance_to(item->bounds, Vec3(light.position)) <= light.reach)
+        near.push_back(&light);
+    }
+    std::ranges::sort(near, {},
+                      [&](const LightData* light) { return distance_to(item->bounds, Vec3(light->position)); });
+    near.resize(std::min(near.size(), most_lights));
+    std::ranges::stable_sort(near, {}, &LightData::kind);
+    glm::ivec3 counts(0);
+    for (const LightData* light : near) ++counts[int(light->kind)];
+    glm::ivec3 lengths(loop_length(counts.x), loop_length(counts.y), loop_length(counts.z));
+    if (std::size_t(lengths.x + lengths.y + lengths.z) > most_lights) lengths = counts;
+    std::size_t slot = 0;
+    auto next = near.begin();
+    for (int kind = 0; kind < 3; ++kind) {
+      for (int i = 0; i < lengths[kind]; ++i, ++slot) {
+        if (i >= counts[kind]) {
+          positions[slot] = Vec4(0);
+          directions[slot] = Vec4(0, 0, 1, 0);
+          colors[slot] = Vec4(0);
+          room_mins[slot] = Vec3(0);
+          room_maxes[slot] = Vec3(0);
+          continue;
+        }
+        const LightData& light = **next++;
+        positions[slot] = light.position;
+        directions[slot] = light.direction;
+        colors[slot] = light.color;
+        room_mins[slot] = light.room_min;
+        room_maxes[slot] = light.room_max;
+      }
+    }
+
     const Material& material = item->material;
     const GLuint picture = texture(material.texture);
     const unsigned features = (picture != 0 ? mesh_textured : 0) | (atmosphere->fog ? mesh_fog : 0) |
                               (material.blend == Material::Blend::cutout ? mesh_cutout : 0) |
                               (item->bones.empty() ? 0 : mesh_skinned);
-    const gl::Program& program = mesh_variant(features);
+    const gl::Program& program = mesh_variant(features, lengths);
     if (in_use != &program) use(program);
     in_use = &program;
     set_blend(material.blend);
@@ -145,30 +189,8 @@ void Renderer::State::draw_items(const View& view, LayerMask mask, bool transpar
     glBindTexture(GL_TEXTURE_2D, picture);
     program.set("material_color", material.color);
     program.set("glow", material.glow);
-
-    // The nearest lights whose room and reach touch the item, sorted by kind for the shader's loops.
-    near.clear();
-    for (const LightData& light : lights) {
-      if (overlaps(item->bounds, light.room_min, light.room_max) &&
-          distance_to(item->bounds, Vec3(light.position)) <= light.reach)
-        near.push_back(&light);
-    }
-    std::ranges::sort(near, {},
-                      [&](const LightData* light) { return distance_to(item->bounds, Vec3(light->position)); });
-    near.resize(std::min(near.size(), most_lights));
-    std::ranges::stable_sort(near, {}, &LightData::kind);
-    glm::ivec3 ends(0);
-    for (std::size_t i = 0; i < near.size(); ++i) {
-      positions[i] = near[i]->position;
-      directions[i] = near[i]->direction;
-      colors[i] = near[i]->color;
-      room_mins[i] = near[i]->room_min;
-      room_maxes[i] = near[i]->room_max;
-      for (int kind = int(near[i]->kind); kind < 3; ++kind) ++ends[kind];
-    }
-    glUniform3i(program.uniform("light_ends"), ends.x, ends.y, ends.z);
-    if (!near.empty()) {
-      const auto count = GLsizei(near.size());
+    if (slot > 0) {
+      const auto count = GLsizei(slot);
       glUniform4fv(program.uniform("light_position"), count, &positions[0].x);
       glUniform4fv(program.uniform("light_direction"), count, &directions[0].x);
       glUniform4fv(program.uniform("light_color"), count, &colors[0].x);

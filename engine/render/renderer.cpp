@@ -49,10 +49,11 @@ Veil take_veil(std::vector<Quad>& quads, Vec2 window) {
   return veil;
 }
 
-// The shader's source with `name` defined, after its version line.
-std::string with_define(std::string source, std::string_view name) {
+// The shader's source with `definition` (a name, and maybe its value) defined, after its version line.
+std::string with_define(std::string source, std::string_view definition) {
   const std::size_t line_end = source.find('\n');
-  source.insert(line_end == std::string::npos ? source.size() : line_end + 1, "#define " + std::string(name) + "\n");
+  source.insert(line_end == std::string::npos ? source.size() : line_end + 1,
+                "#define " + std::string(definition) + "\n");
   return source;
 }
 
@@ -113,12 +114,18 @@ void Renderer::State::load_shaders(Assets& data) {
   effects.clear();
 }
 
-const gl::Program& Renderer::State::mesh_variant(unsigned features) {
-  std::unique_ptr<gl::Program>& kept = mesh_programs[features];
-  if (!kept) {
+const gl::Program& Renderer::State::mesh_variant(unsigned features, glm::ivec3 lights) {
+  // Five bits for each count of lights, up to 16.
+  KeptProgram& kept =
+      mesh_programs[features | unsigned(lights.x) << 8 | unsigned(lights.y) << 13 | unsigned(lights.z) << 18];
+  if (!kept.program) {
     std::string vertex = mesh_vertex_shader;
     std::string fragment = mesh_fragment_shader;
     std::string name = "shaders/mesh.frag";
+    for (const auto& [count, define] : {std::pair{lights.x, "DIRECTIONAL_LIGHTS"}, std::pair{lights.y, "POINT_LIGHTS"},
+                                        std::pair{lights.z, "SPOT_LIGHTS"}}) {
+      fragment = with_define(std::move(fragment), std::string(define) + " " + std::to_string(count));
+    }
     for (const auto& [feature, define] : {std::pair{mesh_textured, "TEXTURED"}, std::pair{mesh_fog, "FOG"},
                                           std::pair{mesh_cutout, "CUTOUT"}, std::pair{mesh_skinned, "SKINNED"}}) {
       if (!(features & feature)) continue;
@@ -126,9 +133,10 @@ const gl::Program& Renderer::State::mesh_variant(unsigned features) {
       fragment = with_define(std::move(fragment), define);
       name += std::string(" ") + define;
     }
-    kept = std::make_unique<gl::Program>(vertex, fragment, name);
+    kept.program = std::make_unique<gl::Program>(vertex, fragment, name);
   }
-  return *kept;
+  kept.used = frame;
+  return *kept.program;
 }
 
 const gl::Program& Renderer::State::effect(const std::string& name) {
@@ -181,6 +189,8 @@ gl::Surface& Renderer::State::scratch(int index, int width, int height) {
 void Renderer::State::forget_unused() {
   const auto stale = [this](std::uint64_t used) { return used + forgetting_frames < frame; };
   std::erase_if(meshes, [&](const auto& entry) { return stale(entry.second.used); });
+  // Each variant of a shader holds the graphics driver's compiled code for it, about a megabyte.
+  std::erase_if(mesh_programs, [&](const auto& entry) { return stale(entry.second.used); });
   std::erase_if(surfaces, [&](const auto& entry) { return stale(entry.second.used); });
   std::erase_if(textures, [&](const auto& entry) {
     if (!stale(entry.second.used)) return false;

@@ -111,11 +111,15 @@ struct Renderer::State {
 
   // What a variant of the mesh shader leaves in, as bits.
   static constexpr unsigned mesh_textured = 1, mesh_fog = 2, mesh_cutout = 4, mesh_skinned = 8;
-  // Made the first time it is asked for.
-  const gl::Program& mesh_variant(unsigned features);
+  // With `features` and loops over so many directional, point and spot lights; made the first time it is asked for.
+  const gl::Program& mesh_variant(unsigned features, glm::ivec3 lights);
   std::string mesh_vertex_shader;
   std::string mesh_fragment_shader;
-  std::unordered_map<unsigned, std::unique_ptr<gl::Program>> mesh_programs;
+  struct KeptProgram {
+    std::unique_ptr<gl::Program> program;
+    std::uint64_t used = 0;
+  };
+  std::unordered_map<unsigned, KeptProgram> mesh_programs;
   std::unique_ptr<gl::Program> sky_program;
   std::unique_ptr<gl::Program> copy_program;
   std::unique_ptr<gl::Program> upscale_program;
