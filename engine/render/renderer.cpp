@@ -111,6 +111,9 @@ void Renderer::State::load_shaders(Assets& data) {
   upscale_program = load("screen.vert", "upscale.frag");
   unlit_program = load("unlit.vert", "unlit.frag");
   interface_program = load("interface.vert", "interface.frag");
+  textured_interface_program = std::make_unique<gl::Program>(
+      data.read("shaders/interface.vert"), with_define(data.read("shaders/interface.frag"), "TEXTURED"),
+      "shaders/interface.frag TEXTURED");
   effects.clear();
 }
 

@@ -124,7 +124,9 @@ struct Renderer::State {
   std::unique_ptr<gl::Program> copy_program;
   std::unique_ptr<gl::Program> upscale_program;
   std::unique_ptr<gl::Program> unlit_program;
+  // Plain fills, and pictures.
   std::unique_ptr<gl::Program> interface_program;
+  std::unique_ptr<gl::Program> textured_interface_program;
   std::string screen_vertex_shader;
   std::map<std::string, std::unique_ptr<gl::Program>, std::less<>> effects;
 

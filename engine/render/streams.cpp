@@ -167,10 +167,11 @@ void Renderer::State::draw_interface(const std::vector<Quad>& quads, Vec2 window
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glEnable(GL_SCISSOR_TEST);
-  const gl::Program& program = *interface_program;
-  program.use();
-  program.set("screen_size", window);
-  program.set("picture", 0);
+  for (const gl::Program* program : {interface_program.get(), textured_interface_program.get()}) {
+    program->use();
+    program->set("screen_size", window);
+    program->set("picture", 0);
+  }
   glBindVertexArray(quad_vao);
   glBindBuffer(GL_ARRAY_BUFFER, quad_buffer);
   // Quads that share a picture, a filter and a clip go to the card together. Every corner goes up in one buffer before
@@ -204,7 +205,7 @@ void Renderer::State::draw_interface(const std::vector<Quad>& quads, Vec2 window
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     }
-    program.set("textured", int(picture != 0));
+    (picture ? textured_interface_program : interface_program)->use();
     const Vec4 clip = glm::clamp(lead.clip, Vec4(0), Vec4(window, window));
     glScissor(GLint(clip.x), GLint(clip.y), GLsizei(std::max(0.0f, clip.z - clip.x)),
               GLsizei(std::max(0.0f, clip.w - clip.y)));
