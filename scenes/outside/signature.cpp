@@ -207,6 +207,8 @@ void add_thug(GameScene& game, sc_tanda_tangan& s) {
   Scene& scene = game.scene;
   sc_skenario_game& r = game.registry;
   Posed t = posed(game, "preman", "preman", {5, 0, -0.5f}, -90, true, man_height, "outside/walker");
+  // His walks move his legs: the holder's poses, limbs and all, are the scene's own, and his house poses are off.
+  if (t.person.animator) t.person.animator->set_enabled(false);
   t.person.agent->speed = 1.8f;
   t.person.agent->stopping_distance = 0.1f;
   s.go_preman = t.person.root;
