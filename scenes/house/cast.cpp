@@ -297,10 +297,10 @@ sc_gerakan_istri& add_wife(GameScene& game) {
   // What she brings to the table, held level before her in both hands (so on her chest's frame, not one hand's),
   // until she sets it down.
   Object& chest = p.root->find("chest") ? *p.root->find("chest") : hand;
-  carry(r.piring_ada_pisang_goreng_di_tangan, chest, {0, -0.3f, 0.3f});
-  carry(r.piring_tahu_di_tangan, chest, {0, -0.3f, 0.3f});
-  carry(r.gelas_kopi_di_tangan, chest, {0.08f, -0.29f, 0.3f});
-  carry(r.gelas_teh_di_tangan, chest, {0.08f, -0.29f, 0.3f});
+  carry(r.piring_ada_pisang_goreng_di_tangan, chest, {0, -0.13f, 0.32f});
+  carry(r.piring_tahu_di_tangan, chest, {0, -0.13f, 0.32f});
+  carry(r.gelas_kopi_di_tangan, chest, {0.08f, -0.12f, 0.32f});
+  carry(r.gelas_teh_di_tangan, chest, {0.08f, -0.12f, 0.32f});
   // The blood of the husband's wound, where the knife strikes him at the daughter's door: hers to start, not on her.
   Object& wound = marker(scene, "luka_mas_zazi", r.pisau_di_kepala->position() - Vec3(0, 0.05f, 0), 180);
   wife.darah_di_leher = &blood(scene, "darah_di_leher", wound, {0, 0, 0.05f}, false);
