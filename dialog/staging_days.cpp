@@ -325,9 +325,10 @@ Routine he_snaps_at_her(Cue c) {
   co_return;
 }
 
+// She says her sorry to his face, its slow words typed out, and only then turns away to the kitchen behind him.
 Routine wife_walks_off(Cue c) {
+  co_await wait(2.5);
   if (auto* wife = c.wife()) wife->bergerak_ke_target(walk::wife_to_the_kitchen);
-  co_return;
 }
 
 Routine lost_again(Cue c) {
