@@ -103,6 +103,12 @@ constexpr int first_coins_for_zovuz = 5'000;
 constexpr int more_coins_for_zovuz = 3'000;
 // The cut-scene camera component's target: the wardrobe with the wife's savings.
 constexpr int wardrobe_target = 3;
+// Metres before his eye at which Zovuz stands when she catches him counting the savings.
+constexpr float scare_distance = 0.8f;
+// How high above the floor her eyes are then.
+constexpr float scare_eye_height = 1.7f;
+// Where the savings go in his hands, from before his eyes, when she startles him.
+constexpr Vec3 savings_lowered{0, -0.45f, 0.4f};
 constexpr int camera_move_tilting_down = 3;
 constexpr int dialog_loop = 3;
 
@@ -419,7 +425,10 @@ Routine he_shouts_at_zovuz(Cue c) {
 Routine the_secret_savings(Cue c) {
   sc_skenario_game& registry = c.registry;
   if (!registry.parentnya.empty() && registry.parentnya[0] && registry.PlayerFollowCamera) {
-    registry.parentnya[0]->place_at(*registry.PlayerFollowCamera);
+    Object& hands = *registry.parentnya[0];
+    hands.place_at(*registry.PlayerFollowCamera);
+    // Level, so that the money he holds up is before his eyes however he was looking at the shelves.
+    stage::turn_toward(hands, hands.position() + hands.forward(), 1);
   }
   co_await wait(0.1);
   c.banner_hidden();
@@ -449,6 +458,17 @@ Routine zovuz_behind_him(Cue c) {
   if (scare && registry.lokasi_penempatan_cewek_jumpscare_PC) {
     scare->place_at(*registry.lokasi_penempatan_cewek_jumpscare_PC);
   }
+  // The camera is bent down over the money: she stands upright on the floor just beyond it, in front of the open
+  // wardrobe and facing him, where he sees her when he looks up from counting.
+  if (scare && registry.Camera_cutscene) {
+    const Object& eye = *registry.Camera_cutscene;
+    const Vec3 ahead = flat(eye.forward());
+    if (glm::dot(ahead, ahead) > 1e-6f) {
+      const Vec3 spot = eye.position() + glm::normalize(ahead) * scare_distance;
+      scare->set_position({spot.x, 0, spot.z});
+      stage::turn_toward(*scare, eye.position(), 1);
+    }
+  }
   if (auto* zovuz = c.zovuz())
     zovuz->ganti_arah_kepala(c.desktop() ? zovuz_look::at_the_scare_camera : zovuz_look::at_player);
   co_return;
@@ -465,7 +485,19 @@ Routine caught_loop_stops(Cue c) {
 }
 
 Routine the_scare(Cue c) {
-  Cue::aksi(c.registry.cewek_SMP_celana_pendek_ngagetin, pose::scare_leap);
+  Object* scare = c.registry.cewek_SMP_celana_pendek_ngagetin;
+  // He looks up from the money into her face; she keeps her place on the floor as the camera she hangs under turns.
+  if (scare && c.registry.Camera_cutscene) {
+    Object& eye = *c.registry.Camera_cutscene;
+    const Vec3 her_place = scare->position();
+    const Quat her_turn = scare->rotation();
+    eye.set_rotation(look_rotation(her_place + Vec3(0, scare_eye_height, 0) - eye.position()));
+    scare->set_position(her_place);
+    scare->set_rotation(her_turn);
+  }
+  // And lowers the money from his face.
+  if (Object* money = c.registry.uang_tabungan_istri) money->set_local_position(savings_lowered);
+  Cue::aksi(scare, pose::scare_leap);
   c.sound(jump_scare);
   co_await wait(4);
   Cue::hide(c.registry.cewek_SMP_celana_pendek_ngagetin);

@@ -294,6 +294,14 @@ sc_gerakan_istri& add_wife(GameScene& game) {
   // What the dropped knife falls free under, and what the story moves to the player's eye when he counts the
   // savings: a place of its own, never a bone of hers, or her hand would be dragged off with it.
   r.parentnya = {&marker(scene, "tempat_benda_dilepas", Vec3(0))};
+  // The savings he finds in the wardrobe go with that place, so that they are held up in his hands before his eye
+  // as the camera bends to them and he counts.
+  if (Object* savings = r.uang_tabungan_istri) {
+    savings->set_parent(r.parentnya[0], Object::Keep::local_pose);
+    savings->set_local_position({0, -0.08f, 0.55f});
+    savings->set_local_rotation(no_rotation);
+    for_each_renderer(*savings, [](MeshRenderer& renderer) { renderer.fixed = false; });
+  }
   // What she brings to the table, held level before her in both hands (so on her chest's frame, not one hand's),
   // until she sets it down.
   Object& chest = p.root->find("chest") ? *p.root->find("chest") : hand;
