@@ -93,8 +93,12 @@ void add_people(GameScene& game) {
   game.hub.sc_Gerakan_Istri = &didir;
   game.hub.anim_cc_bagian_task = wife.animator;
   r.go_istrinya = wife.person.root;
-  Object& in_hand = house::place(scene, "house/phone", "hp_di_tangan_istri", Vec3(0), 0, wife.person.root);
-  in_hand.set_local_position({0.28f, 1.55f, 0.1f});
+  // Her arms move with the stall's own poses, and the phone she answers is in her right hand.
+  if (wife.person.animator) wife.person.animator->set_enabled(false);
+  Object* right_hand = wife.person.root->find("hand_r");
+  Object& in_hand =
+      house::place(scene, "house/phone", "hp_di_tangan_istri", Vec3(0), 0, right_hand ? right_hand : wife.person.root);
+  in_hand.set_local_position(right_hand ? Vec3(0, -0.06f, 0.03f) : Vec3(0.28f, 1.55f, 0.1f));
   in_hand.set_local_rotation(from_euler({0, 0, 80}));
   in_hand.get<Collider>()->set_enabled(false);
   r.piring_tahu_di_meja = &in_hand;
