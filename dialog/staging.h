@@ -34,13 +34,6 @@ namespace cue_sound {
 using namespace ::sound;
 }  // namespace cue_sound
 
-// How fast music fades in.
-namespace cue_music {
-inline constexpr int quick_fade = 0;
-inline constexpr int slow_fade = 1;
-inline constexpr int very_slow_fade = 199;
-}  // namespace cue_music
-
 // The camera's rig shake of a shout, and of a blow.
 namespace cue_shake {
 inline constexpr float shout_amplitude = 7.5f;

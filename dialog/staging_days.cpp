@@ -26,7 +26,7 @@
 namespace {
 
 using namespace cue_sound;
-using namespace cue_music;
+using namespace music_fade;
 using namespace cue_shake;
 using dialog_table::When;
 

@@ -28,7 +28,7 @@
 namespace {
 
 using namespace cue_sound;
-using namespace cue_music;
+using namespace music_fade;
 using namespace cue_channel;
 using namespace cue_shake;
 using dialog_table::When;

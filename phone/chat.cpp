@@ -270,7 +270,7 @@ Routine sc_text_whatsapp::proses_memilih_boleh_bro() {
   play_sound(sound::skull_scare);
   co_await wait(skull_seconds);
   hide(bg_hitam_tengkorak);
-  if (sc_Script_Utama) sc_Script_Utama->mainkan_musik(sound::dread_music, 0);
+  if (sc_Script_Utama) sc_Script_Utama->mainkan_musik(sound::dread_music, music_fade::quick_fade);
   if (id_WA == 1) {
     open_dialog(sc_Script_Utama, after_the_scare);
   } else if (id_WA == 2) {

@@ -173,7 +173,7 @@ Routine sc_panel_awal_dan_top_up::proses_fungsi_tombol_refresh_404() {
       need_cursor(hub, false);
       hub->hilangkan_tombol_next_dialog = false;
       open_dialog(after_the_pleas);
-      hub->mainkan_musik(sound::ruin_music, 0);
+      hub->mainkan_musik(sound::ruin_music, music_fade::quick_fade);
       ringing_volume(0.35f);
       break;
     default: break;

@@ -315,7 +315,7 @@ void the_phone_dropped(const After& a) {
 
 void the_site_breaks(const After& a) {
   phone::stop_gambling_music(a.hub);
-  a.hub.mainkan_musik(sound::racing_heart, 0);
+  a.hub.mainkan_musik(sound::racing_heart, music_fade::quick_fade);
   a.glitch_on(glitch_tint::white);
   phone::broken_withdraw_enabled(a.hub, true);
   a.banner(task::keep_pressing);

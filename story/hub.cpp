@@ -182,7 +182,7 @@ void sc_script_utama::langkah_timer_penyelamatan() {
 
 void sc_script_utama::mainkan_musik(int id, int id2) {
   fde_out_musik = false;
-  kec_fade_in = id2 == 1 ? 0.005f : id2 == 199 ? 0.001f : 0.025f;
+  kec_fade_in = id2 == music_fade::slow_fade ? 0.005f : id2 == music_fade::very_slow_fade ? 0.001f : 0.025f;
   musiknya_yg_mau_difade = audioSource_musik;
   audioSource_musik->clip = suara(id);
   audioSource_musik->loop = true;

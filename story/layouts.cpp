@@ -552,7 +552,7 @@ void countdown_day(const Set& s) {
 
 void rescue_retry(const Set& s) {
   auto& r = s.registry;
-  s.hub.mainkan_musik(sound::rescue_music, 0);
+  s.hub.mainkan_musik(sound::rescue_music, music_fade::quick_fade);
   if (AudioSource* timer = s.channel(17)) timer->play();
   s.black_panel(black_panel::reveal);
   s.placement(spot::bedroom_door);
@@ -684,7 +684,7 @@ void what_if_collector(const Set& s) {
   s.doors_and_lamps_reset(door::open);
   s.text_jitter_on();
   s.hub.play_audio_panjang_sekali(sound::tinnitus, true, true);
-  s.hub.mainkan_musik(sound::ruin_music, 0);
+  s.hub.mainkan_musik(sound::ruin_music, music_fade::quick_fade);
   if (AudioSource* door_sound = s.channel(8)) door_sound->volume = 0.35f;
   Set::show(r.go_preman);
   Set::show(r.Cube_penghenti_lihat_preman);

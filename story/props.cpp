@@ -101,7 +101,7 @@ Routine sc_skenario_game::proses_taruh_piring(int id) {
 
 Routine sc_skenario_game::proses_tampar_istri() {
   const Props s(*sc_Script_Utama);
-  s.hub.mainkan_musik(sound::despair_music, 0);
+  s.hub.mainkan_musik(sound::despair_music, music_fade::quick_fade);
   s.sound(sound::slap);
   s.wife().ganti_arah_kepala(0);
   s.wife().ganti_animasi(4, 0);

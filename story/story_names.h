@@ -92,6 +92,13 @@ inline constexpr int standing_in_the_bathroom = 98;
 inline constexpr int standing_at_the_seat = 99;
 }  // namespace spot
 
+// How fast `mainkan_musik` fades a piece in.
+namespace music_fade {
+inline constexpr int quick_fade = 0;
+inline constexpr int slow_fade = 1;
+inline constexpr int very_slow_fade = 199;
+}  // namespace music_fade
+
 // Interaction tags.
 namespace tag {
 inline constexpr std::string_view none = "Untagged";

@@ -110,7 +110,7 @@ Routine sc_gerakan_preman::proses_mulai_mengejar() {
     stage::movement(hub, mode::chase);
     co_await wait(1.75);
   }
-  hub.mainkan_musik(chase_sound::chase_music, 0);
+  hub.mainkan_musik(chase_sound::chase_music, music_fade::quick_fade);
   bergerak = true;
   set_aksi(2);
 }

@@ -19,7 +19,6 @@
 namespace {
 
 constexpr int neutral_source = 6;
-constexpr int slowest_fade_in = 199;
 
 // The poses of the family's closing scenes, numbered alike for the wife, the husband and the daughter.
 namespace pose {
@@ -275,7 +274,7 @@ Routine sc_gerakan_istri::proses_didir_pergi_ke_zovuz_diajar_zazi() {
   const auto& cameras = s.hub.sc_Isi_Dialog->camera_buat_cutscene;
   auto camera_at = [&](std::size_t n) -> Object* { return n < cameras.size() ? cameras[n] : nullptr; };
   stage::aksi(camera_at(20), 2);
-  s.hub.mainkan_musik(sound::lesson_music, slowest_fade_in);
+  s.hub.mainkan_musik(sound::lesson_music, music_fade::very_slow_fade);
   co_await wait(12);
   istri_lg_mau_ke_zazi_ngajar_zovuz();
   stage::show(s.registry.piring_isi_ayam_di_tangan_didir);

@@ -15,6 +15,7 @@
 #include "story/sc_skenario_game.h"
 #include "story/setting_player.h"
 #include "story/sounds.h"
+#include "story/story_names.h"
 #include "world/effects/sc_animasi_glitch_sendiri.h"
 #include "world/effects/sc_ganti_material.h"
 #include "world/stage.h"
@@ -85,7 +86,7 @@ Routine sc_ending_lari::proses_kejar2xan() {
   stage::hide(rel_kereta);
   co_await wait(3.5);
   mulai_gosip = true;
-  sc_Script_Utama->mainkan_musik(run_music, 1);
+  sc_Script_Utama->mainkan_musik(run_music, music_fade::slow_fade);
 }
 
 void sc_ending_lari::on_frame() {

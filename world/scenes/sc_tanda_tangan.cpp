@@ -10,6 +10,7 @@
 #include "story/sc_skenario_game.h"
 #include "story/setting_player.h"
 #include "story/sounds.h"
+#include "story/story_names.h"
 #include "world/characters/sc_benda_bergerak_ke_target.h"
 #include "world/effects/sc_animasi_glitch_sendiri.h"
 #include "world/effects/sc_ganti_material.h"
@@ -157,7 +158,7 @@ Routine sc_tanda_tangan::proses_berjalan_di_lorong() {
   hide_crosshair();
   set_aksi(hub.anim_cc_panel_hitam, panel::reveal);
   if (tempat_tanda_tangan) tempat_tanda_tangan->set_local_scale(0);
-  hub.mainkan_musik(signing_sound::corridor_music, 0);
+  hub.mainkan_musik(signing_sound::corridor_music, music_fade::quick_fade);
   co_await wait(0.25);
   if (agent) agent->set_enabled(false);
   thug(thug_pose::corridor);
