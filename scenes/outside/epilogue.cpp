@@ -26,6 +26,20 @@ using namespace outside;
 constexpr Vec3 stall{0, 0, 0};
 constexpr Vec3 counter_top{0, 1.3f, -0.55f};
 
+// Gives the figure under a pose holder the holder's values, where the figure has a pose of its own for them: its
+// limbs then do what the holder's lean and step only sketch.
+class LimbsFollow : public Component {
+ public:
+  const Animator* holder = nullptr;
+  Animator* figure = nullptr;
+
+ protected:
+  void on_frame() override {
+    if (!holder || !figure || figure->aksi() == holder->aksi() || !figure->has_state(holder->aksi())) return;
+    figure->set_aksi(holder->aksi());
+  }
+};
+
 // A hazy morning: the sky's light in the shade, the low sun to one side, so that faces and walls have a lit and a
 // shaded side and nothing turns white.
 constexpr Sky morning{
@@ -114,9 +128,14 @@ void add_people(GameScene& game) {
   // The bag of rice: on the counter, in her hand, in the buyer's.
   zovuz.kresek_meja = &slab(scene, "kresek_di_meja", counter_top + Vec3(0.45f, 0, -0.05f), {0.22f, 0.16f, 0.18f},
                             "white_plastic", false);
-  Object& her_bag =
-      slab(scene, "kresek_di_tangan_anak", Vec3(0), {0.22f, 0.16f, 0.18f}, "white_plastic", false, girl.person.root);
-  her_bag.set_local_position({0.1f, 1.25f, 0.55f});
+  // Her arms hold the bag out and hold her mother by her figure's own poses, and the bag is in her right hand.
+  auto& limbs = girl.person.root->add<LimbsFollow>();
+  limbs.holder = girl.animator;
+  limbs.figure = girl.person.animator;
+  Object* her_hand = girl.person.root->find("hand_r");
+  Object& her_bag = slab(scene, "kresek_di_tangan_anak", Vec3(0), {0.22f, 0.16f, 0.18f}, "white_plastic", false,
+                         her_hand ? her_hand : girl.person.root);
+  her_bag.set_local_position(her_hand ? Vec3(0, -0.12f, 0.02f) : Vec3(0.1f, 1.25f, 0.55f));
   zovuz.kresek_1 = &her_bag;
 
   // The old buyer, who comes to the counter, pays, takes the bag and walks off down the road.
