@@ -81,7 +81,6 @@ constexpr int lying_down = 9;
 constexpr int crying = 1;
 constexpr int battery_low = 1;
 constexpr int battery_dead = 2;
-constexpr int tv_screen_dark = 3;
 }  // namespace run_pose
 
 // "aksi" of the task banner in the epilogue, of the dying man's camera and of the status backdrop.
@@ -140,8 +139,8 @@ void battery_shows(const Cue& c, int level) {
   if (auto* looks = looks_of(c.registry.hp_android_di_meja)) looks->ganti_mat_baterenya(level);
 }
 
-void tv_goes_dark(const Cue& c) {
-  if (auto* looks = looks_of(c.registry.televisi)) looks->ganti_material_layar_hp(run_pose::tv_screen_dark);
+void his_phone_dies(const Cue& c) {
+  if (auto* looks = looks_of(c.registry.televisi)) looks->ganti_material_layar_hp(road_phone_screen::dead);
 }
 
 void he_weeps(const Cue& c) {
@@ -343,7 +342,7 @@ Routine battery_dies_on_the_call(Cue c) {
   battery_shows(c, run_pose::battery_dead);
   c.sound(run_ending_sound::phone_buzz, room);
   co_await wait(0.5);
-  tv_goes_dark(c);
+  his_phone_dies(c);
 }
 
 Routine the_phone_put_down(Cue c) {
@@ -394,7 +393,7 @@ Routine back_from_the_messages(Cue c) {
 }
 
 Routine battery_dies_on_the_messages(Cue c) {
-  tv_goes_dark(c);
+  his_phone_dies(c);
   c.sound(run_ending_sound::phone_buzz, room);
   co_await wait(0.5);
   battery_shows(c, run_pose::battery_dead);

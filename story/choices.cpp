@@ -307,7 +307,8 @@ void sc_skenario_game::fungsi_tombol_pilihan_kecil(int id_tombol) {
       return;
     case 18:
       if (b > 1) return;
-      if (auto* screen = televisi->get<sc_ganti_material>()) screen->ganti_material_layar_hp(b + 1);
+      if (auto* screen = televisi->get<sc_ganti_material>())
+        screen->ganti_material_layar_hp(b == 0 ? road_phone_screen::calling_didir : road_phone_screen::messages);
       if (b == 0) {
         if (setting_Player->audio_sourcenya.size() > 4) setting_Player->audio_sourcenya[4]->play();
         script.id_dialog = 401;

@@ -359,7 +359,8 @@ void the_operation(const After& a) {
 void call_or_write(const After& a) {
   a.cursor(true);
   a.registry.munculkan_Panel_kasih_pilihan(true, 18);
-  if (auto* screen = a.registry.televisi->get<sc_ganti_material>()) screen->ganti_material_layar_hp(4);
+  if (auto* screen = a.registry.televisi->get<sc_ganti_material>())
+    screen->ganti_material_layar_hp(road_phone_screen::dark);
 }
 
 void to_the_railway(const After& a) {

@@ -436,7 +436,7 @@ void dying_night(const Set& s) {
   if (r.go_mas_zazi && r.lokasi_mas_zazi_sekarat) r.go_mas_zazi->place_at(*r.lokasi_mas_zazi_sekarat);
   if (r.hp_android_di_lantai && r.lokasi_hp_mas_zazi_sekarat)
     r.hp_android_di_lantai->place_at(*r.lokasi_hp_mas_zazi_sekarat);
-  s.screen_picture(r.hp_android_di_lantai, 1);
+  s.screen_picture(r.hp_android_di_lantai, phone_screen::lit);
   if (!r.lightnya.empty()) Set::show(r.lightnya[0]);
   Set::hide(r.hp_android_mas_zazi);
   s.status(12);
@@ -509,7 +509,7 @@ void didir_alone(const Set& s) {
   s.yaw(0);
   Set::aksi(r.pintu_depan, door::closed);
   Set::aksi(r.pintu_kamar_utama, door::closed);
-  s.screen_picture(r.hp_android_mas_zazi, 1);
+  s.screen_picture(r.hp_android_mas_zazi, phone_screen::lit);
   s.phone_picture(picture::dice_game);
   s.main_camera(false);
   Set::show(s.camera(6));
@@ -576,7 +576,7 @@ void rescue_retry(const Set& s) {
   Set::name(r.pintu_kamar_zovuz, "dihajar");
   Set::tag(r.pintu_kamar_zovuz, tag::usable);
   Set::hide(r.hp_android_di_tangan);
-  s.screen_picture(r.hp_android_mas_zazi, 1);
+  s.screen_picture(r.hp_android_mas_zazi, phone_screen::lit);
   s.beds_marked();
   s.cut_scene(29);
   s.give_look_back();

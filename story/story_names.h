@@ -99,6 +99,22 @@ inline constexpr int slow_fade = 1;
 inline constexpr int very_slow_fade = 199;
 }  // namespace music_fade
 
+// The screen presets of the husband's own phone and of the phone on the floor: dark, or lit with the phone's own
+// picture (the dice table on his, the missed calls on the floor's).
+namespace phone_screen {
+inline constexpr int dark = 0;
+inline constexpr int lit = 1;
+}  // namespace phone_screen
+
+// The screen presets of his phone on the endless road, the registry's `televisi` there.
+namespace road_phone_screen {
+inline constexpr int calling_didir = 1;
+inline constexpr int messages = 2;
+inline constexpr int dead = 3;
+// Dark while he stares at it before he decides.
+inline constexpr int dark = 4;
+}  // namespace road_phone_screen
+
 // Interaction tags.
 namespace tag {
 inline constexpr std::string_view none = "Untagged";

@@ -399,7 +399,8 @@ Routine the_rescue(Cut c) {
   auto* body = r.go_mas_zazi->get<sc_gerakan_mas_zazi>();
   if (body) body->zazi_duduk_di_kursi_biru_jual_zovuz();
   Stage::show(r.hp_android_mas_zazi);
-  if (auto* screen = r.hp_android_mas_zazi->get<sc_ganti_material>()) screen->ganti_material_layar_hp(1);
+  if (auto* screen = r.hp_android_mas_zazi->get<sc_ganti_material>())
+    screen->ganti_material_layar_hp(phone_screen::lit);
   c.hub.SetLayerRecursively(r.go_mas_zazi, layer::standard);
   Stage::aksi(r.go_mas_zazi, 0);
   if (body && body->anim_cc_mas_zazi) body->anim_cc_mas_zazi->set_aksi(0);
