@@ -83,7 +83,7 @@ Routine setting_player::proses_menuju_menu_utama() {
 }
 
 Routine setting_player::proses_menuju_scene_jualan() {
-  panel_game_over->set_aksi(2);
+  panel_game_over->set_aksi(game_over_panel::goes_away);
   Button_next_to_main_menu_game_over->hide();
   co_await wait(2);
   sc_Script_Utama->anim_cc_panel_hitam->set_aksi(black_panel::fade_to_black);

@@ -115,6 +115,12 @@ inline constexpr int dead = 3;
 inline constexpr int dark = 4;
 }  // namespace road_phone_screen
 
+// "aksi" of the game-over panel.
+namespace game_over_panel {
+inline constexpr int comes_in = 1;
+inline constexpr int goes_away = 2;
+}  // namespace game_over_panel
+
 // Interaction tags.
 namespace tag {
 inline constexpr std::string_view none = "Untagged";

@@ -28,7 +28,7 @@ void Cut::ending_panel(int id, bool hide_button) const {
   Stage::show(&settings.panel_game_over->object());
   settings.ganti_text_game_over(id);
   if (hide_button) Stage::hide(settings.Button_next_to_main_menu_game_over);
-  settings.panel_game_over->set_aksi(1);
+  settings.panel_game_over->set_aksi(game_over_panel::comes_in);
 }
 
 void Cut::record_ending(int id) const {
@@ -61,7 +61,7 @@ Routine tips_ending(Cut c) {
   co_await wait(2);
   Stage::show(&c.settings.panel_game_over->object());
   Stage::hide(c.settings.Button_next_to_main_menu_game_over);
-  c.settings.panel_game_over->set_aksi(1);
+  c.settings.panel_game_over->set_aksi(game_over_panel::comes_in);
   // A dialog id with no lines, so that nothing reads this day's dialog again.
   c.set_dialog(20001);
   c.settings.save_ketika_ending(1);
