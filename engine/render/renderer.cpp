@@ -272,10 +272,13 @@ void Renderer::draw(Scene& scene) {
   }
   for (const Camera* camera : deepest) state.draw_camera(*camera, state.surface_for(*target_of(camera)));
 
+  state.screen_drawn = !screen_hidden;
   if (!screen_hidden) state.upscale(picture, state.window_size, take_veil(quads, state.window_size));
   state.draw_interface(quads, state.window_size);
   state.forget_unused();
 }
+
+bool Renderer::drew_screen() const { return state_->screen_drawn; }
 
 Pixels Renderer::read_pixels() const {
   if (state_->offscreen) return state_->offscreen->read();

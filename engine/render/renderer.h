@@ -23,6 +23,9 @@ class Renderer {
   void draw(Scene& scene);
   // What was drawn last.
   Pixels read_pixels() const;
+  // Whether the last frame drew the cameras' picture of the screen, which is left out under an interface that hides
+  // the whole window (a black panel).
+  bool drew_screen() const;
   // One camera's view through its image effects, at that size, as it would be drawn now.
   Pixels render_camera(const Camera& camera, int width, int height);
 

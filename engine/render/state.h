@@ -106,6 +106,7 @@ struct Renderer::State {
   Scene* scene = nullptr;
   std::uint64_t frame = 0;
   Vec2 window_size{1};
+  bool screen_drawn = false;
   Output output;
   std::unique_ptr<gl::Surface> offscreen;
 

@@ -1,5 +1,5 @@
 // Measures the game's speed with software drawing at 1280 x 720, and prints one "name value" a line:
-//   frame_ms          the median frame in the heaviest of eight views of any scene
+//   frame_ms          the median frame in the heaviest of eight views of any scene, once the scene shows
 //   bare_frame_ms     the median of a bare clear, widening and swap, in the same run
 //   frame_ratio       the one over the other
 //   frame_cpu_ms      the processor time of the median frame, over all the process's threads, in the view where it is
@@ -69,6 +69,7 @@ constexpr int views = 8;
 constexpr int frames_a_view = 24;
 constexpr int turning_frames = 8;
 constexpr float turn_a_frame = 12;
+constexpr int most_frames_under_a_title = 60 * 30;
 
 class Bench {
  public:
@@ -92,6 +93,7 @@ class Bench {
 
   // What the last frame drew.
   Pixels picture() const { return renderer_.read_pixels(); }
+  bool drew_screen() const { return renderer_.drew_screen(); }
 
  private:
   engine::Window window_;
@@ -155,6 +157,8 @@ int main(int argc, char** argv) {
     game.load(name);
     bench.frame(game);
     slowest_load_ms = std::max(slowest_load_ms, milliseconds_since(start));
+    // The views are of the scene, not of the black panel over it while its title shows.
+    for (int frame = 0; frame < most_frames_under_a_title && !bench.drew_screen(); ++frame) bench.frame(game);
     for (int view = 0; view < views; ++view) {
       for (int frame = 0; frame < turning_frames; ++frame) {
         game.input.push(MouseTravelEvent{Vec2(turn_a_frame, 0)});
