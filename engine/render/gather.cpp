@@ -40,7 +40,7 @@ auto key_of(const Material& material, int layer) {
 }
 
 // Fixed meshes are merged within cells of the world, not across it, so that a merged batch can still be left out of a
-// view and is lit only by the lamps near it.
+// view and is lit only by the lamps near it. A triangle belongs to the cell of its middle.
 constexpr float cell_size = 4;
 
 glm::ivec3 cell_of(const Bounds& bounds) {
@@ -190,29 +190,44 @@ void Renderer::State::gather(Scene& drawn) {
       Bounds bounds{Vec3(1e30f), Vec3(-1e30f)};
     };
     std::map<std::pair<decltype(key_of(Material{}, 0)), glm::ivec3>, Merged, Merging> merged;
+    std::vector<Vertex> placed;
+    std::map<Merged*, std::vector<std::uint32_t>> renumbered;
     for (const MeshRenderer* renderer : fixed_renderers) {
       const Mesh& mesh = *renderer->mesh;
       const Mat4& matrix = renderer->object().matrix();
       const glm::mat3 normal_matrix = glm::transpose(glm::inverse(glm::mat3(matrix)));
-      const Bounds bounds = transformed(mesh.bounds, matrix);
+      placed = mesh.vertices;
+      for (Vertex& vertex : placed) {
+        vertex.position = Vec3(matrix * Vec4(vertex.position, 1));
+        vertex.normal = glm::normalize(normal_matrix * vertex.normal);
+      }
       for (std::size_t slot = 0; slot < mesh.slots.size() && slot < renderer->materials.size(); ++slot) {
         const Material& material = renderer->materials[slot];
         if (material.color.a <= 0) continue;
         const int layer = renderer->object().layer;
-        Merged& into =
-            merged.try_emplace({key_of(material, layer), cell_of(bounds)}, Merged{material, layer}).first->second;
-        std::vector<std::uint32_t> renumbered(mesh.vertices.size(), ~0u);
-        for (const std::uint32_t index : mesh.slots[slot]) {
-          if (renumbered[index] == ~0u) {
-            renumbered[index] = std::uint32_t(into.vertices.size());
-            Vertex vertex = mesh.vertices[index];
-            vertex.position = Vec3(matrix * Vec4(vertex.position, 1));
-            vertex.normal = glm::normalize(normal_matrix * vertex.normal);
-            into.vertices.push_back(vertex);
+        const std::vector<std::uint32_t>& indices = mesh.slots[slot];
+        renumbered.clear();
+        // Triangle by triangle, into the cell of its middle: a mesh as big as a house is lit, cell by cell, only by
+        // the lamps near each part of it.
+        for (std::size_t corner = 0; corner + 2 < indices.size(); corner += 3) {
+          const Vec3 middle = (placed[indices[corner]].position + placed[indices[corner + 1]].position +
+                               placed[indices[corner + 2]].position) /
+                              3.0f;
+          Merged& into =
+              merged.try_emplace({key_of(material, layer), cell_of(Bounds{middle, middle})}, Merged{material, layer})
+                  .first->second;
+          std::vector<std::uint32_t>& numbers = renumbered[&into];
+          if (numbers.empty()) numbers.assign(placed.size(), ~0u);
+          for (std::size_t i = corner; i < corner + 3; ++i) {
+            const std::uint32_t index = indices[i];
+            if (numbers[index] == ~0u) {
+              numbers[index] = std::uint32_t(into.vertices.size());
+              into.vertices.push_back(placed[index]);
+              into.bounds = joined(into.bounds, Bounds{placed[index].position, placed[index].position});
+            }
+            into.indices.push_back(numbers[index]);
           }
-          into.indices.push_back(renumbered[index]);
         }
-        into.bounds = joined(into.bounds, bounds);
       }
     }
     for (auto& [key, batch] : merged) {
