@@ -43,6 +43,8 @@ constexpr Vec3 battery_on_screen{0, 0.0101f, 0};
 // The poses the story gives the runner, which decide what the scene's staging does next.
 constexpr int stumbles = 3;
 constexpr int on_his_heels = 6;
+// Lying on the road, and then on the track: the poses from here on.
+constexpr int lies_down = 9;
 // The second values of his poses once he is down: on the ground, and holding his phone up to look at it.
 constexpr int down = 1;
 constexpr int phone_up = 2;
@@ -76,8 +78,11 @@ class RunStaging : public Component {
     // In the palm, the screen turned up to his face.
     const Vec3 held = hand->position() + Vec3(0.02f, 0.04f, 0.06f);
     phone->set_position(held);
-    // Out to his right and a little behind, his bowed head and the phone in his hands both in the shot.
-    if (over_shoulder && head) {
+    // Once he lies down the shot stays where it was and watches him go down, rather than sinking with his head.
+    if (over_shoulder && head && runner && runner->aksi() >= lies_down) {
+      over_shoulder->look_at(head->position());
+    } else if (over_shoulder && head) {
+      // Out to his right and a little behind, his bowed head and the phone in his hands both in the shot.
       over_shoulder->set_position(head->position() + Vec3(1.5f, 0.25f, -0.8f));
       over_shoulder->look_at(held + Vec3(0, 0.22f, 0));
     }
