@@ -42,9 +42,10 @@ TEST_F(CamerasAndBoxes, ACutSceneLookTakesOverFromThePlayerAndTurnsToItsTarget) 
   EXPECT_TRUE(camera.object().active());
   EXPECT_EQ(view.culling_mask, 0u) << "draws nothing while it takes the player's place";
   EXPECT_LT(glm::distance(camera.object().position(), eye().position()), 1e-4f);
-  EXPECT_EQ(settings().Camera_PC->get<Camera>()->depth, 0);
+  EXPECT_EQ(settings().Camera_PC->get<Camera>()->depth, 1) << "the player's view stays until the look draws";
   game_->run_for(0.2);
   EXPECT_EQ(view.depth, 1);
+  EXPECT_EQ(settings().Camera_PC->get<Camera>()->depth, 0);
   EXPECT_EQ(view.culling_mask, all_layers);
   game_->run_for(3);
   const Vec3 to_target = flat(camera.targetnya[3]->position() - camera.object().position());

@@ -38,6 +38,11 @@ void sc_camera::cek_cameranya_dulu() {
 
 void sc_camera::take_player_pose() {
   if (Camera_cutscene && cameranya) Camera_cutscene->place_at(*cameranya);
+}
+
+void sc_camera::take_over_from_player() {
+  set_depth(Camera_cutscene, 1);
+  // Only now, or for those moments the cut-scene camera, drawing nothing yet, would show the bare sky colour.
   set_depth(cameranya, 0);
 }
 
@@ -49,7 +54,7 @@ Routine sc_camera::melihat_target(int id) {
     stage::show(Camera_cutscene);
     take_player_pose();
     co_await wait(0.15);
-    set_depth(Camera_cutscene, 1);
+    take_over_from_player();
     SetCullingMaskToEverything();
     target = id_target >= 0 && std::size_t(id_target) < targetnya.size() ? targetnya[std::size_t(id_target)] : nullptr;
     co_await wait(0.1);
@@ -64,7 +69,7 @@ Routine sc_camera::melihat_target(int id) {
     nengok = nengok_atas = nengok_bawah = false;
     take_player_pose();
     co_await wait(0.15);
-    set_depth(Camera_cutscene, 1);
+    take_over_from_player();
     target = id_target >= 0 && std::size_t(id_target) < targetnya.size() ? targetnya[std::size_t(id_target)] : nullptr;
     co_await wait(0.1);
     nengok = true;

@@ -47,6 +47,8 @@ class sc_camera : public Component {
  private:
   void cek_cameranya_dulu();
   void take_player_pose();
+  // Puts the cut-scene camera over the player's, once it draws the scene.
+  void take_over_from_player();
   void set_depth(Object* camera, float depth);
 };
 
