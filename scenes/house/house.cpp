@@ -155,6 +155,10 @@ constexpr Room rooms[] = {
     {"kamar_mandi", {3.3f, 0, 7.2f}, {2.4f, 0, 2.4f}},
 };
 
+// A bare bulb's light after dark.
+constexpr Color night_bulb{1, 0.84f, 0.6f, 1};
+constexpr float night_bulb_intensity = 1.35f;
+
 // What a room's lights may reach: the room and a hand's breadth into its walls.
 Bounds bounds_of(const Room& room) {
   return {{room.centre.x - room.size.x / 2 - 0.1f, -0.5f, room.centre.z - room.size.z / 2 - 0.1f},
@@ -206,8 +210,8 @@ void add_rooms(GameScene& game) {
     // A bare bulb at night is warmer and a little weaker than the day's lamp, so that its room reads as lamplit,
     // with the corners falling off into the dark.
     if (at_night(scene)) {
-      glow.color = {1, 0.84f, 0.6f, 1};
-      glow.intensity = 1.35f;
+      glow.color = night_bulb;
+      glow.intensity = night_bulb_intensity;
     }
     glow.room = bounds_of(room);
     registry.lightnya.push_back(&light);
@@ -271,28 +275,38 @@ struct Sky {
   float sun_intensity;
 };
 
-// The day scene's evening: the collector's visit, which he greets with a good night, falls after dark in the house
-// of the day scene. With it the windows go dark, the moon and the porch lamp come on and the daylight goes; the lamps
-// stay as the story has them.
+// The day scene's evenings: the collector's visit, which he greets with a good night, and the night of day 132, when
+// the husband wakes his wife late for the customer who greets him the same way, and which goes on as she is left on
+// the bedroom floor and tries to save her daughter (and again on the retry), fall after dark in the house of the day
+// scene. With them the windows go dark, the moon and the porch lamp come on and the
+// daylight goes; the lamps stay as the story has them.
 class EveningLook : public Component {
  public:
-  static constexpr int collector_evening = 11;
+  static constexpr std::array<int, 4> evenings{11, 14, 15, 151};
   const sc_script_utama* story = nullptr;
   std::vector<MeshRenderer*> glass;
   Material day_glass;
   Material night_glass;
   std::vector<Object*> night_lights;
+  // The rooms' bulbs, warmer after dark.
+  std::vector<Light*> bulbs;
+  Color day_bulb;
+  float day_bulb_intensity = 0;
   Light* sun = nullptr;
   Sky day{};
   Sky evening{};
 
  protected:
   void on_frame() override {
-    const bool dark = story && story->id_skenario == collector_evening;
+    const bool dark = story && std::ranges::find(evenings, story->id_skenario) != evenings.end();
     if (dark == shown_) return;
     shown_ = dark;
     for (MeshRenderer* pane : glass) pane->materials[0] = dark ? night_glass : day_glass;
     for (Object* light : night_lights) light->set_active(dark);
+    for (Light* bulb : bulbs) {
+      bulb->color = dark ? night_bulb : day_bulb;
+      bulb->intensity = dark ? night_bulb_intensity : day_bulb_intensity;
+    }
     const Sky& sky = dark ? evening : day;
     Atmosphere& air = scene().system<Atmosphere>();
     air.ambient_light = sky.ambient;
@@ -362,6 +376,9 @@ void add_daylight(GameScene& game) {
   evening.day_glass = panes.front()->materials[0];
   evening.night_glass = night_glass;
   evening.night_lights = night_lights;
+  for (Object* room_light : game.registry.lightnya) evening.bulbs.push_back(room_light->get<Light>());
+  evening.day_bulb = evening.bulbs.front()->color;
+  evening.day_bulb_intensity = evening.bulbs.front()->intensity;
   evening.sun = &light;
   evening.day = by_day;
   // The house goes dark with the lamps off, but the last of the dusk keeps the rooms and the visitor readable.
