@@ -55,6 +55,8 @@ constexpr float man_height = 2.4f;
 // The thug's corridor walk, "aksi" 7 of his pose holder.
 constexpr int corridor_walk = 7;
 constexpr float corridor_pace = 0.85f;
+// The second value of his poses while he carries the gown in.
+constexpr int carrying = 1;
 
 // Walks the thug down the corridor while he takes the husband there, the one shot following behind him and the other
 // going back before him. And, wherever the player's own eye is not the camera (the pad, the corridor, the operating
@@ -66,6 +68,8 @@ class SigningStaging : public Component {
   Object* behind = nullptr;
   Object* ahead = nullptr;
   sc_script_utama* hub = nullptr;
+  // What he brings in, before him in both hands while it shows.
+  const Object* carried = nullptr;
   // Standing at the table, he turns to the man in the chair.
   NavigationAgent* walker = nullptr;
   Object* seat = nullptr;
@@ -84,6 +88,7 @@ class SigningStaging : public Component {
       const float step = 180 * frame_time();
       thug->set_rotation(from_yaw(now + std::clamp(turn, -step, step)));
     }
+    if (thug_pose && carried) thug_pose->set_aksi2(carried->shown() ? carrying : 0);
     if (thug && thug_pose && thug_pose->aksi() == corridor_walk) {
       const Vec3 at = thug->position() + thug->forward() * (corridor_pace * frame_time());
       thug->set_position(at);
@@ -454,6 +459,7 @@ void build_signature(Scene& scene) {
   staging.ahead = r.gelas_kopi_di_tangan;
   staging.hub = &game.hub;
   staging.walker = signing.agent;
+  staging.carried = r.hp_android_di_meja;
   staging.seat = &scene.object("kursi_pemain");
 
   // The signature drawn on the pad goes onto the paper before the pad is put away.
