@@ -70,12 +70,12 @@ int sc_isi_dialog_terjemahan_lain::language() const { return store().get_int(sto
 
 void sc_isi_dialog_terjemahan_lain::isi_terjemahan_perintilan(int id) {
   const int chosen = language();
-  if (!is_language(chosen) || id < 1 || id > label_count) return;
+  if (!is_language(chosen) || id < 1 || id > text_files::label_count) return;
   string_terjemahan_perintilan = language_texts(assets(), chosen).labels[id];
 }
 
 void sc_isi_dialog_terjemahan_lain::isi_terjemahan_game_over(int id) {
-  if (id < 1 || id > ending_count) return;
+  if (id < 1 || id > text_files::ending_count) return;
   const Ending& ending = endings[id];
   store().set_int(stored::last_ending_group, ending.group);
   const int chosen = language();

@@ -18,8 +18,6 @@ class sc_isi_dialog_terjemahan_lain : public Component {
  public:
   static constexpr int line_slots = 700;
   static constexpr int last_line_text_id = 643;
-  static constexpr int label_count = 133;
-  static constexpr int ending_count = 6;
 
   sc_isi_dialog_terjemahan_lain();
 

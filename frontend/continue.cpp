@@ -6,11 +6,11 @@
 #include "common/store.h"
 #include "common/stored_keys.h"
 #include "common/ui.h"
+#include "frontend/database.h"
 #include "frontend/sc_main_menu.h"
 
 namespace {
 
-constexpr int starting_savings = 3'000'000;
 constexpr int checkpoint_mode = 5;
 
 struct WhatIf {

@@ -9,7 +9,6 @@ namespace {
 
 // A value used for nothing but telling a filled store from an empty one.
 constexpr std::string_view filled_marker = "asdfd";
-constexpr int starting_savings = 3'000'000;
 constexpr int default_look_sensitivity = 25;
 constexpr float default_field_of_view = 50;
 // The settings' field of view slider, in degrees.

@@ -23,7 +23,6 @@ constexpr int warning_title = 100, warning = 101, decline = 102, accept = 103;
 constexpr int another_ending_hint = 127, six_endings = 128;
 }  // namespace label_id
 
-constexpr int starting_savings = 3'000'000;
 constexpr float tap_step = 0.05f;
 // The bar drains this much a second while the button is up.
 constexpr float tap_decay = 0.05f;

@@ -135,6 +135,7 @@ namespace movement {
 inline constexpr int frozen = 0;
 inline constexpr int look_only = 1;
 inline constexpr int walk = 2;
+inline constexpr int chase = 77;
 // Known to neither rig, so it only becomes the mode that closing the pause menu gives again; the rescue retry asks
 // for it after freeing Didir, and it keeps her free.
 inline constexpr int rescue = 3;

@@ -3,6 +3,7 @@
 #include "common/animation.h"
 #include "story/sc_script_utama.h"
 #include "story/sc_skenario_game.h"
+#include "story/sounds.h"
 #include "world/characters/sc_gerakan_preman.h"
 #include "world/effects/sc_ganti_material.h"
 #include "world/stage.h"
@@ -11,7 +12,6 @@ namespace {
 
 constexpr float hit_distance = 0.25f;
 constexpr float fridge_distance = 1.5f;
-constexpr int glass_breaks = 45;
 constexpr int order_to_run = 72;
 constexpr int free_with_raised_eye = 99;
 
@@ -57,7 +57,7 @@ Routine sc_benda_bergerak_ke_target::proses_kena_lempar_gelas() {
   if (registry.go_preman) {
     if (auto* thug = registry.go_preman->get<sc_gerakan_preman>()) thug->ganti_arah_kepala(0);
   }
-  stage::sound(hub, glass_breaks);
+  stage::sound(hub, sound::glass_breaks);
   if (sc_Gerakan_Preman) sc_Gerakan_Preman->ganti_animasi(4);
   co_await wait(0.5);
   // The shards fly off in that one burst, and fall.

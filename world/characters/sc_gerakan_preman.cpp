@@ -21,12 +21,6 @@
 
 namespace {
 
-namespace mode {
-constexpr int freeze = 0;
-constexpr int chase = 77;
-constexpr int free_raised = 99;
-}  // namespace mode
-
 constexpr int capture_cut = 101;
 constexpr int order_to_run = 72;
 
@@ -102,12 +96,12 @@ Routine sc_gerakan_preman::proses_mulai_mengejar() {
   if (anim_cc_panel_hitam) anim_cc_panel_hitam->set_aksi(black_panel::reveal);
   if (stage::handheld(hub)) {
     // The handheld rig knows no chase mode of its own, so it is freed with the chase's look speed.
-    stage::movement(hub, mode::free_raised);
+    stage::movement(hub, movement::free_raised);
     set_scale(hub.setting_Player->analog, 1);
     stage::show(hub.setting_Player->Button_run);
     co_await wait(3);
   } else {
-    stage::movement(hub, mode::chase);
+    stage::movement(hub, movement::chase);
     co_await wait(1.75);
   }
   hub.mainkan_musik(chase_sound::chase_music, music_fade::quick_fade);
@@ -120,7 +114,7 @@ void sc_gerakan_preman::on_trigger_enter(Collider& other) {
   sekali = true;
   bergerak = false;
   // Caught is caught: he cannot run on into the escape box while the capture plays.
-  stage::movement(*sc_Script_Utama, mode::freeze);
+  stage::movement(*sc_Script_Utama, movement::frozen);
   start(sc_Script_Utama->proses_munculkan_panel_hitam_singkat(capture_cut));
 }
 

@@ -24,12 +24,6 @@ constexpr int pee = 1;
 constexpr int splash = 2;
 }  // namespace loop
 
-namespace mode {
-constexpr int freeze = 0;
-constexpr int look = 1;
-constexpr int free_raised = 99;
-}  // namespace mode
-
 constexpr int clothes_that_hold_it = 6;
 
 void set_box_trigger(Object& door, bool trigger) { stage::set_trigger(&door, Collider::Shape::box, trigger); }
@@ -88,7 +82,7 @@ Routine sc_raycast::proses_minum() {
   sc_Script_Utama->play_audio_panjang_sekali(sound::drinking, false, true);
   co_await wait(6.25);
   stage::show(sc_Skenario_Game->gelas_dilempar);
-  bisa_gerakan_player(mode::free_raised);
+  bisa_gerakan_player(movement::free_raised);
 }
 
 Routine sc_raycast::proses_siram() {
@@ -101,11 +95,11 @@ Routine sc_raycast::proses_siram() {
   stage::show(gayung_2);
   stage::tag(sc_Skenario_Game->pintu_kamar_mandi, "pintu");
   munculkan_suara_berulang(loop::splash, false);
-  bisa_gerakan_player(mode::free_raised);
+  bisa_gerakan_player(movement::free_raised);
 }
 
 Routine sc_raycast::proses_pipis() {
-  bisa_gerakan_player(mode::look);
+  bisa_gerakan_player(movement::look_only);
   if (air_kencing) air_kencing->set_parent(sc_Skenario_Game->bagian_tangan);
   munculkan_suara_berulang(loop::pee, true);
   stage::play_particles(air_kencing);
@@ -114,7 +108,7 @@ Routine sc_raycast::proses_pipis() {
   munculkan_suara_berulang(loop::pee, false);
   co_await wait(1);
   stage::tag(ember, "benda");
-  bisa_gerakan_player(mode::look);
+  bisa_gerakan_player(movement::look_only);
 }
 
 Routine sc_raycast::proses_pakai_tissue() {
@@ -166,7 +160,7 @@ Routine sc_raycast::proses_cek_baju() {
   stage::show(progressbarnya);
   stage::show(bg_progressbar);
   stage::show(image_progressbar);
-  bisa_gerakan_player(mode::freeze);
+  bisa_gerakan_player(movement::frozen);
   munculkan_progressbar(3, "Searching...");
   stage::sound(*sc_Script_Utama, sound::rummage);
   co_await wait(3);
@@ -174,13 +168,13 @@ Routine sc_raycast::proses_cek_baju() {
     stage::sound(*sc_Script_Utama, sound::taken);
     if (text_progressbar) text_progressbar->set_text("Found");
     co_await wait(1.5);
-    bisa_gerakan_player(mode::freeze);
+    bisa_gerakan_player(movement::frozen);
     stage::hide(progressbarnya);
     stage::open_dialog(*sc_Script_Utama, 33);
   } else {
     if (text_progressbar) text_progressbar->set_text("Nothing");
     co_await wait(1.5);
-    bisa_gerakan_player(mode::look);
+    bisa_gerakan_player(movement::look_only);
     stage::hide(progressbarnya);
     maxDistance = 2.35f;
   }
