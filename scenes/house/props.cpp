@@ -413,7 +413,10 @@ void held_props(GameScene& game) {
     }
     shape.set_local_position(Vec3(0));
     shape.set_local_rotation(from_euler({h.pitch, h.yaw, 0}));
-    place(scene, h.grip, "tangan", Vec3(0), 0, &prop).set_local_position(Vec3(0));
+    // In the thing's own frame, whichever way the eye faces while the house is built.
+    Object& grip = place(scene, h.grip, "tangan", Vec3(0), 0, &prop);
+    grip.set_local_position(Vec3(0));
+    grip.set_local_rotation(no_rotation);
     prop.hide();
     r.*h.field = &prop;
   }
