@@ -209,7 +209,7 @@ Routine the_chair(Cut c) {
   co_await wait(1.25);
   r.penempatan_player_ke_titik_0(1);
   c.black_panel(black_panel::hold);
-  if (c.desktop() && r.personController) r.personController->ResetCamera_player_PC(0);
+  if (c.desktop() && r.personController) r.personController->ResetCamera_player_PC(facing::bedrooms_end);
   co_await wait(1);
   c.black_panel(black_panel::reveal);
   co_await wait(1);

@@ -118,7 +118,7 @@ Routine sc_script_utama::proses_munculkan_panel_hitam_utama(std::string textnya,
 
   if (setting_Player->id_perangkat == device_mode::desktop) {
     sc_Raycast->bisa_gerakan_player(movement::frozen);
-    if (setting_Player->personController) setting_Player->personController->ResetCamera_player_PC(0);
+    if (setting_Player->personController) setting_Player->personController->ResetCamera_player_PC(facing::bedrooms_end);
     co_await wait(0.25);
     sc_Raycast->bisa_gerakan_player(movement::look_only);
   }

@@ -115,7 +115,7 @@ struct Set : Stage {
     show(registry.tirai_tertutup);
     tv_off();
     status(10);
-    yaw(1);
+    yaw(facing::kitchen_end);
     aksi(registry.pintu_kamar_utama, door::closed);
   }
   void living_room_emptied() const {
@@ -346,7 +346,7 @@ void hours_later(const Set& s) {
   Set::show(r.go_istrinya);
   s.wife_to_start();
   s.bedroom_door_untagged();
-  s.yaw(0);
+  s.yaw(facing::bedrooms_end);
   Set::aksi(r.pintu_kamar_utama, door::closed);
   s.wife_material(2);
   s.run(r.proses_ambil_hp_di_meja(11));
@@ -380,7 +380,7 @@ void packing(const Set& s) {
   s.wife_to_start();
   Set::tag(r.pintu_kamar_utama, tag::door);
   Set::tag(r.tas_koper_nutup_di_lemari, tag::usable);
-  s.yaw(1);
+  s.yaw(facing::kitchen_end);
   for (Object* d : {r.pintu_kamar_utama, r.pintu_kanan_lemari, r.pintu_kiri_lemari, r.pintu_kamar_mandi}) {
     Set::aksi(d, door::closed);
   }
@@ -481,7 +481,7 @@ void day_132(const Set& s) {
   s.status(14);
   s.wife_to_start();
   s.bedroom_door_untagged();
-  s.yaw(0);
+  s.yaw(facing::bedrooms_end);
   Set::aksi(r.pintu_kamar_utama, door::closed);
   Set::show(r.hp_android_di_tangan);
   s.phone_picture(picture::dice_game);
@@ -497,7 +497,7 @@ void didir_alone(const Set& s) {
   auto& r = s.registry;
   s.black_panel(black_panel::reveal);
   s.placement(spot::bedroom_door);
-  s.yaw(1);
+  s.yaw(facing::kitchen_end);
   s.movement(movement::didir_walks);
   s.reach(no_reach);
   s.table_cleared(r.hp_android_di_meja);
@@ -506,7 +506,7 @@ void didir_alone(const Set& s) {
   s.status(8);
   s.wife().tempatkan_istri_di_scene_terpuruk();
   s.bedroom_door_untagged();
-  s.yaw(0);
+  s.yaw(facing::bedrooms_end);
   Set::aksi(r.pintu_depan, door::closed);
   Set::aksi(r.pintu_kamar_utama, door::closed);
   s.screen_picture(r.hp_android_mas_zazi, phone_screen::lit);
@@ -564,7 +564,7 @@ void rescue_retry(const Set& s) {
   s.wife().tempatkan_istri_di_scene_terpuruk();
   s.wife_material(6);
   s.bedroom_door_untagged();
-  s.yaw(1);
+  s.yaw(facing::kitchen_end);
   Set::aksi(r.pintu_depan, door::closed);
   Set::aksi(r.pintu_kamar_utama, door::closed);
   s.phone_picture(picture::dice_game);

@@ -144,7 +144,7 @@ Routine sc_skenario_game::proses_dorong_didir() {
   go_pelanggan_2->show();
   pindahkan_player(spot::beside_daughters_door);
   s.player_camera(true);
-  if (s.desktop() && personController) personController->ResetCamera_player_PC(2);
+  if (s.desktop() && personController) personController->ResetCamera_player_PC(facing::front_door_side);
   Stage::name(go_mas_zazi, "dorong");
   Stage::tag(go_mas_zazi, tag::usable);
   s.movement(movement::walk);
@@ -185,7 +185,7 @@ Routine sc_skenario_game::proses_didir_dipukul_saat_dobrak() {
   ktp_mas_zazi_selfie->hide();
   s.player_camera(true);
   s.glitch_on(glitch_tint::dark_red);
-  if (s.desktop() && personController) personController->ResetCamera_player_PC(0);
+  if (s.desktop() && personController) personController->ResetCamera_player_PC(facing::bedrooms_end);
   if (auto* capsule = go_mas_zazi->get<Collider>()) capsule->set_enabled(true);
   Stage::name(go_mas_zazi, "dorong");
   Stage::tag(go_mas_zazi, tag::usable);

@@ -121,6 +121,14 @@ inline constexpr int comes_in = 1;
 inline constexpr int goes_away = 2;
 }  // namespace game_over_panel
 
+// The desktop controller's yaw presets, by which way they turn the player wherever he stands in the house: to its
+// bedrooms' end (180 degrees), its kitchen's end (0) or its front door's side (90).
+namespace facing {
+inline constexpr int bedrooms_end = 0;
+inline constexpr int kitchen_end = 1;
+inline constexpr int front_door_side = 2;
+}  // namespace facing
+
 // Interaction tags.
 namespace tag {
 inline constexpr std::string_view none = "Untagged";

@@ -370,7 +370,8 @@ Routine didir_on_the_floor(Cut c) {
 void rescue_view(const Cut& c) {
   Stage::hide(c.camera(7));
   c.main_camera(true);
-  if (c.desktop() && c.settings.personController) c.settings.personController->ResetCamera_player_PC(1);
+  if (c.desktop() && c.settings.personController)
+    c.settings.personController->ResetCamera_player_PC(facing::kitchen_end);
   Stage::show(c.registry.gambar_efek_glitch);
   c.glitch_on(glitch_tint::dark_red);
 }
