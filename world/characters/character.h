@@ -32,6 +32,8 @@ class Character : public Component {
 
   // Ends a walk in progress now, with its arrival handler; otherwise nothing.
   void sampe_target();
+  // The aim source that no scene points anywhere, so that the head looks straight ahead over the pose.
+  static constexpr int neutral_source = 6;
   // The aim source at `index` gets weight 1, every other the floor weight.
   void PrioritizeIndex(int index);
   void DisableAllTargets();

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int neutral_source = 6;
-
 // Her "aksi", in her uniform at home and behind the stall.
 namespace pose {
 constexpr int at_rest = 0;

@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr int neutral_source = 6;
-
 // The poses of the family's closing scenes, numbered alike for the wife, the husband and the daughter.
 namespace pose {
 constexpr int cooking = 190;

@@ -10,12 +10,11 @@
 #include "story/sc_script_utama.h"
 #include "story/sc_skenario_game.h"
 #include "story/setting_player.h"
+#include "world/player/footsteps.h"
 #include "world/stage.h"
 
 namespace {
 
-constexpr float walking_pitch = 1;
-constexpr float running_pitch = 1.25f;
 // A grounded body is pressed onto the floor at this speed, so that it follows a slope down.
 constexpr float floor_push = -1;
 constexpr float stepping_speed = 0.1f;
@@ -65,19 +64,19 @@ void CharacterControl::on_frame() {
   const bool stepping = body_->grounded() && std::hypot(travel.x, travel.z) > stepping_speed;
   if (audio_s_melangkah) {
     const bool running = shift ? runningSpeed > 0 : walkingSpeed > 0 && walkingSpeed == kec_lari;
-    audio_s_melangkah->pitch = running ? running_pitch : walking_pitch;
+    audio_s_melangkah->pitch = running ? footstep_pitch::running : footstep_pitch::walking;
     if (audio_s_melangkah->enabled() != stepping) audio_s_melangkah->set_enabled(stepping);
   }
 }
 
 void CharacterControl::sedang_lari() {
   walkingSpeed = kec_lari;
-  set_footstep_pitch(running_pitch);
+  set_footstep_pitch(footstep_pitch::running);
 }
 
 void CharacterControl::sedang_jalan() {
   walkingSpeed = kec_awal;
-  set_footstep_pitch(walking_pitch);
+  set_footstep_pitch(footstep_pitch::walking);
 }
 
 void CharacterControl::set_footstep_pitch(float pitch) {

@@ -12,12 +12,10 @@
 #include "common/stored_keys.h"
 #include "story/sc_script_utama.h"
 #include "story/setting_player.h"
+#include "world/player/footsteps.h"
 #include "world/stage.h"
 
 namespace {
-
-constexpr float walking_pitch = 1;
-constexpr float running_pitch = 1.25f;
 
 float axis(const Input& input, Key positive, Key positive_too, Key negative, Key negative_too) {
   return float(input.held(positive) || input.held(positive_too)) -
@@ -132,7 +130,8 @@ void FirstPersonController::set_footsteps(float target_speed) {
   if (!audio_s_melangkah) return;
   if (audio_s_melangkah->enabled() != (target_speed > 0)) audio_s_melangkah->set_enabled(target_speed > 0);
   if (target_speed > 0)
-    audio_s_melangkah->pitch = target_speed == SprintSpeed && input_->sprint ? running_pitch : walking_pitch;
+    audio_s_melangkah->pitch =
+        target_speed == SprintSpeed && input_->sprint ? footstep_pitch::running : footstep_pitch::walking;
 }
 
 void FirstPersonController::hentikan_suara_langkah_kaki() {
