@@ -104,6 +104,8 @@ inline constexpr int very_slow_fade = 199;
 namespace phone_screen {
 inline constexpr int dark = 0;
 inline constexpr int lit = 1;
+// The floor phone's, as he dies: his call that did not go through.
+inline constexpr int call_failed = 2;
 }  // namespace phone_screen
 
 // The screen presets of his phone on the endless road, the registry's `televisi` there.

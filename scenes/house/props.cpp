@@ -3,6 +3,8 @@
 // Places are world metres on the house's plan (+x right, +z up the plan; the seat at (0, 1.2) faces -z). A thing's
 // place is the middle of its base.
 
+#include <vector>
+
 #include "common/assets.h"
 #include "common/model.h"
 #include "common/physics.h"
@@ -455,16 +457,17 @@ void doors(GameScene& game) {
 // The phones whose screens the story swaps by preset: slot 0 the phone's back, slot 1 its screen.
 void screen_presets(GameScene& game) {
   Assets& assets = game.scene.assets();
-  const std::pair<Object*, const char*> phones[] = {
-      // At night on the floor, lit with the missed calls.
-      {game.registry.hp_android_di_lantai, "phone_lock_missed"},
+  const std::pair<Object*, std::vector<const char*>> phones[] = {
+      // At night on the floor, lit with the missed calls; then, as he dies, the call to Didir that did not go through.
+      {game.registry.hp_android_di_lantai, {"phone_lock_missed", "phone_call_didir"}},
       // The husband's own, playing on where he sits: the dice table.
-      {game.registry.hp_android_mas_zazi, "phone_dice_game"},
+      {game.registry.hp_android_mas_zazi, {"phone_dice_game"}},
   };
-  for (const auto& [phone, lit] : phones) {
+  for (const auto& [phone, screens] : phones) {
     auto& presets = phone->add<sc_ganti_material>();
     presets.mesh_render = phone->get_below<MeshRenderer>();
-    presets.matnya = {find_material(assets, "black_plastic"), find_material(assets, lit)};
+    presets.matnya = {find_material(assets, "black_plastic")};
+    for (const char* screen : screens) presets.matnya.push_back(find_material(assets, screen));
   }
 }
 

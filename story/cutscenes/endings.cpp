@@ -82,7 +82,8 @@ Routine death_at_home(Cut c) {
   if (AudioSource* long_sound = c.channel(2)) long_sound->stop();
   c.sound(sound::call_ends, 2);
   co_await wait(1);
-  if (auto* screen = r.hp_android_di_lantai->get<sc_ganti_material>()) screen->ganti_material_layar_hp(2);
+  if (auto* screen = r.hp_android_di_lantai->get<sc_ganti_material>())
+    screen->ganti_material_layar_hp(phone_screen::call_failed);
   co_await wait(2);
   c.run(c.hub.suara_sekarat_makin_perlahan());
   co_await wait(4);

@@ -259,6 +259,10 @@ TEST(HouseScenes, HoldEveryListAsFarAsTheStoryIndexesIt) {
       {"husband's placements", husband.penempatan_lokasi.size(), 7},
       {"landlord's waypoints", landlord.targetnya.size(), 3},
       {"landlord's head constraints", landlord.head_aim_constraints.size(), 2},
+      {"floor phone's screens", r.hp_android_di_lantai->get<sc_ganti_material>()->matnya.size(),
+       std::size_t(phone_screen::call_failed) + 1},
+      {"his phone's screens", r.hp_android_mas_zazi->get<sc_ganti_material>()->matnya.size(),
+       std::size_t(phone_screen::lit) + 1},
   };
   for (const auto& list : lists) EXPECT_GE(list.size, list.needed) << list.list;
   for (const Object* camera : scene.first<sc_isi_dialog>()->camera_buat_cutscene) {
