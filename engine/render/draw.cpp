@@ -91,12 +91,12 @@ void Renderer::State::draw_camera(const Camera& camera, gl::Surface& into) {
   apply_effects(camera, into);
 }
 
-void Renderer::State::draw_items(const View& view, LayerMask mask, bool transparent) {
+void Renderer::State::draw_items(const View& view, LayerMask mask, bool transparent, bool warming) {
   const auto frustum = frustum_of(view.view_projection());
   std::vector<const DrawItem*> chosen;
   for (const DrawItem& item : items) {
     if (is_transparent(item.material) == transparent && (mask & mask_of(item.layer)) &&
-        in_frustum(frustum, item.bounds))
+        (warming || in_frustum(frustum, item.bounds)))
       chosen.push_back(&item);
   }
   if (chosen.empty()) return;
@@ -174,7 +174,15 @@ void Renderer::State::draw_items(const View& view, LayerMask mask, bool transpar
     const unsigned features = (picture != 0 ? mesh_textured : 0) | (atmosphere->fog ? mesh_fog : 0) |
                               (material.blend == Material::Blend::cutout ? mesh_cutout : 0) |
                               (item->bones.empty() ? 0 : mesh_skinned);
-    const gl::Program& program = mesh_variant(features, lengths);
+    const int drawn_state = int(material.blend) * 2 + int(material.two_sided);
+    if (warming) {
+      const auto kept = mesh_programs.find(variant_key(features, lengths));
+      if (kept != mesh_programs.end() && kept->second.drawn_with.contains(drawn_state)) continue;
+      if (warming_budget-- <= 0) break;
+    }
+    KeptProgram& variant = mesh_variant(features, lengths);
+    variant.drawn_with.insert(drawn_state);
+    const gl::Program& program = *variant.program;
     if (in_use != &program) use(program);
     in_use = &program;
     set_blend(material.blend);
@@ -199,11 +207,22 @@ void Renderer::State::draw_items(const View& view, LayerMask mask, bool transpar
     }
     const auto [first, length] = item->mesh->slots[item->slot];
     glBindVertexArray(item->mesh->vao);
-    glDrawElements(GL_TRIANGLES, length, GL_UNSIGNED_INT, reinterpret_cast<void*>(std::size_t(first) * 4));
+    // To warm the driver one triangle does: it compiles its code for the shader and the state before it draws.
+    glDrawElements(GL_TRIANGLES, warming ? std::min(length, 3) : length, GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(std::size_t(first) * 4));
   }
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
+}
+
+void Renderer::State::warm() {
+  // A few a frame, so that no frame under the panel takes long either.
+  constexpr int most_a_frame = 3;
+  warming_budget = most_a_frame;
+  if (!warming_surface) warming_surface = std::make_unique<gl::Surface>(1, 1);
+  warming_surface->bind();
+  for (const bool transparent : {false, true}) draw_items(View{}, all_layers, transparent, true);
 }
 
 void Renderer::State::apply_effects(const Camera& camera, gl::Surface& into) {

@@ -117,10 +117,13 @@ void Renderer::State::load_shaders(Assets& data) {
   effects.clear();
 }
 
-const gl::Program& Renderer::State::mesh_variant(unsigned features, glm::ivec3 lights) {
+unsigned Renderer::State::variant_key(unsigned features, glm::ivec3 lights) {
   // Five bits for each count of lights, up to 16.
-  KeptProgram& kept =
-      mesh_programs[features | unsigned(lights.x) << 8 | unsigned(lights.y) << 13 | unsigned(lights.z) << 18];
+  return features | unsigned(lights.x) << 8 | unsigned(lights.y) << 13 | unsigned(lights.z) << 18;
+}
+
+Renderer::State::KeptProgram& Renderer::State::mesh_variant(unsigned features, glm::ivec3 lights) {
+  KeptProgram& kept = mesh_programs[variant_key(features, lights)];
   if (!kept.program) {
     std::string vertex = mesh_vertex_shader;
     std::string fragment = mesh_fragment_shader;
@@ -139,7 +142,7 @@ const gl::Program& Renderer::State::mesh_variant(unsigned features, glm::ivec3 l
     kept.program = std::make_unique<gl::Program>(vertex, fragment, name);
   }
   kept.used = frame;
-  return *kept.program;
+  return kept;
 }
 
 const gl::Program& Renderer::State::effect(const std::string& name) {
@@ -262,6 +265,8 @@ void Renderer::draw(Scene& scene) {
   std::vector<Quad> quads = seen_quads(interface_quads(scene), state.window_size);
   const bool screen_hidden = !quads.empty() && hides_window(quads.front(), state.window_size) &&
                              std::ranges::none_of(quads, [&](const Quad& quad) { return quad.texture == screen; });
+  // Under the black panel the driver can be made ready for what the scene will show, rather than when it first shows.
+  if (screen_hidden) state.warm();
   if (screen_hidden) std::erase_if(deepest, [&](const Camera* camera) { return target_of(camera) == screen; });
   gl::Surface& picture = state.surface_for(*screen);
   if (!screen_hidden &&

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <unordered_map>
 #include <vector>
 
@@ -92,7 +93,11 @@ struct Renderer::State {
   void gather(Scene& scene);
   void draw_camera(const Camera& camera, gl::Surface& into);
   void draw_world(const View& view, LayerMask mask);
-  void draw_items(const View& view, LayerMask mask, bool transparent);
+  // When `warming`, every item of the layers, each that would draw with a variant and state that have not been drawn
+  // yet, as a single triangle.
+  void draw_items(const View& view, LayerMask mask, bool transparent, bool warming = false);
+  // Draws into a picture of one pixel what has not been drawn yet, so that the driver compiles its code now.
+  void warm();
   void draw_streams(const View& view, LayerMask mask);
   void apply_effects(const Camera& camera, gl::Surface& into);
   // Makes the window's picture, or the offscreen one in its place, the place drawn into.
@@ -109,17 +114,23 @@ struct Renderer::State {
   bool screen_drawn = false;
   Output output;
   std::unique_ptr<gl::Surface> offscreen;
+  std::unique_ptr<gl::Surface> warming_surface;
+  // How many more variants and states warm() may draw this frame.
+  int warming_budget = 0;
 
   // What a variant of the mesh shader leaves in, as bits.
   static constexpr unsigned mesh_textured = 1, mesh_fog = 2, mesh_cutout = 4, mesh_skinned = 8;
-  // With `features` and loops over so many directional, point and spot lights; made the first time it is asked for.
-  const gl::Program& mesh_variant(unsigned features, glm::ivec3 lights);
-  std::string mesh_vertex_shader;
-  std::string mesh_fragment_shader;
   struct KeptProgram {
     std::unique_ptr<gl::Program> program;
     std::uint64_t used = 0;
+    // The blends and sidedness it has been drawn with, each of which the driver compiles apart.
+    std::set<int> drawn_with;
   };
+  // With `features` and loops over so many directional, point and spot lights; made the first time it is asked for.
+  KeptProgram& mesh_variant(unsigned features, glm::ivec3 lights);
+  static unsigned variant_key(unsigned features, glm::ivec3 lights);
+  std::string mesh_vertex_shader;
+  std::string mesh_fragment_shader;
   std::unordered_map<unsigned, KeptProgram> mesh_programs;
   std::unique_ptr<gl::Program> sky_program;
   std::unique_ptr<gl::Program> copy_program;
