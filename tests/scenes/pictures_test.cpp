@@ -78,9 +78,10 @@ TEST_P(HousePictures, EveryChannelHasFivePicturesOfItsOwn) {
 // The phones whose screens the story lights by preset: the floor phone at night with the missed calls, and the
 // husband's own phone, where he plays on seated, with the dice table.
 TEST_P(HousePictures, TheFloorPhoneAndTheHusbandsPhoneLightTheirOwnScreens) {
-  const std::pair<Object*, const char*> phones[] = {{registry->hp_android_di_lantai, "phone_lock_missed"},
-                                                    {registry->hp_android_mas_zazi, "phone_dice_game"}};
-  for (const auto& [phone, lit] : phones) {
+  const std::pair<Object*, std::vector<std::string>> phones[] = {
+      {registry->hp_android_di_lantai, {"phone_lock_missed", "phone_call_didir"}},
+      {registry->hp_android_mas_zazi, {"phone_dice_game"}}};
+  for (const auto& [phone, screens] : phones) {
     ASSERT_NE(phone, nullptr);
     SCOPED_TRACE(phone->name);
     auto* presets = phone->get<sc_ganti_material>();
@@ -89,15 +90,18 @@ TEST_P(HousePictures, TheFloorPhoneAndTheHusbandsPhoneLightTheirOwnScreens) {
     ASSERT_NE(screen, nullptr);
     ASSERT_GE(screen->materials.size(), 2u);
     const std::string dark = screen->materials[1].name;
-    presets->ganti_material_layar_hp(1);
-    EXPECT_EQ(screen->materials[0].name, "black_plastic");
-    EXPECT_EQ(screen->materials[1].name, lit);
-    EXPECT_NE(screen->materials[1].texture, nullptr);
-    EXPECT_GT(screen->materials[1].glow, 0);
+    for (std::size_t preset = 1; preset <= screens.size(); ++preset) {
+      const std::string& lit = screens[preset - 1];
+      presets->ganti_material_layar_hp(int(preset));
+      EXPECT_EQ(screen->materials[0].name, "black_plastic");
+      EXPECT_EQ(screen->materials[1].name, lit);
+      EXPECT_NE(screen->materials[1].texture, nullptr);
+      EXPECT_GT(screen->materials[1].glow, 0);
+      EXPECT_NE(dark, lit) << "the screen should be dark before the story lights it";
+    }
     // The preset past the list's end leaves the screen as it is.
-    presets->ganti_material_layar_hp(2);
-    EXPECT_EQ(screen->materials[1].name, lit);
-    EXPECT_NE(dark, lit) << "the screen should be dark before the story lights it";
+    presets->ganti_material_layar_hp(int(screens.size()) + 1);
+    EXPECT_EQ(screen->materials[1].name, screens.back());
   }
   ASSERT_NE(registry->go_mas_zazi, nullptr);
   EXPECT_TRUE(registry->hp_android_mas_zazi->is_under(*registry->go_mas_zazi)) << "his phone should be in his hand";
