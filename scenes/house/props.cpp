@@ -368,14 +368,17 @@ void held_props(GameScene& game) {
     // Turned about the up axis: a mug's handle and a cigarette's lit end away from the hand, a knife's blade forward.
     float yaw;
     // How much lower and further right than a small thing it is carried: what is big is carried low, so that the eye
-    // sees over it.
+    // sees over it, and what is read is held higher.
     float lower = 0;
     float right = 0;
   };
   using R = sc_skenario_game;
   static constexpr Held held[] = {
-      {&R::hp_android_di_tangan, "hp_android_di_tangan", "house/phone", nullptr, nullptr, "house/grip_phone", -75, 0},
-      {&R::hp_android_mas_zazi, "hp_android_mas_zazi", "house/phone", nullptr, nullptr, "house/grip_phone", -75, 0},
+      // A phone is raised to be read, its screen above the dialog panel and right of the middle where a speaker stands.
+      {&R::hp_android_di_tangan, "hp_android_di_tangan", "house/phone", nullptr, nullptr, "house/grip_phone", -75, 0,
+       -0.28f},
+      {&R::hp_android_mas_zazi, "hp_android_mas_zazi", "house/phone", nullptr, nullptr, "house/grip_phone", -75, 0,
+       -0.28f},
       {&R::gelas_kopi_di_tangan, "gelas_kopi_di_tangan", "house/cup", nullptr, nullptr, "house/grip_cup", 0, 180},
       {&R::gelas_teh_di_tangan, "gelas_teh_di_tangan", "house/cup", nullptr, nullptr, "house/grip_cup", 0, 180},
       {&R::piring_ada_pisang_goreng_di_tangan, "piring_ada_pisang_goreng_di_tangan", "house/plate", "house/fritter",
