@@ -236,10 +236,18 @@ void add_run_ending(GameScene& game) {
   auto& screens = phone.add<sc_ganti_material>();
   screens.mesh_render = phone.get<MeshRenderer>();
   screens.matnya = {find_material(assets, "black_plastic"), find_material(assets, "phone_call_didir"),
-                    find_material(assets, "phone_chat_list"), find_material(assets, "screen_dark"),
-                    find_material(assets, "screen_dark")};
+                    find_material(assets, "phone_chat_list"), find_material(assets, "phone_dead_glass"),
+                    find_material(assets, "phone_dead_glass")};
   r.televisi = &phone;
   r.piring_di_meja = &phone;
+  // A cold glint of moonlight from above and behind it, on the phone's edge and the fingers round it: once the
+  // screen is dead the phone would otherwise be black on black in his hand.
+  Object& glint = phone.add_child("kilau_bulan_hp");
+  glint.set_local_position({-0.1f, 0.22f, 0.16f});
+  auto& rim = glint.add<Light>();
+  rim.color = {0.62f, 0.7f, 0.95f, 1};
+  rim.intensity = 1.4f;
+  rim.range = 0.8f;
   // The battery icon and the veil over the phone's screen for the close-ups: the icon full, then low, then empty, and
   // the veil dark once the phone has died.
   Object& battery = house::place(scene, "props/phone_battery", "persentase_baterai", Vec3(0), 0, &phone);
@@ -249,7 +257,7 @@ void add_run_ending(GameScene& game) {
   auto& charge = battery.add<sc_ganti_material>();
   charge.mesh_render = battery.get<MeshRenderer>();
   charge.matnya = {find_material(assets, "see_through"), find_material(assets, "battery_low"),
-                   find_material(assets, "battery_empty"), find_material(assets, "screen_dark")};
+                   find_material(assets, "battery_empty"), find_material(assets, "phone_dead_glass")};
   run.persentase_baterai = &battery;
   r.hp_android_di_meja = &battery;
   battery.hide();

@@ -167,7 +167,7 @@ TEST(RunEndingScene, ThePhonesBatteryLiesOnItsScreenAndDies) {
   ASSERT_NE(screens, nullptr);
   MeshRenderer& phone_mesh = *screens->mesh_render;
   for (const auto& [preset, picture] : std::vector<std::pair<int, const char*>>{
-           {1, "phone_call_didir"}, {2, "phone_chat_list"}, {3, "screen_dark"}, {4, "screen_dark"}}) {
+           {1, "phone_call_didir"}, {2, "phone_chat_list"}, {3, "phone_dead_glass"}, {4, "phone_dead_glass"}}) {
     screens->ganti_material_layar_hp(preset);
     EXPECT_EQ(phone_mesh.materials.at(1).name, picture) << "screen " << preset;
   }
@@ -191,7 +191,7 @@ TEST(RunEndingScene, ThePhonesBatteryLiesOnItsScreenAndDies) {
   EXPECT_EQ(icon.materials[0].name, "battery_empty");
   charge->ganti_material_layar_hp(3);
   EXPECT_EQ(icon.materials[0].name, "see_through");
-  EXPECT_EQ(icon.materials[1].name, "screen_dark");
+  EXPECT_EQ(icon.materials[1].name, "phone_dead_glass");
 }
 
 // The people of the scenes outside the house are skinned figures of their own, and the poses the story gives them
