@@ -182,10 +182,14 @@ void add_cameras(GameScene& game) {
   r.gelas_kopi_di_meja = &wide;
   const std::pair<const char*, std::pair<Vec3, Vec3>> views[] = {
       {"kamera_telepon_1", {stall + Vec3(-1.0f, 2.0f, -2.4f), stall + Vec3(-0.6f, 2.0f, 0.25f)}},
-      {"kamera_telepon_2", {stall + Vec3(0.4f, 1.9f, -1.9f), stall + Vec3(-0.6f, 1.9f, 0.25f)}},
+      // From below their faces and looking down onto the counter, so that when the mother sinks onto it her head and
+      // shoulders stay above the dialog panel, as her face does while she stands.
+      {"kamera_telepon_2", {stall + Vec3(0.4f, 1.8f, -1.9f), stall + Vec3(-0.6f, 1.35f, 0.25f)}},
       // Low at the mother's side of the counter, so that bent over it in tears her face is still seen.
       {"kamera_telepon_3", {stall + Vec3(-1.4f, 1.7f, -1.9f), stall + Vec3(-0.3f, 1.5f, 0.25f)}},
-      {"kamera_telepon_4", {stall + Vec3(-0.2f, 2.6f, -3.2f), faces - Vec3(0, 0.4f, 0)}},
+      // From the road at the height of her bowed head, which lies on her arms just above the counter: from higher
+      // up the counter's edge hides all but her hair.
+      {"kamera_telepon_4", {stall + Vec3(-1.0f, 1.6f, -2.1f), stall + Vec3(-0.45f, 1.25f, -0.1f)}},
   };
   Object** slots[] = {&r.televisi, &r.gelas_kopi_di_tangan, &r.piring_ada_pisang_goreng_di_tangan,
                       &r.piring_ada_pisang_goreng_di_tangan_2};
