@@ -370,6 +370,8 @@ void sc_skenario_game::pindahkan_player(int id) {
     if (cc_player) cc_player->set_enabled(false);
     if (personController && (id == 0 || id == 1)) personController->ganti_ketinggian_kamera(id);
     player->place_at(*lokasi2nya[id]);
+    // Standing in the bathroom the toilet is at his feet: the eye starts on it, above the dialog panel.
+    if (personController && id == spot::bathroom) personController->set_pitch(56);
     if (cc_player) cc_player->set_enabled(true);
     return;
   }

@@ -419,7 +419,7 @@ void add_materials(GameScene& game) {
 Object& add_spawn_points(GameScene& game) {
   const std::pair<Vec3, float> spots[] = {
       {seat, 180},               // 0 the seat, facing the bedroom door
-      {{2.9f, 0, 7.2f}, 90},     // 1 in the bathroom, facing the toilet
+      {{2.9f, 0, 7.2f}, 60},     // 1 in the bathroom, facing the toilet
       {{1.95f, 0, -8.0f}, 0},    // 2 in the bedroom by the dressing table, on free floor
       {{2.6f, 0, -6.2f}, 90},    // 3 before the wardrobe, clear of both its doors
       {{1.6f, 0, -2.8f}, 0},     // 4 in the living room, nothing to use within reach

@@ -113,10 +113,11 @@ TEST_F(Movement, ATurnAtTheDefaultSensitivityIsComfortable) {
   const float turned = angle_difference(start_yaw, yaw());
   EXPECT_GT(turned, 90);
   EXPECT_LT(turned, 200);
-  // Moving the mouse up looks up.
+  // Moving the mouse up looks up, from wherever the view was tilted (the night starts looking down at the toilet).
+  const float pitch_before = desktop().pitch();
   game_->input.push(MouseTravelEvent{{0, 100}});
   game_->run_frames(2);
-  EXPECT_LT(desktop().pitch(), 0);
+  EXPECT_LT(desktop().pitch(), pitch_before - 5);
 }
 
 TEST_F(Movement, WalkingIntoAWallSlidesAlongItWithTheEyeOutsideIt) {

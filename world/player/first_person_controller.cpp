@@ -148,6 +148,11 @@ void FirstPersonController::after_frame() {
   object().rotate({0, look.x * RotationSpeed * multiplier, 0});
 }
 
+void FirstPersonController::set_pitch(float degrees) {
+  pitch_ = clamp_angle(degrees, BottomClamp, TopClamp);
+  if (pitch_target) pitch_target->set_local_rotation(from_euler({pitch_, 0, 0}));
+}
+
 void FirstPersonController::set_yaw(float degrees) {
   object().set_rotation(from_yaw(degrees));
   if (PlayerCameraRoot) PlayerCameraRoot->set_rotation(from_yaw(degrees));

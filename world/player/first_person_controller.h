@@ -79,6 +79,8 @@ class FirstPersonController : public Component {
   void hentikan_suara_langkah_kaki();
 
   float pitch() const { return pitch_; }
+  // Tilts the view up or down (positive looks down), within the clamps, as if the mouse had moved it.
+  void set_pitch(float degrees);
 
  protected:
   void on_first_frame() override;
