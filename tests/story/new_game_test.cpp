@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "story/story_names.h"
 #include "tests/fixture/game_fixture.h"
 
 namespace {
@@ -32,6 +35,27 @@ TEST_F(NewGame, OpensBlackOnDayZeroWithoutASoundAndRevealsTheMorning) {
   game.run_for(0.5);
   EXPECT_NE(registry().go_istrinya->position(), kitchen);
   EXPECT_EQ(registry().Text_tabungan_status->text(), "Funds: Rp 3,000,000");
+}
+
+// The day's title goes out while the black still hides the scene, so that no ghost of it hangs over the room as it
+// fades in; the next title on the black shows at full strength again.
+TEST_F(NewGame, TheDayTitleIsGoneBeforeTheSceneShowsThroughAndComesBackWithTheNext) {
+  store().set_int(stored::language, language::english);
+  load();
+  wait_for([&] { return hub().anim_cc_panel_hitam->aksi() == black_panel::reveal; }, 10, "the black panel lifting");
+  Object& title = hub().Text_hitam_animasi->object();
+  const Rect& black = *title.parent()->get<Rect>();
+  const Rect& words = *title.get<Rect>();
+  float seen_over_the_scene = 0;
+  while (title.parent()->shown()) {
+    if (black.opacity < 0.9f) seen_over_the_scene = std::max(seen_over_the_scene, words.opacity);
+    game.run_frames(1);
+  }
+  EXPECT_EQ(seen_over_the_scene, 0) << "the title shows over the scene as it fades in";
+
+  hub().anim_cc_panel_hitam->set_aksi(black_panel::fade_to_black);
+  game.run_frames(2);
+  EXPECT_EQ(words.opacity, 1);
 }
 
 }  // namespace
