@@ -117,12 +117,8 @@ void Renderer::State::draw_items(const View& view, LayerMask mask, bool transpar
     program.use();
     if (std::ranges::find(prepared, &program) != prepared.end()) return;
     prepared.push_back(&program);
-    program.set("view_projection", view.view_projection());
-    program.set("eye", view.eye);
+    set_view(program, view);
     program.set("ambient", Vec3(atmosphere->ambient_light));
-    program.set("fog_color", Vec3(atmosphere->fog_color));
-    program.set("fog_density", atmosphere->fog_density);
-    program.set("albedo", 0);
   };
 
   std::vector<const LightData*> near;
@@ -214,6 +210,14 @@ void Renderer::State::draw_items(const View& view, LayerMask mask, bool transpar
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
+}
+
+void Renderer::State::set_view(const gl::Program& program, const View& view) const {
+  program.set("view_projection", view.view_projection());
+  program.set("eye", view.eye);
+  program.set("fog_color", Vec3(atmosphere->fog_color));
+  program.set("fog_density", atmosphere->fog_density);
+  program.set("albedo", 0);
 }
 
 void Renderer::State::warm() {

@@ -99,6 +99,8 @@ struct Renderer::State {
   // Draws into a picture of one pixel what has not been drawn yet, so that the driver compiles its code now.
   void warm();
   void draw_streams(const View& view, LayerMask mask);
+  // Gives a world shader the view, the fog and its picture's unit.
+  void set_view(const gl::Program& program, const View& view) const;
   void apply_effects(const Camera& camera, gl::Surface& into);
   // Makes the window's picture, or the offscreen one in its place, the place drawn into.
   void bind_output(Vec2 window);

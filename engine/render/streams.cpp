@@ -96,12 +96,8 @@ std::vector<Vec2> shown_rows_of(const Pixels& pixels) {
 void Renderer::State::draw_streams(const View& view, LayerMask mask) {
   const gl::Program& program = *unlit_program;
   program.use();
-  program.set("view_projection", view.view_projection());
-  program.set("eye", view.eye);
+  set_view(program, view);
   program.set("fog", int(atmosphere->fog));
-  program.set("fog_color", Vec3(atmosphere->fog_color));
-  program.set("fog_density", atmosphere->fog_density);
-  program.set("albedo", 0);
   glEnable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glBindVertexArray(stream_vao);
