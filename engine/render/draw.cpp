@@ -96,7 +96,7 @@ void Renderer::State::draw_items(const View& view, LayerMask mask, bool transpar
   std::vector<const DrawItem*> chosen;
   for (const DrawItem& item : items) {
     if (is_transparent(item.material) == transparent && (mask & mask_of(item.layer)) &&
-        (warming || in_frustum(frustum, item.bounds)))
+        in_frustum(frustum, item.bounds))
       chosen.push_back(&item);
   }
   if (chosen.empty()) return;
@@ -172,9 +172,11 @@ void Renderer::State::draw_items(const View& view, LayerMask mask, bool transpar
                               (item->bones.empty() ? 0 : mesh_skinned);
     const int drawn_state = int(material.blend) * 2 + int(material.two_sided);
     if (warming) {
+      // What is ready stays kept while the camera sees it, as if it had been drawn.
       const auto kept = mesh_programs.find(variant_key(features, lengths));
+      if (kept != mesh_programs.end()) kept->second.used = frame;
       if (kept != mesh_programs.end() && kept->second.drawn_with.contains(drawn_state)) continue;
-      if (warming_budget-- <= 0) break;
+      if (warming_budget-- <= 0) continue;
     }
     KeptProgram& variant = mesh_variant(features, lengths);
     variant.drawn_with.insert(drawn_state);
@@ -220,13 +222,14 @@ void Renderer::State::set_view(const gl::Program& program, const View& view) con
   program.set("albedo", 0);
 }
 
-void Renderer::State::warm() {
+void Renderer::State::warm(const Camera& camera) {
   // A few a frame, so that no frame under the panel takes long either.
   constexpr int most_a_frame = 3;
   warming_budget = most_a_frame;
+  const View view = view_of(camera, picture_size(camera));
   if (!warming_surface) warming_surface = std::make_unique<gl::Surface>(1, 1);
   warming_surface->bind();
-  for (const bool transparent : {false, true}) draw_items(View{}, all_layers, transparent, true);
+  for (const bool transparent : {false, true}) draw_items(view, camera.culling_mask, transparent, true);
 }
 
 void Renderer::State::apply_effects(const Camera& camera, gl::Surface& into) {

@@ -13,6 +13,7 @@ namespace {
 
 // What has not been drawn for this many frames is let go.
 constexpr std::uint64_t forgetting_frames = 120;
+constexpr std::uint64_t settling_frames = 5;
 
 // A plain fill over all of the window, of any opacity.
 bool fills_window(const Quad& quad, Vec2 window) {
@@ -195,8 +196,11 @@ gl::Surface& Renderer::State::scratch(int index, int width, int height) {
 void Renderer::State::forget_unused() {
   const auto stale = [this](std::uint64_t used) { return used + forgetting_frames < frame; };
   std::erase_if(meshes, [&](const auto& entry) { return stale(entry.second.used); });
-  // Each variant of a shader holds the graphics driver's compiled code for it, about a megabyte.
-  std::erase_if(mesh_programs, [&](const auto& entry) { return stale(entry.second.used); });
+  // Each variant of a shader holds the graphics driver's compiled code for it, about a megabyte. A scene keeps those
+  // it has used, as its people walk in and out of the lamps' reach; those that a new scene has not used in its first
+  // frames go.
+  if (frame == scene_start + settling_frames)
+    std::erase_if(mesh_programs, [&](const auto& entry) { return entry.second.used < scene_start; });
   std::erase_if(surfaces, [&](const auto& entry) { return stale(entry.second.used); });
   std::erase_if(textures, [&](const auto& entry) {
     if (!stale(entry.second.used)) return false;
@@ -239,9 +243,12 @@ void Renderer::draw(Scene& scene) {
   scene.prepare_to_draw();
   Drawing::of(scene)->renderer = this;
   state.load_shaders(scene.assets());
-  state.scene = &scene;
-  state.window_size = glm::max(scene.device().screen_size, Vec2(1));
   ++state.frame;
+  // Another scene, or the same one loaded again, whose frames count from the start.
+  if (state.scene != &scene || scene.frame() < state.scene_frame) state.scene_start = state.frame;
+  state.scene = &scene;
+  state.scene_frame = scene.frame();
+  state.window_size = glm::max(scene.device().screen_size, Vec2(1));
   state.gather(scene);
 
   // Each target shows its deepest live camera: every camera clears what it draws into. Targets that other pictures
@@ -265,9 +272,14 @@ void Renderer::draw(Scene& scene) {
   std::vector<Quad> quads = seen_quads(interface_quads(scene), state.window_size);
   const bool screen_hidden = !quads.empty() && hides_window(quads.front(), state.window_size) &&
                              std::ranges::none_of(quads, [&](const Quad& quad) { return quad.texture == screen; });
-  // Under the black panel the driver can be made ready for what the scene will show, rather than when it first shows.
-  if (screen_hidden) state.warm();
-  if (screen_hidden) std::erase_if(deepest, [&](const Camera* camera) { return target_of(camera) == screen; });
+  if (screen_hidden) {
+    // Under the black panel the driver can be made ready for what the screen's camera will show, rather than when it
+    // first shows.
+    for (const Camera* camera : deepest) {
+      if (target_of(camera) == screen) state.warm(*camera);
+    }
+    std::erase_if(deepest, [&](const Camera* camera) { return target_of(camera) == screen; });
+  }
   gl::Surface& picture = state.surface_for(*screen);
   if (!screen_hidden &&
       std::ranges::none_of(deepest, [&](const Camera* camera) { return target_of(camera) == screen; })) {

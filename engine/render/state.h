@@ -93,11 +93,12 @@ struct Renderer::State {
   void gather(Scene& scene);
   void draw_camera(const Camera& camera, gl::Surface& into);
   void draw_world(const View& view, LayerMask mask);
-  // When `warming`, every item of the layers, each that would draw with a variant and state that have not been drawn
-  // yet, as a single triangle.
+  // When `warming`, only each item that would draw with a variant and state that have not been drawn yet, as a single
+  // triangle.
   void draw_items(const View& view, LayerMask mask, bool transparent, bool warming = false);
-  // Draws into a picture of one pixel what has not been drawn yet, so that the driver compiles its code now.
-  void warm();
+  // Draws into a picture of one pixel what the camera sees that has not been drawn yet, so that the driver compiles
+  // its code now.
+  void warm(const Camera& camera);
   void draw_streams(const View& view, LayerMask mask);
   // Gives a world shader the view, the fog and its picture's unit.
   void set_view(const gl::Program& program, const View& view) const;
@@ -112,6 +113,9 @@ struct Renderer::State {
   Assets* assets = nullptr;
   Scene* scene = nullptr;
   std::uint64_t frame = 0;
+  // The scene's own count of frames when last drawn, and this renderer's frame on which it was first drawn.
+  std::uint64_t scene_frame = 0;
+  std::uint64_t scene_start = 0;
   Vec2 window_size{1};
   bool screen_drawn = false;
   Output output;
