@@ -361,6 +361,9 @@ Routine sc_skenario_game::proses_jeda_pengurangan_waktu() {
   start(sc_Script_Utama->HitungMundur());
 }
 
+// Standing in the bathroom the toilet is at his feet: the eye starts on it, above the dialog panel.
+constexpr float toilet_at_the_feet = 56;
+
 void sc_skenario_game::pindahkan_player(int id) {
   const bool desktop = setting_Player->id_perangkat == device_mode::desktop;
   if (desktop) {
@@ -370,8 +373,7 @@ void sc_skenario_game::pindahkan_player(int id) {
     if (cc_player) cc_player->set_enabled(false);
     if (personController && (id == 0 || id == 1)) personController->ganti_ketinggian_kamera(id);
     player->place_at(*lokasi2nya[id]);
-    // Standing in the bathroom the toilet is at his feet: the eye starts on it, above the dialog panel.
-    if (personController && id == spot::bathroom) personController->set_pitch(56);
+    if (personController && id == spot::bathroom) personController->set_pitch(toilet_at_the_feet);
     if (cc_player) cc_player->set_enabled(true);
     return;
   }
@@ -396,7 +398,10 @@ void sc_skenario_game::pindahkan_player(int id) {
     case spot::bedroom_door: return place(spot::bedroom_door, 1);
     case spot::daughters_door: return place(spot::daughters_door, -1);
     case spot::beside_daughters_door: return place(spot::beside_daughters_door, -1);
-    case spot::standing_in_the_bathroom: return place_raised(spot::bathroom);
+    case spot::standing_in_the_bathroom:
+      place_raised(spot::bathroom);
+      if (controller) controller->rotationX = toilet_at_the_feet;
+      return;
     case spot::standing_at_the_seat: return place_raised(spot::seat);
     default: return;
   }
