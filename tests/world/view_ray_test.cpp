@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "common/rendering.h"
 #include "common/scene.h"
 #include "common/ui.h"
 #include "dialog/sc_isi_dialog.h"
@@ -52,6 +53,23 @@ TEST_F(ViewRay, ThePromptShowsTheObjectsOwnNameWithTheDevicesKeyHint) {
     game_->run_frames(1);
     EXPECT_EQ(prompt(), "pintu_kamar_utama");
   }
+}
+
+// The crosshair belongs to the player's own view: a cut-scene that switches that camera off takes the crosshair with
+// it.
+TEST_F(ViewRay, TheCrosshairShowsOnlyWhileThePlayersOwnViewIsDrawn) {
+  load(DeviceKind::desktop, Where::house);
+  look_at(door_middle());
+  door_leaf().tag = "Untagged";
+  game_->run_frames(1);
+  ASSERT_TRUE(ray().crosshair->active());
+  Camera& view = *hub().camera_utama->get<Camera>();
+  view.set_enabled(false);
+  game_->run_frames(1);
+  EXPECT_FALSE(ray().crosshair->active()) << "the crosshair stays over a cut-scene shot";
+  view.set_enabled(true);
+  game_->run_frames(1);
+  EXPECT_TRUE(ray().crosshair->active());
 }
 
 TEST_F(ViewRay, HoldingEUsesAThingAtMostEveryHalfSecond) {

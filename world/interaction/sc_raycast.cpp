@@ -1,6 +1,7 @@
 #include "world/interaction/sc_raycast.h"
 
 #include "common/physics.h"
+#include "common/rendering.h"
 #include "common/scene.h"
 #include "common/scene_names.h"
 #include "dialog/sc_isi_dialog.h"
@@ -18,6 +19,13 @@ constexpr std::string_view on_sight = "tanpa_e";
 
 void set_text(Label* label, std::string text) {
   if (label) label->set_text(std::move(text));
+}
+
+// Whether the player's camera is drawing: a cut-scene switches its camera component off and leaves the object on.
+bool own_view_drawn(const Object* eye) {
+  if (!eye || !eye->active()) return false;
+  const Camera* view = eye->get<Camera>();
+  return !view || view->enabled();
 }
 
 }  // namespace
@@ -43,6 +51,8 @@ void sc_raycast::on_first_frame() {
 void sc_raycast::on_frame() {
   // Under the pause menu the look, the prompt and the key all rest where they were.
   if (setting_Player && setting_Player->lg_pause) return;
+  // The crosshair belongs to the player's own view; a cut-scene that takes the view over takes the crosshair too.
+  if (const Object* view = sc_Script_Utama->camera_utama; crosshair && view && !own_view_drawn(view)) crosshair->hide();
   if (maxDistance > 0 && !sc_Script_Utama->ada_dialog) {
     const Object& eye = object();
     const auto hit = cast_ray(scene(), eye.position(), eye.forward(), maxDistance, ray_layers & ~playerLayer);
@@ -78,7 +88,7 @@ void sc_raycast::show_prompt() {
 
 void sc_raycast::hilangkan_kena_tag() {
   if (sc_Script_Utama->ada_dialog) return;
-  if (crosshair && sc_Script_Utama->camera_utama && sc_Script_Utama->camera_utama->active()) crosshair->show();
+  if (crosshair && own_view_drawn(sc_Script_Utama->camera_utama)) crosshair->show();
   nama_interact.clear();
   set_text(text_e_to_intract, "");
   set_text(nama_interaksinya, "");
