@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace engine {
 
 namespace {
@@ -18,6 +22,10 @@ void Game::load(std::string_view scene_name) {
   std::string name(scene_name);
   const double time = scene_ ? scene_->time() : 0;
   scene_.reset();
+#if defined(__GLIBC__)
+  // The scene that went leaves its memory in the heap's free lists; hand it back before the next one is built.
+  malloc_trim(0);
+#endif
   device.wants_text = false;
   scene_ = std::make_unique<Scene>(std::move(name), Services{assets_, device, input, random, store}, time);
   ++loads_;
