@@ -23,8 +23,6 @@
 
 namespace {
 
-constexpr float room_reach = 7;
-
 // Dialogs whose end only starts a cut-scene, a short cut or a choice menu (with the player frozen and the cursor
 // shown).
 struct Next {

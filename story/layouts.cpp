@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr float room_reach = 7;
 constexpr float close_reach = 1.5f;
 constexpr float no_reach = 0;
 constexpr float music_fade_step = 0.0035f;

@@ -23,7 +23,6 @@ constexpr float pump_stroke_seconds = 0.55f;
 constexpr float pump_fall_per_second = 0.35f;
 constexpr float door_fall_per_second = 0.05f;
 constexpr int pumped_dialog = 386;
-constexpr float full_reach = 7;
 
 }  // namespace
 
@@ -128,7 +127,7 @@ void setting_player::langkah_dobrak() {
     hub.sc_Raycast->bisa_gerakan_player(movement::look_only);
     hub.play_audio_panjang_sekali(sound::door_gives_way, false, true);
     munculkan_cursor_dekstop_n_hp(false);
-    hub.sc_Raycast->maxDistance = full_reach;
+    hub.sc_Raycast->maxDistance = room_reach;
     hub.ganti_tasknya(task_banner::hidden, "");
     hub.berhasil_menyelamatkan_zovuz = true;
     hub.Panel_task_selamatkan_zovuz->hide();

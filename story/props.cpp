@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr float full_reach = 7;
 // Camera 8 is the shot of the corridor in front of the daughter's door.
 constexpr int corridor_camera = 8;
 
@@ -45,7 +44,7 @@ Routine eat(Props s, Object* plate, int n, int pieces) {
   co_await wait(0.5);
   s.sound(sound::bite);
   co_await wait(3);
-  s.reach(full_reach);
+  s.reach(room_reach);
   if (n < pieces) Stage::tag(plate, tag::usable);
 }
 
@@ -73,7 +72,7 @@ Routine sc_skenario_game::proses_seruput_kopi(int id) {
   }
   if (id == 3) gelas_kopi_di_meja->tag = tag::none;
   co_await wait(0.15);
-  s.reach(full_reach);
+  s.reach(room_reach);
   if (id <= 2) gelas_kopi_di_meja->tag = tag::usable;
 }
 

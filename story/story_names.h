@@ -140,6 +140,9 @@ inline constexpr std::string_view door = "pintu";
 inline constexpr std::string_view light_switch = "saklar";
 }  // namespace tag
 
+// The view ray's reach that takes in a whole room, in metres.
+inline constexpr float room_reach = 7;
+
 // Movement modes, given through the view ray.
 namespace movement {
 inline constexpr int frozen = 0;

@@ -61,8 +61,6 @@ void Cut::short_glitch() const {
 
 namespace {
 
-constexpr float room_reach = 7;
-
 // The rent paid from the phone.
 Routine rent_paid(Cut c) {
   Stage::show(c.registry.hp_android_di_tangan);
