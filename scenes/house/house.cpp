@@ -35,6 +35,16 @@ Object& marker(Scene& scene, std::string name, Vec3 position, float yaw, Object*
   return object;
 }
 
+Light& spot_light(Object& object, Color color, float intensity, float range, float angle) {
+  Light& light = object.add<Light>();
+  light.kind = Light::Kind::spot;
+  light.color = color;
+  light.intensity = intensity;
+  light.range = range;
+  light.angle = angle;
+  return light;
+}
+
 Object& block(Scene& scene, std::string name, Vec3 at, Vec3 size, std::string_view tag, Solid solid, Object* parent) {
   Object& object = spawn(scene, "house/block", parent);
   object.name = std::move(name);
@@ -254,12 +264,7 @@ std::vector<Object*> add_moonlight(Scene& scene, std::span<const std::pair<Vec3,
     });
     Object& moon = marker(scene, "cahaya_bulan", at - inward * 0.8f + Vec3(0, 2.6f, 0));
     moon.look_at(at + inward * 2.6f);
-    auto& beam = moon.add<Light>();
-    beam.kind = Light::Kind::spot;
-    beam.color = {0.55f, 0.66f, 1, 1};
-    beam.intensity = 0.9f;
-    beam.range = 6.5f;
-    beam.angle = 62;
+    Light& beam = spot_light(moon, {0.55f, 0.66f, 1, 1}, 0.9f, 6.5f, 62);
     beam.room = bounds_of(*room);
     beams.push_back(&moon);
   }

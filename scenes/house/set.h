@@ -10,6 +10,7 @@
 
 class Animator;
 class HeadAim;
+class Light;
 class MeshRenderer;
 class NavigationAgent;
 class ParticleSystem;
@@ -27,6 +28,9 @@ inline constexpr Vec3 seat{0, 0, 1.2f};
 
 // An empty named place: a spawn point, a waypoint, a placement or a camera's target.
 Object& marker(Scene& scene, std::string name, Vec3 position, float yaw = 0, Object* parent = nullptr);
+
+// A spot light on `object`, shining down its forward axis: its cone `angle` wide in degrees, reaching `range` metres.
+Light& spot_light(Object& object, Color color, float intensity, float range, float angle);
 
 enum class Solid {
   // Rays meet it; walkers pass through.

@@ -274,20 +274,10 @@ void add_run_ending(GameScene& game) {
   // reads against the dark as he slows and falls.
   Object& moonlight = house::marker(scene, "cahaya_bulan_pelari", runner_spot + Vec3(-1.5f, 5.5f, 3.5f));
   moonlight.look_at(runner_spot + Vec3(0, 0.8f, 0));
-  auto& moon_spot = moonlight.add<Light>();
-  moon_spot.kind = Light::Kind::spot;
-  moon_spot.color = {0.6f, 0.68f, 0.95f, 1};
-  moon_spot.intensity = 0.9f;
-  moon_spot.range = 12;
-  moon_spot.angle = 75;
+  house::spot_light(moonlight, {0.6f, 0.68f, 0.95f, 1}, 0.9f, 12, 75);
   Object& phone_light = house::marker(scene, "light_penerang_baterai", runner_spot + Vec3(0.4f, 2.4f, 1.4f));
   phone_light.look_at(runner_spot + Vec3(0.2f, 0.9f, 0.4f));
-  auto& spot = phone_light.add<Light>();
-  spot.kind = Light::Kind::spot;
-  spot.color = {0.75f, 0.85f, 1, 1};
-  spot.intensity = 2;
-  spot.range = 5;
-  spot.angle = 50;
+  house::spot_light(phone_light, {0.75f, 0.85f, 1, 1}, 2, 5, 50);
   run.light_penerang_baterai = &phone_light;
   run.lokasi_cahara_direct_1 = &house::marker(scene, "lokasi_cahaya_1", Vec3(0), 0);
   run.lokasi_cahara_direct_1->set_rotation(phone_light.rotation());
