@@ -78,5 +78,10 @@ endforeach()
 # The pretend player and the pieces of routes that its tests play are tested on the real house.
 if(TARGET tools_tests)
   target_sources(tools_tests PRIVATE ${PROJECT_SOURCE_DIR}/tools/playthrough/player.cpp
+                                     ${PROJECT_SOURCE_DIR}/tools/playthrough/player_feet.cpp
+                                     ${PROJECT_SOURCE_DIR}/tools/playthrough/player_hands.cpp
+                                     ${PROJECT_SOURCE_DIR}/tools/playthrough/player_intentions.cpp
+                                     ${PROJECT_SOURCE_DIR}/tools/playthrough/player_record.cpp
+                                     ${PROJECT_SOURCE_DIR}/tools/playthrough/player_screen.cpp
                                      ${PROJECT_SOURCE_DIR}/tools/playthrough/route_steps.cpp)
 endif()
