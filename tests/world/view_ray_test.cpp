@@ -55,21 +55,36 @@ TEST_F(ViewRay, ThePromptShowsTheObjectsOwnNameWithTheDevicesKeyHint) {
   }
 }
 
+// Switches the view off inside the next frame, after every component's on_frame, as a cut-scene's routine does.
+Routine cut_away_next_frame(Camera* view) {
+  co_await next_frame();
+  view->set_enabled(false);
+}
+
 // The crosshair belongs to the player's own view: a cut-scene that switches that camera off takes the crosshair with
-// it.
+// it, on the very frame the cut-scene camera first draws, whether the view went off before that frame or during it.
 TEST_F(ViewRay, TheCrosshairShowsOnlyWhileThePlayersOwnViewIsDrawn) {
   load(DeviceKind::desktop, Where::house);
   look_at(door_middle());
   door_leaf().tag = "Untagged";
-  game_->run_frames(1);
-  ASSERT_TRUE(ray().crosshair->active());
   Camera& view = *hub().camera_utama->get<Camera>();
-  view.set_enabled(false);
-  game_->run_frames(1);
-  EXPECT_FALSE(ray().crosshair->active()) << "the crosshair stays over a cut-scene shot";
-  view.set_enabled(true);
-  game_->run_frames(1);
-  EXPECT_TRUE(ray().crosshair->active());
+  for (const bool during_the_frame : {false, true}) {
+    game_->run_frames(1);
+    ASSERT_TRUE(ray().crosshair->active());
+    if (during_the_frame) {
+      hub().start(cut_away_next_frame(&view));
+      ASSERT_TRUE(view.enabled());
+    } else {
+      view.set_enabled(false);
+    }
+    game_->run_frames(1);
+    ASSERT_FALSE(view.enabled());
+    EXPECT_FALSE(ray().crosshair->active())
+        << "the crosshair stays over a cut-scene shot" << (during_the_frame ? " for its first frame" : "");
+    view.set_enabled(true);
+    game_->run_frames(1);
+    EXPECT_TRUE(ray().crosshair->active());
+  }
 }
 
 TEST_F(ViewRay, HoldingEUsesAThingAtMostEveryHalfSecond) {

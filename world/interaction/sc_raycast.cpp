@@ -51,8 +51,6 @@ void sc_raycast::on_first_frame() {
 void sc_raycast::on_frame() {
   // Under the pause menu the look, the prompt and the key all rest where they were.
   if (setting_Player && setting_Player->lg_pause) return;
-  // The crosshair belongs to the player's own view; a cut-scene that takes the view over takes the crosshair too.
-  if (const Object* view = sc_Script_Utama->camera_utama; crosshair && view && !own_view_drawn(view)) crosshair->hide();
   if (maxDistance > 0 && !sc_Script_Utama->ada_dialog) {
     const Object& eye = object();
     const auto hit = cast_ray(scene(), eye.position(), eye.forward(), maxDistance, ray_layers & ~playerLayer);
@@ -74,6 +72,14 @@ void sc_raycast::on_frame() {
   // A quick tap can go down and up between two frames: it counts as much as a held key.
   const bool e = input().held(Key::e) || input().pressed(Key::e);
   if (e && !nama_interact.empty()) aksi_interactnya();
+}
+
+void sc_raycast::after_frame() {
+  // The crosshair belongs to the player's own view; a cut-scene that takes the view over takes the crosshair too.
+  // Checked after the frame's routines and delayed calls, so that it is gone on the frame the cut-scene camera first
+  // draws.
+  if (!crosshair || !sc_Script_Utama) return;
+  if (const Object* view = sc_Script_Utama->camera_utama; view && !own_view_drawn(view)) crosshair->hide();
 }
 
 void sc_raycast::show_prompt() {

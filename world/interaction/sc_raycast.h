@@ -127,6 +127,7 @@ class sc_raycast : public Component {
  protected:
   void on_first_frame() override;
   void on_frame() override;
+  void after_frame() override;
 
  private:
   friend struct InteractionPass;
