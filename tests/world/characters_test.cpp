@@ -56,6 +56,18 @@ TEST_F(Characters, TheWifeGreetsByTheDialogAndLooksAwayAgainAfterTwoSeconds) {
   }
 }
 
+// While she turns to him after a walk, a tag that the story sets meanwhile is kept: the turn gives "benda" only over
+// the tag she arrived with.
+TEST_F(Characters, TheWifesTurnToHimLeavesATagSetMeanwhile) {
+  load(DeviceKind::desktop, Where::house_by_day);
+  wife().bergerak_ke_target(0);
+  ASSERT_TRUE(game_->run_until([&] { return !wife().bergerak; }, 12));
+  ASSERT_NE(wife().object().tag, "benda") << "she arrived facing him, so nothing waited";
+  wife().object().tag = "dialog";
+  game_->run_for(2.1);
+  EXPECT_EQ(wife().object().tag, "dialog");
+}
+
 TEST_F(Characters, AStuckWalkEndsAfterTwelveSecondsAndANewWalkRestartsTheTimer) {
   load(DeviceKind::desktop, Where::house_by_day);
   // Too slow ever to get there.
@@ -81,7 +93,8 @@ TEST_F(Characters, TheMarketFlagLeavesOnlyTheTimerAndTheWalkStoppers) {
   // The walk stopper on waypoint 0 ends it the moment she walks in.
   wife().bergerak_ke_target(0);
   ASSERT_TRUE(game_->run_until([&] { return !wife().bergerak; }, 11.5));
-  EXPECT_EQ(wife().object().tag, "benda");
+  // Usable once she has turned to him.
+  EXPECT_TRUE(game_->run_until([&] { return wife().object().tag == "benda"; }, 2));
 }
 
 TEST_F(Characters, TheLandlordLeavesAndHandsTheSceneBackToTheWife) {

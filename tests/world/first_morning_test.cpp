@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "common/animation.h"
+#include "common/math.h"
 #include "tests/fixture/game_fixture.h"
 #include "world/characters/sc_gerakan_istri.h"
 
@@ -22,6 +25,11 @@ TEST_P(FirstMorning, ALookAtTheBedroomDoorBringsDidirWhoTurnsToHimAndTalks) {
   turn_toward(door.position() + Vec3(0, 1.4f, 0), [&] { return wife().bergerak; });
   ASSERT_TRUE(wife().bergerak) << "the door was never seen";
   ASSERT_TRUE(game.run_until([&] { return wife().object().tag == "benda"; }, 12)) << "she never came";
+  // She can be spoken to only once she has turned to him, so that her first line is not said to the wall.
+  const Object& her = wife().object();
+  const float facing = glm::dot(glm::normalize(flat(her.forward())),
+                                glm::normalize(flat(hub().camera_utama->position() - her.position())));
+  EXPECT_GT(facing, std::cos(glm::radians(15.0f))) << "usable while still turning to him";
   const int source = handheld() ? 0 : 7;
   EXPECT_EQ(wife().head_aim->sources[std::size_t(source)].weight, 1) << "she looks at him";
 

@@ -1,5 +1,7 @@
 #include "world/characters/character.h"
 
+#include <cmath>
+
 #include "common/physics.h"
 #include "common/scene.h"
 #include "story/sc_script_utama.h"
@@ -10,6 +12,9 @@ namespace {
 
 // How fast a body turns toward where it goes, as a share of the way per second.
 constexpr float turn_rate = 5;
+// Near enough to face someone to be spoken to: within 15 degrees.
+const float facing_cosine = std::cos(glm::radians(15.0f));
+constexpr double turn_to_speaker_seconds = 2;
 
 }  // namespace
 
@@ -36,6 +41,7 @@ void Character::walk_to(Object* waypoint) {
   if (!object().shown()) return;
   target = waypoint;
   bergerak = true;
+  tag_before_usable_.reset();
   if (agent && waypoint) agent->set_destination(waypoint->position());
   if (traits_.anti_stuck_seconds > 0) restart_timer(traits_.anti_stuck_seconds);
 }
@@ -81,10 +87,33 @@ bool Character::arrival_due() const {
 
 void Character::step_body_turn() {
   if (noleh && target_noleh) stage::turn_toward(object(), target_noleh->position(), turn_rate * frame_time());
+  if (!tag_before_usable_) return;
+  const Vec3 to = target_noleh ? flat(target_noleh->position() - object().position()) : Vec3(0);
+  const Vec3 ahead = flat(object().forward());
+  if (!noleh || !target_noleh || glm::dot(to, to) < 1e-10f ||
+      glm::dot(glm::normalize(ahead), glm::normalize(to)) >= facing_cosine)
+    give_waiting_tag();
+}
+
+void Character::turn_to_first_target_then_usable() {
+  if (!target_nolehnya.empty()) target_noleh = target_nolehnya[0];
+  noleh = true;
+  tag_before_usable_ = object().tag;
+  stop(turn_ends_);
+  turn_ends_ = call_later(turn_to_speaker_seconds, [this] {
+    noleh_bentar();
+    give_waiting_tag();
+  });
+}
+
+void Character::give_waiting_tag() {
+  if (tag_before_usable_ && object().tag == *tag_before_usable_) object().tag = "benda";
+  tag_before_usable_.reset();
 }
 
 void Character::place(Object* placement, bool with_rotation) {
   agent_on(false);
+  tag_before_usable_.reset();
   object().tag = "Untagged";
   if (!placement) return;
   object().set_position(placement->position());

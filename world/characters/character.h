@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "common/animation.h"
@@ -71,8 +73,12 @@ class Character : public Component {
   // The shared per-frame walk: follow, face and arrive.
   void step_walk();
   bool arrival_due() const;
-  // Faces `target_noleh` while `noleh` is set.
+  // Faces `target_noleh` while `noleh` is set, and hands out the tag that waits for that.
   void step_body_turn();
+  // Turns to the first turn-to target for two seconds and tags the character "benda" once facing it (when the turn
+  // ends at the latest), so that no one is spoken to while still turning away. A walk, a placement or another tag set
+  // in the meantime cancels the tag.
+  void turn_to_first_target_then_usable();
   void set_aksi(int aksi);
   // Agent off, "Untagged", the placement's position (and rotation).
   void place(Object* placement, bool with_rotation = true);
@@ -84,6 +90,11 @@ class Character : public Component {
  private:
   Routine stuck_timer(double seconds);
 
+  void give_waiting_tag();
+
   Traits traits_;
   TaskId timer_{};
+  TaskId turn_ends_{};
+  // The tag the character had when told to turn and become usable; empty when nothing waits.
+  std::optional<std::string> tag_before_usable_;
 };

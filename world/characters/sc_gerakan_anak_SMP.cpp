@@ -51,10 +51,7 @@ void sc_gerakan_anak_SMP::anak_idle() {
   if (name == "target_istri (1)") {
     PrioritizeIndex(0);
     set_aksi(pose::at_rest);
-    object().tag = "benda";
-    if (!target_nolehnya.empty()) target_noleh = target_nolehnya[0];
-    noleh = true;
-    call_later(2, [this] { noleh_bentar(); });
+    turn_to_first_target_then_usable();
   }
   if (name == "target_istri (2)") start(proses_pergi_ke_sekolah());
   if (name == "target_istri (3)" && stage::dialog_id(hub) == 14) {

@@ -112,10 +112,7 @@ void sc_gerakan_istri::istri_idle() {
     } else {
       ganti_animasi(1, 1);
     }
-    object().tag = "benda";
-    if (!target_nolehnya.empty()) target_noleh = target_nolehnya[0];
-    noleh = true;
-    call_later(2, [this] { noleh_bentar(); });
+    turn_to_first_target_then_usable();
   } else if (name == "target_istri (2)") {
     if (dialog == landlord_visit) {
       wait_at_the_door();
