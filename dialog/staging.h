@@ -10,6 +10,7 @@
 #include "common/routine.h"
 #include "dialog/dialog_table.h"
 #include "story/sounds.h"
+#include "story/story_names.h"
 
 class AudioSource;
 class sc_isi_dialog;
@@ -42,16 +43,6 @@ inline constexpr float blow_amplitude = 5;
 inline constexpr float blow_frequency = 35;
 }  // namespace cue_shake
 
-// Audio channels that the lines drive besides channel 0, which carries the one-shot effects.
-namespace cue_channel {
-inline constexpr int effects = 0;
-inline constexpr int long_sound = 2;
-inline constexpr int phone_alert = 4;
-inline constexpr int near_sound = 5;
-inline constexpr int inner_sound = 6;
-inline constexpr int room = 8;
-}  // namespace cue_channel
-
 struct Cue {
   sc_isi_dialog& script;
   sc_script_utama& hub;
@@ -67,7 +58,7 @@ struct Cue {
   void next_delay(float seconds) const;
   void ends_dialog() const;
 
-  void sound(int id, int channel = cue_channel::effects) const;
+  void sound(int id, int channel = audio_channel::effects) const;
   AudioSource& channel(int id) const;
   // Channel `id` given sound `sound` (and perhaps made to loop) and played.
   void play_on(int id, int sound) const;

@@ -74,13 +74,6 @@ constexpr int zovuz_normal = 0;
 constexpr int zovuz_tearful = 8;
 }  // namespace material
 
-// The cut-scene cameras of the confession, by element.
-namespace confession_camera {
-constexpr int over_her_shoulder = 0;
-constexpr int wide = 1;
-constexpr int on_his_knees = 2;
-}  // namespace confession_camera
-
 // The registry's plates that the wife sets down.
 namespace plate {
 constexpr int fried_bananas_and_coffee = 0;
@@ -186,7 +179,7 @@ Routine swimming_money_refused(Cue c) {
 
 Routine the_meter_beeps(Cue c) {
   co_await wait(1.5);
-  c.channel(cue_channel::room).play();
+  c.channel(audio_channel::room).play();
 }
 
 Routine wife_glances_at_the_meter(Cue c) {
@@ -243,14 +236,14 @@ Routine forgiveness_music(Cue c) {
 }
 
 Routine confession_wide_shot(Cue c) {
-  c.cut_camera(confession_camera::over_her_shoulder, false);
-  c.cut_camera(confession_camera::wide, true);
+  c.cut_camera(cut_camera::confession_over_her_shoulder, false);
+  c.cut_camera(cut_camera::confession_wide, true);
   co_return;
 }
 
 Routine husband_kneels(Cue c) {
-  c.cut_camera(confession_camera::wide, false);
-  c.cut_camera(confession_camera::on_his_knees, true);
+  c.cut_camera(cut_camera::confession_wide, false);
+  c.cut_camera(cut_camera::confession_on_his_knees, true);
   if (auto* body = c.body(); body && body->anim_cc_mas_zazi) body->anim_cc_mas_zazi->set_aksi(pose::husband_kneeling);
   co_return;
 }
@@ -272,8 +265,8 @@ Routine wife_forgives(Cue c) {
 }
 
 Routine confession_back_to_wide(Cue c) {
-  c.cut_camera(confession_camera::on_his_knees, false);
-  c.cut_camera(confession_camera::wide, true);
+  c.cut_camera(cut_camera::confession_on_his_knees, false);
+  c.cut_camera(cut_camera::confession_wide, true);
   co_return;
 }
 

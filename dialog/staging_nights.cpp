@@ -29,15 +29,9 @@ namespace {
 
 using namespace cue_sound;
 using namespace music_fade;
-using namespace cue_channel;
+using namespace audio_channel;
 using namespace cue_shake;
 using dialog_table::When;
-
-namespace thug_pose {
-constexpr int standing = 0;
-constexpr int leaning_in = 1;
-constexpr int pointing = 3;
-}  // namespace thug_pose
 
 namespace customer_pose {
 constexpr int look_away = 0;
@@ -59,14 +53,6 @@ constexpr int wife_grieving = 0;
 // The cover over a brutal shot that the hug no longer needs.
 constexpr int hug_censor_cover = 7;
 }  // namespace family
-
-// The cut-scene cameras of the endings, by element.
-namespace ending_camera {
-constexpr int on_the_wife = 13;
-constexpr int mother_and_daughter = 16;
-constexpr int homework_wide = 23;
-constexpr int homework_close = 24;
-}  // namespace ending_camera
 
 namespace stall_look {
 constexpr int neutral = 0;
@@ -476,8 +462,8 @@ Routine mother_and_daughter(Cue c) {
   c.music(sound::tender_music, quick_fade);
   co_await wait(1.5);
   if (auto* zovuz = c.zovuz_in_shorts()) zovuz->ganti_animasi(family::zovuz_hugging);
-  c.cut_camera(ending_camera::on_the_wife, false);
-  c.cut_camera(ending_camera::mother_and_daughter, true);
+  c.cut_camera(cut_camera::on_the_wife, false);
+  c.cut_camera(cut_camera::mother_and_daughter, true);
   if (auto* wife = c.wife()) wife->munculkan_atau_hilangkan_sensor(family::hug_censor_cover, false);
 }
 
@@ -493,14 +479,14 @@ Routine dinner_glances(Cue c) {
 }
 
 Routine homework_close_up(Cue c) {
-  c.cut_camera(ending_camera::homework_wide, false);
-  c.cut_camera(ending_camera::homework_close, true);
+  c.cut_camera(cut_camera::homework_wide, false);
+  c.cut_camera(cut_camera::homework_close, true);
   co_return;
 }
 
 Routine homework_wide(Cue c) {
-  c.cut_camera(ending_camera::homework_close, false);
-  c.cut_camera(ending_camera::homework_wide, true);
+  c.cut_camera(cut_camera::homework_close, false);
+  c.cut_camera(cut_camera::homework_wide, true);
   co_return;
 }
 

@@ -11,6 +11,7 @@
 #include "dialog/sc_isi_dialog_terjemahan_lain.h"
 #include "frontend/database.h"
 #include "frontend/links.h"
+#include "story/sounds.h"
 #include "world/effects/sc_animasi_glitch_sendiri.h"
 #include "world/effects/sc_ganti_material.h"
 
@@ -29,6 +30,11 @@ constexpr float tap_decay = 0.05f;
 constexpr float loudest_music = 0.75f;
 constexpr int glitch_level = 2;
 constexpr int last_ending = 2;
+// The menu's two pieces: the first, and the one after the last ending.
+namespace menu_music {
+constexpr int first = 0;
+constexpr int after_the_last_ending = 1;
+}  // namespace menu_music
 
 }  // namespace
 
@@ -82,11 +88,11 @@ void sc_main_menu::on_first_frame() {
   if (ending_group == last_ending) {
     if (kursi_plastik) kursi_plastik->hide();
     if (foto_rusak) foto_rusak->show();
-    mainkan_musik(1, 199);
+    mainkan_musik(menu_music::after_the_last_ending, music_fade::very_slow_fade);
   } else if (ending_group == 0 || ending_group == 1) {
     if (kursi_plastik) kursi_plastik->show();
     if (sc_Ganti_Material) sc_Ganti_Material->ganti_mat_orang(ending_group);
-    mainkan_musik(0, 199);
+    mainkan_musik(menu_music::first, music_fade::very_slow_fade);
   }
 
   lengkapi_ending_yg_didapat();
@@ -163,11 +169,11 @@ void sc_main_menu::kosongkan_semua_panel_peringatan_dulu() {
 
 void sc_main_menu::mainkan_musik(int id, int id2) {
   fde_out_musik = false;
-  kec_fade_in = id2 == 1 ? 0.005f : id2 == 199 ? 0.00075f : 0.025f;
+  kec_fade_in = id2 == music_fade::slow_fade ? 0.005f : id2 == music_fade::very_slow_fade ? 0.00075f : 0.025f;
   musiknya_yg_mau_difade = audioSource_musik;
   if (!audioSource_musik) return;
-  if (id == 1) audioSource_musik->clip = musik_main_menu2;
-  if (id == 0) audioSource_musik->clip = musik_main_menu1;
+  if (id == menu_music::after_the_last_ending) audioSource_musik->clip = musik_main_menu2;
+  if (id == menu_music::first) audioSource_musik->clip = musik_main_menu1;
   audioSource_musik->loop = true;
   audioSource_musik->volume = 0;
   audioSource_musik->play();

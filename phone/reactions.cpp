@@ -23,8 +23,6 @@ inline constexpr int keep_pressing_harder = 74;
 constexpr int next_day = 37;
 constexpr int pleas = 384;
 constexpr int after_the_pleas = 385;
-// The ringing channel, whose beep grows and fades under the pleas.
-constexpr int ringing_channel = 8;
 
 }  // namespace
 
@@ -136,10 +134,8 @@ Routine sc_panel_awal_dan_top_up::proses_fungsi_tombol_refresh_404() {
   show(Image_404);
   set_interactable(Button_refresh_404, true);
   play_bank_sound(hub, sound::page_reloaded);
-  AudioSource* ringing = nullptr;
-  if (hub->setting_Player && int(hub->setting_Player->audio_sourcenya.size()) > ringing_channel) {
-    ringing = hub->setting_Player->audio_sourcenya[ringing_channel];
-  }
+  // The room's ringing, whose beep grows and fades under the pleas.
+  AudioSource* ringing = hub->kanal(audio_channel::room);
   auto ringing_volume = [ringing](float volume) {
     if (ringing) ringing->volume = volume;
   };
@@ -156,7 +152,7 @@ Routine sc_panel_awal_dan_top_up::proses_fungsi_tombol_refresh_404() {
       break;
     case 6:
       open_self_closing_line(hub, pleas, 2, 2);
-      hub->stop_musiknya(0);
+      hub->stop_musiknya(music_fade_out::slow_fade);
       if (task_jitter) task_jitter->glitchStrength = 5;
       ringing_volume(0.75f);
       break;

@@ -85,7 +85,7 @@ void sc_panel_awal_dan_top_up::kosongkan_isi_dari_panel_handphone() {
 void sc_panel_awal_dan_top_up::start_gambling_music() {
   if (!sc_Script_Utama) return;
   if (sc_Script_Utama->audioSource_musik && sc_Script_Utama->audioSource_musik->playing()) {
-    sc_Script_Utama->stop_musiknya(3);
+    sc_Script_Utama->stop_musiknya(music_fade_out::quick_fade);
   }
   AudioSource* music = sc_Dadu_Berputar ? sc_Dadu_Berputar->audio_musik_judi : nullptr;
   if (music && !music->playing()) music->play();

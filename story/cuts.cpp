@@ -90,7 +90,7 @@ Routine selfie(Cut c) {
   phone::selfie_active(c.hub, true);
   Stage::show(c.script.mas_zazi);
   if (auto* body = c.body()) {
-    body->ganti_animasinya(3);
+    body->ganti_animasinya(body_pose::selfie_with_the_card);
     body->ganti_arah_kepala(2);
     body->ganti_materialnya(r.jumlah_hari > 18 ? 12 : 11);
   }

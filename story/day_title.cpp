@@ -85,7 +85,7 @@ Routine sc_script_utama::proses_munculkan_panel_hitam_utama(std::string textnya,
   Text_hitam_animasi->set_text("");
   setting_Player->panel_hitam_animasi->show();
   anim_cc_panel_hitam->set_aksi(id_anim_hitam);
-  if (AudioSource* ringing = kanal(8); ringing && ringing->playing()) ringing->stop();
+  if (AudioSource* ringing = kanal(audio_channel::room); ringing && ringing->playing()) ringing->stop();
   co_await wait(durasi0);
 
   int title_sound = -1;
@@ -103,7 +103,7 @@ Routine sc_script_utama::proses_munculkan_panel_hitam_utama(std::string textnya,
     }
   }
   if (title_sound >= 0) {
-    if (AudioSource* effects = kanal(0)) effects->play_once(suara(title_sound));
+    if (AudioSource* effects = kanal(audio_channel::effects)) effects->play_once(suara(title_sound));
   }
 
   if (store().get_int(stored::failed_rescue) == failed_rescue_marker && name == scene_name::house) {

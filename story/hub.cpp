@@ -17,7 +17,7 @@
 
 namespace {
 
-// One fade-out step per frame for each step index of stop_musiknya.
+// One fade-out step per frame for each `music_fade_out` of stop_musiknya.
 constexpr float fade_out_steps[] = {0.0035f, 0.0075f, 0.01f, 0.025f, 0.05f, 0.075f};
 
 constexpr Color bar_white{1, 1, 1, 1};
@@ -230,7 +230,7 @@ void sc_script_utama::SetVol_musik(float vol, AudioSource* audio_ss_nya) {
 }
 
 Routine sc_script_utama::suara_fade_in() {
-  AudioSource* channel = kanal(2);
+  AudioSource* channel = kanal(audio_channel::long_sound);
   float t = 0;
   while (t < 12) {
     t += frame_time();
@@ -252,8 +252,8 @@ Routine sc_script_utama::suara_fade_out(float duration, AudioSource* audianya) {
 }
 
 Routine sc_script_utama::suara_sekarat_makin_perlahan() {
-  AudioSource* heart = kanal(5);
-  AudioSource* breath = kanal(6);
+  AudioSource* heart = kanal(audio_channel::near_sound);
+  AudioSource* breath = kanal(audio_channel::inner_sound);
   const float length = durasi_suara_sekarat;
   float t = 0;
   while (t < length) {
@@ -280,8 +280,8 @@ Routine sc_script_utama::HitungMundur() {
     if (Text_hitam_animasi) Text_hitam_animasi->set_text(label(label_id::day) + " " + std::to_string(n));
     co_await wait(0.0281);
     if (n == 0) {
-      if (AudioSource* effects = kanal(0)) effects->play_once(suara(sound::countdown_end));
-      if (AudioSource* long_sound = kanal(2)) long_sound->stop();
+      if (AudioSource* effects = kanal(audio_channel::effects)) effects->play_once(suara(sound::countdown_end));
+      if (AudioSource* long_sound = kanal(audio_channel::long_sound)) long_sound->stop();
     }
   }
 }

@@ -236,7 +236,7 @@ void day_ten(const Set& s) {
 
 void broke_by_mid_month(const Set& s) {
   auto& r = s.registry;
-  if (AudioSource* ringing = s.channel(8)) ringing->stop();
+  if (AudioSource* ringing = s.channel(audio_channel::room)) ringing->stop();
   s.reach(room_reach);
   r.jumlah_main = 13;
   s.table_phone_shown_dark();
@@ -430,7 +430,7 @@ void dying_night(const Set& s) {
   s.living_room_emptied();
   s.kitchen_mess(true);
   for (Object* o : {r.go_mas_zazi, r.spidol, r.tulisan_maafin}) Set::show(o);
-  if (auto* b = s.body()) b->ganti_animasinya(6);
+  if (auto* b = s.body()) b->ganti_animasinya(body_pose::lying_wounded);
   s.body_material(2);
   if (r.go_mas_zazi && r.lokasi_mas_zazi_sekarat) r.go_mas_zazi->place_at(*r.lokasi_mas_zazi_sekarat);
   if (r.hp_android_di_lantai && r.lokasi_hp_mas_zazi_sekarat)
@@ -463,7 +463,7 @@ void lesson_night(const Set& s) {
   Set::hide(r.go_zovuz_seragam);
   s.wife().istri_duduk_di_kamar_zovuz();
   s.main_camera(false);
-  Set::show(s.camera(4));
+  Set::show(s.camera(cut_camera::homework_in_her_room));
   if (auto* zovuz = s.zovuz_at_home(r.go_zovuz_celana_pendek)) zovuz->zovuz_duduk_di_kamar_zovuz();
   Set::hide(r.Panel_status_player);
   Set::show(r.go_mas_zazi);
@@ -511,8 +511,8 @@ void didir_alone(const Set& s) {
   s.screen_picture(r.hp_android_mas_zazi, phone_screen::lit);
   s.phone_picture(picture::dice_game);
   s.main_camera(false);
-  Set::show(s.camera(6));
-  Set::aksi(s.camera(6), 1);
+  Set::show(s.camera(cut_camera::wife_slumped_at_the_door));
+  Set::aksi(s.camera(cut_camera::wife_slumped_at_the_door), 1);
   s.cut_scene(27);
   s.ray().hilangkan_crosshair();
   s.glitch_off();
@@ -541,10 +541,10 @@ void countdown_day(const Set& s) {
   s.run(s.wife().proses_didir_ada_di_dapur_nyiapin_makanan());
   Set::show(r.go_zovuz_celana_pendek);
   if (auto* zovuz = s.zovuz_at_home(r.go_zovuz_celana_pendek)) zovuz->tempatkan_zovuz_diajar_zazi();
-  Set::hide(s.camera(18));
-  Set::hide(s.camera(19));
+  Set::hide(s.camera(cut_camera::stabbing_from_the_side));
+  Set::hide(s.camera(cut_camera::stabbing_low));
   s.main_camera(false);
-  Set::show(s.camera(20));
+  Set::show(s.camera(cut_camera::lesson));
   s.cut_scene(31);
   Set::hide(r.Panel_status_player);
 }
@@ -552,7 +552,7 @@ void countdown_day(const Set& s) {
 void rescue_retry(const Set& s) {
   auto& r = s.registry;
   s.hub.mainkan_musik(sound::rescue_music, music_fade::quick_fade);
-  if (AudioSource* timer = s.channel(17)) timer->play();
+  if (AudioSource* timer = s.channel(audio_channel::rescue_timer)) timer->play();
   s.black_panel(black_panel::reveal);
   s.placement(spot::bedroom_door);
   s.movement(movement::didir_walks);
@@ -570,7 +570,7 @@ void rescue_retry(const Set& s) {
   s.movement(movement::rescue);
   s.body_laid_out();
   s.hub.SetLayerRecursively(r.go_mas_zazi, layer::standard);
-  if (auto* b = s.body()) b->ganti_animasinya(0);
+  if (auto* b = s.body()) b->ganti_animasinya(body_pose::seated);
   Set::tag(r.pintu_kamar_utama, tag::door);
   Set::name(r.pintu_kamar_zovuz, "dihajar");
   Set::tag(r.pintu_kamar_zovuz, tag::usable);
@@ -606,7 +606,7 @@ void card_photo(const Set& s) {
 
 void loan_offer(const Set& s) {
   auto& r = s.registry;
-  if (AudioSource* ringing = s.channel(8)) ringing->stop();
+  if (AudioSource* ringing = s.channel(audio_channel::room)) ringing->stop();
   Set::show(r.go_zovuz_seragam);
   Set::show(r.go_istrinya);
   s.wife_to_start();
@@ -654,7 +654,7 @@ void what_if_invitation(const Set& s) {
 // What if: asking the same friend for money.
 void what_if_borrowing(const Set& s) {
   auto& r = s.registry;
-  if (AudioSource* ringing = s.channel(8)) ringing->stop();
+  if (AudioSource* ringing = s.channel(audio_channel::room)) ringing->stop();
   Set::show(r.hp_android_di_tangan);
   s.phone_picture(picture::chat_list);
   s.status(3);
@@ -684,11 +684,11 @@ void what_if_collector(const Set& s) {
   s.text_jitter_on();
   s.hub.play_audio_panjang_sekali(sound::tinnitus, true, true);
   s.hub.mainkan_musik(sound::ruin_music, music_fade::quick_fade);
-  if (AudioSource* door_sound = s.channel(8)) door_sound->volume = 0.35f;
+  if (AudioSource* door_sound = s.channel(audio_channel::room)) door_sound->volume = 0.35f;
   Set::show(r.go_preman);
   Set::show(r.Cube_penghenti_lihat_preman);
   Set::aksi(r.pintu_depan, door::open);
-  if (AudioSource* door_sound = s.channel(8)) door_sound->play();
+  if (AudioSource* door_sound = s.channel(audio_channel::room)) door_sound->play();
   Set::show(r.gelas_dilempar);
   s.movement(movement::frozen);
   s.floor_clutter();

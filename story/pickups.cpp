@@ -120,13 +120,13 @@ Routine the_landlords_chat(Phone s) {
 Routine the_phone_put_away(Phone s) {
   s.taken();
   s.phone_picture(picture::dice_game);
-  if (AudioSource* call = s.channel(10)) call->play();
+  if (AudioSource* call = s.channel(audio_channel::phone_call)) call->play();
   co_await wait(5);
   s.phone_picture(picture::site_splash);
   s.registry.sc_Gerakan_Istri->bergerak_ke_target(4);
   co_await wait(2.5);
   s.phone_picture(picture::dark);
-  if (AudioSource* call = s.channel(10)) call->stop();
+  if (AudioSource* call = s.channel(audio_channel::phone_call)) call->stop();
   co_await wait(1.5);
   Stage::hide(s.registry.hp_android_di_tangan);
 }
@@ -183,7 +183,7 @@ Routine sc_skenario_game::proses_hp_berbunyi() {
   co_await wait(10);
   if (s.hub.id_skenario == 5) {
     ganti_material_hp_di_meja(picture::call_incoming);
-    if (AudioSource* ringing = s.channel(8)) {
+    if (AudioSource* ringing = s.channel(audio_channel::room)) {
       ringing->loop = true;
       ringing->clip = sound::ringing < int(s.hub.suara_klipnya.size()) ? s.hub.suara_klipnya[sound::ringing] : nullptr;
       ringing->play();

@@ -119,7 +119,7 @@ Routine sc_skenario_game::proses_dorong_didir() {
   s.customer()->tempatkan_didir_didorong_di_depan_kamar_zovuz1();
   Stage::show(s.camera(corridor_camera));
   s.player_camera(false);
-  s.body()->ganti_animasinya(194);
+  s.body()->ganti_animasinya(body_pose::shove);
   s.body()->ganti_materialnya(6);
   co_await wait(0.05);
   s.customer()->tempatkan_didir_didorong_di_depan_kamar_zovuz2();
@@ -136,7 +136,7 @@ Routine sc_skenario_game::proses_dorong_didir() {
   co_await wait(0.15);
   s.sound(sound::body_falls);
   co_await wait(1);
-  s.body()->ganti_animasinya(193);
+  s.body()->ganti_animasinya(body_pose::waiting_at_the_door);
   s.body()->ganti_materialnya(5);
   co_await wait(1.5);
   s.customer()->ganti_animasi(0);

@@ -134,6 +134,8 @@ class sc_script_utama : public Component {
   bool sekali_penambahan_id_dialog = false;
 
   // Sound. A routine builder only builds; the caller starts the routine on its own object.
+  // The scene's audio channel `id` (an `audio_channel`), or null where it has none.
+  AudioSource* kanal(int id) const;
   void mainkan_musik(int id, int id2);
   void stop_musiknya(int id);
   void play_audio_panjang_sekali(int id, bool loopkah, bool aktif);
@@ -200,7 +202,6 @@ class sc_script_utama : public Component {
   void langkah_musik();
   void langkah_cahaya();
   const Clip* suara(int id) const;
-  AudioSource* kanal(int id) const;
   std::string label(int id) const;
   bool perangkat_pc() const;
 };

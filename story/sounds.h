@@ -128,3 +128,20 @@ inline constexpr int papers_laid_out = 3;
 // The screen goes black once the gown is taken.
 inline constexpr int blackout = 4;
 }  // namespace signing_sound
+
+// How fast `stop_musiknya` fades the piece out: from full, in about 3.5, 1.7, 1.2, 0.5, 0.25 and 0.17 seconds.
+namespace music_fade_out {
+inline constexpr int slow_fade = 0;
+inline constexpr int steady_fade = 1;
+inline constexpr int brisk_fade = 2;
+inline constexpr int quick_fade = 3;
+inline constexpr int very_quick_fade = 4;
+inline constexpr int cut_short = 5;
+}  // namespace music_fade_out
+
+// How fast `mainkan_musik` fades a piece in.
+namespace music_fade {
+inline constexpr int quick_fade = 0;
+inline constexpr int slow_fade = 1;
+inline constexpr int very_slow_fade = 199;
+}  // namespace music_fade

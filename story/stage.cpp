@@ -87,9 +87,7 @@ void Stage::black_panel(int value) const { hub.anim_cc_panel_hitam->set_aksi(val
 
 void Stage::black_text(std::string text) const { hub.Text_hitam_animasi->set_text(std::move(text)); }
 
-AudioSource* Stage::channel(int id) const {
-  return id >= 0 && id < int(settings.audio_sourcenya.size()) ? settings.audio_sourcenya[id] : nullptr;
-}
+AudioSource* Stage::channel(int id) const { return hub.kanal(id); }
 
 void Stage::sound(int id, int on_channel) const {
   AudioSource* source = channel(on_channel);

@@ -92,12 +92,68 @@ inline constexpr int standing_in_the_bathroom = 98;
 inline constexpr int standing_at_the_seat = 99;
 }  // namespace spot
 
-// How fast `mainkan_musik` fades a piece in.
-namespace music_fade {
-inline constexpr int quick_fade = 0;
-inline constexpr int slow_fade = 1;
-inline constexpr int very_slow_fade = 199;
-}  // namespace music_fade
+// The house's cut-scene cameras, by element of the dialog script's list.
+namespace cut_camera {
+// The confession: the husband on his chair and his wife beside him, over her shoulder; the two of them from across
+// the table; he on his knees before her.
+inline constexpr int confession_over_her_shoulder = 0;
+inline constexpr int confession_wide = 1;
+inline constexpr int confession_on_his_knees = 2;
+inline constexpr int wife_at_the_dressing_table = 3;
+// The homework in the daughter's room and the husband's anger, each a moving shot.
+inline constexpr int homework_in_her_room = 4;
+inline constexpr int husbands_anger = 5;
+// The wife slumped inside the bedroom door, and as she hears them, clear of the door.
+inline constexpr int wife_slumped_at_the_door = 6;
+inline constexpr int wife_hears_them = 7;
+// The beating and the push before the daughter's door.
+inline constexpr int beating_and_push = 8;
+// The knife, in three shots.
+inline constexpr int knife = 9;
+inline constexpr int knife_from_the_side = 10;
+inline constexpr int knife_from_above = 11;
+// The customer fleeing.
+inline constexpr int customer_flees = 12;
+// On the wife as she walks; the hug, a moving shot; the knife as it drops.
+inline constexpr int on_the_wife = 13;
+inline constexpr int hug = 14;
+inline constexpr int knife_drops = 15;
+// The daughter in her corner, her mother coming.
+inline constexpr int mother_and_daughter = 16;
+// The stabbing, in three shots.
+inline constexpr int stabbing = 17;
+inline constexpr int stabbing_from_the_side = 18;
+inline constexpr int stabbing_low = 19;
+// The lesson, a moving shot; the wife arriving, seen past the desk; the kitchen.
+inline constexpr int lesson = 20;
+inline constexpr int wife_arrives_at_the_desk = 21;
+inline constexpr int kitchen = 22;
+// The family at the desk, wide and close on their faces, and the last laugh.
+inline constexpr int homework_wide = 23;
+inline constexpr int homework_close = 24;
+inline constexpr int last_laugh = 25;
+}  // namespace cut_camera
+
+// The scene's audio channels, by their index in the settings' `audio_sourcenya`.
+namespace audio_channel {
+// Every component's one-shot effects.
+inline constexpr int effects = 0;
+// The hub's long sounds, which the countdown and the fades also stop and drive.
+inline constexpr int long_sound = 2;
+// The heart of a fright, and the phone's alerts.
+inline constexpr int phone_alert = 4;
+// The dying man's heart and breath.
+inline constexpr int near_sound = 5;
+inline constexpr int inner_sound = 6;
+// The room's own sound: the phone ringing in it, a door, or the rain on the roof of the dying night.
+inline constexpr int room = 8;
+// The call that plays while the phone is put away.
+inline constexpr int phone_call = 10;
+// The rescue timer's ticking.
+inline constexpr int rescue_timer = 17;
+// The music of the wife's walks to her weeping daughter and of their hug.
+inline constexpr int hug_music = 18;
+}  // namespace audio_channel
 
 // The screen presets of the husband's own phone and of the phone on the floor: dark, or lit with the phone's own
 // picture (the dice table on his, the missed calls on the floor's).
@@ -200,8 +256,10 @@ inline constexpr int water_in_the_bathroom = 67;
 inline constexpr int food_in_the_kitchen = 68;
 inline constexpr int call_didir_again = 69;
 inline constexpr int card_on_the_table = 71;
+inline constexpr int run = 72;
 inline constexpr int selfie_with_the_card = 86;
 inline constexpr int take_the_suitcase = 87;
+inline constexpr int pick_up_the_knife = 133;
 }  // namespace task
 
 // The stored mark of a failed rescue.

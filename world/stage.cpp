@@ -8,16 +8,16 @@
 #include "dialog/sc_isi_dialog_terjemahan_lain.h"
 #include "story/sc_script_utama.h"
 #include "story/setting_player.h"
+#include "story/story_names.h"
 #include "world/effects/sc_ganti_material.h"
 #include "world/interaction/sc_raycast.h"
 
 namespace stage {
 
 void sound(const sc_script_utama& hub, int number) {
-  const setting_player* settings = hub.setting_Player;
-  if (!settings || settings->audio_sourcenya.empty() || !settings->audio_sourcenya[0]) return;
-  if (number < 0 || std::size_t(number) >= hub.suara_klipnya.size()) return;
-  settings->audio_sourcenya[0]->play_once(hub.suara_klipnya[std::size_t(number)]);
+  AudioSource* effects = hub.kanal(audio_channel::effects);
+  if (!effects || number < 0 || std::size_t(number) >= hub.suara_klipnya.size()) return;
+  effects->play_once(hub.suara_klipnya[std::size_t(number)]);
 }
 
 void sound_of_door(const sc_script_utama& hub, const Object* door, int number, AudioSource* otherwise) {

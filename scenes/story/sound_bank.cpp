@@ -14,6 +14,7 @@
 #include "story/sc_skenario_game.h"
 #include "story/setting_player.h"
 #include "story/sounds.h"
+#include "story/story_names.h"
 #include "world/scenes/sc_ending_lari.h"
 #include "world/scenes/sc_tanda_tangan.h"
 #include "world/scenes/sc_televisi.h"
@@ -138,12 +139,10 @@ std::span<const Entry> own_clips(std::string_view scene) {
   return {};
 }
 
-// The rescue timer's ticking, which the rescue retry plays on its channel.
-constexpr int rescue_timer_channel = 17;
-constexpr int ringing_channel = 8;
 // Channels that hold a sound going round until it is stopped: the heart of a fright, the dying man's heart and breath,
 // and the hug's music.
-constexpr int looping_channels[] = {4, 5, 6, 18};
+constexpr int looping_channels[] = {audio_channel::phone_alert, audio_channel::near_sound, audio_channel::inner_sound,
+                                    audio_channel::hug_music};
 
 }  // namespace
 
@@ -171,7 +170,7 @@ void add_sound_bank(GameScene& game) {
 
   std::vector<AudioSource*>& channels = game.settings.audio_sourcenya;
   // The dying night's room: rain on the roof, which its dialog lets in when the pain eases.
-  if (AudioSource* room = channels.size() > ringing_channel ? channels[ringing_channel] : nullptr) {
+  if (AudioSource* room = channels.size() > audio_channel::room ? channels[audio_channel::room] : nullptr) {
     room->clip = assets.clip(game.scene.name() == scene_name::dying_night ? "ambience/rain" : "phone/ring");
     room->loop = true;
   }
@@ -180,7 +179,8 @@ void add_sound_bank(GameScene& game) {
       channels[std::size_t(channel)]->loop = true;
     }
   }
-  if (AudioSource* timer = channels.size() > rescue_timer_channel ? channels[rescue_timer_channel] : nullptr) {
+  if (AudioSource* timer =
+          channels.size() > audio_channel::rescue_timer ? channels[audio_channel::rescue_timer] : nullptr) {
     timer->clip = assets.clip("effects/rescue_timer");
     timer->loop = true;
   }

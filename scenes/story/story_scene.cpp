@@ -15,11 +15,11 @@
 #include "story/sc_script_utama.h"
 #include "story/sc_skenario_game.h"
 #include "story/setting_player.h"
+#include "story/story_names.h"
 
 namespace {
 
 constexpr int channel_count = 25;
-constexpr int long_sound_channel = 2;
 
 void add_layers(GameScene& game) {
   Object& canvas = game.scene.add("antarmuka");
@@ -40,8 +40,7 @@ void add_audio(GameScene& game) {
     settings.audio_sourcenya.push_back(&sounds.add_child("kanal_" + std::to_string(i)).add<AudioSource>());
   }
   sc_script_utama& hub = game.hub;
-  // The long sounds play on channel 2, which the countdown and the fades also stop and drive.
-  hub.audio_ss_panjang = settings.audio_sourcenya[long_sound_channel];
+  hub.audio_ss_panjang = settings.audio_sourcenya[audio_channel::long_sound];
   hub.audioSource_musik = &sounds.add_child("musik").add<AudioSource>();
   hub.audioSource_musik->loop = true;
   hub.audio_ss_suara_efek_singkat = &sounds.add_child("klik_dialog").add<AudioSource>();

@@ -170,7 +170,7 @@ Routine the_phone_rings(Cut c) {
   Stage::show(c.registry.hp_android_di_tangan);
   c.hub.play_audio_panjang_sekali(sound::ringing, true, true);
   c.phone_picture(picture::call_incoming);
-  c.hub.stop_musiknya(0);
+  c.hub.stop_musiknya(music_fade_out::slow_fade);
   co_await wait(2.5);
   c.open_dialog(373);
 }
@@ -219,7 +219,7 @@ Routine the_floor_phone(Cut c) {
 
 Routine the_collector_calls(Cut c) {
   co_await wait(8);
-  if (AudioSource* ringing = c.channel(8)) ringing->play();
+  if (AudioSource* ringing = c.channel(audio_channel::room)) ringing->play();
   co_await wait(1);
   c.open_dialog(381);
 }
@@ -230,7 +230,7 @@ Routine the_motorbike(Cut c) {
   c.hub.sc_Gerakan_Mas_Zazi->mas_zazi_bawa_motor();
   co_await wait(1);
   c.black_text("");
-  Stage::aksi(c.camera(4), 1);
+  Stage::aksi(c.camera(cut_camera::homework_in_her_room), 1);
   co_await wait(3.5);
   if (auto* mover = r.go_mas_zazi->get<sc_benda_bergerak_ke_target>()) mover->mas_zazi_gerak_membawa_motor();
   co_await wait(5);
@@ -238,7 +238,7 @@ Routine the_motorbike(Cut c) {
   co_await wait(1.5);
   c.black_panel(black_panel::hold);
   Stage::aksi(r.pintu_depan, door::closed);
-  Stage::hide(c.camera(4));
+  Stage::hide(c.camera(cut_camera::homework_in_her_room));
   c.main_camera(true);
   c.hub.sc_Gerakan_Mas_Zazi->motor_diparkir();
   c.placement(spot::living_room);
@@ -277,18 +277,18 @@ Routine the_anger(Cut c) {
   c.glitch_off();
   c.short_glitch();
   c.main_camera(false);
-  Stage::show(c.camera(5));
+  Stage::show(c.camera(cut_camera::husbands_anger));
   Stage::show(r.go_mas_zazi);
   c.hub.sc_Gerakan_Mas_Zazi->zazi_marah_di_kamar_zovuz();
   co_await wait(1.5);
   c.glitch_on(glitch_tint::dark_red);
-  Stage::aksi(c.camera(5), 1);
+  Stage::aksi(c.camera(cut_camera::husbands_anger), 1);
   co_await wait(9);
   c.hub.play_audio_panjang_sekali(sound::smashing, false, true);
   co_await wait(6);
   c.hub.play_audio_panjang_sekali(sound::smashing, false, true);
   co_await wait(4);
-  c.hub.stop_musiknya(0);
+  c.hub.stop_musiknya(music_fade_out::slow_fade);
   co_await wait(2);
   c.hub.hilangkan_dialognya();
   c.black_panel(black_panel::fade_to_black);
@@ -297,7 +297,7 @@ Routine the_anger(Cut c) {
   wife.ganti_animasi(6, 2);
   co_await wait(2);
   wife.ganti_animasi(0, 0);
-  Stage::hide(c.camera(5));
+  Stage::hide(c.camera(cut_camera::husbands_anger));
   c.hub.simpan_checkpoint();
   c.cut_scene(37);
 }
@@ -346,7 +346,7 @@ Routine the_customer_leaves(Cut c) {
 Routine didir_on_the_floor(Cut c) {
   c.crosshair(false);
   Stage::hide(c.registry.Panel_status_player);
-  if (AudioSource* long_sound = c.channel(2)) {
+  if (AudioSource* long_sound = c.channel(audio_channel::long_sound)) {
     long_sound->clip = sound::weeping < int(c.hub.suara_klipnya.size()) ? c.hub.suara_klipnya[sound::weeping] : nullptr;
     long_sound->volume = 0;
     long_sound->loop = true;
@@ -358,15 +358,15 @@ Routine didir_on_the_floor(Cut c) {
   co_await wait(25);
   c.short_glitch();
   co_await wait(0.8);
-  Stage::hide(c.camera(6));
-  Stage::show(c.camera(7));
+  Stage::hide(c.camera(cut_camera::wife_slumped_at_the_door));
+  Stage::show(c.camera(cut_camera::wife_hears_them));
   co_await wait(5);
   c.open_dialog(51);
 }
 
 // Control goes to Didir: the door of Zovuz's room and the rescue bar.
 void rescue_view(const Cut& c) {
-  Stage::hide(c.camera(7));
+  Stage::hide(c.camera(cut_camera::wife_hears_them));
   c.main_camera(true);
   if (c.desktop() && c.settings.personController)
     c.settings.personController->ResetCamera_player_PC(facing::kitchen_end);
@@ -377,7 +377,7 @@ void rescue_view(const Cut& c) {
 void rescue_start(const Cut& c) {
   c.movement(movement::didir_walks);
   c.reach(1.5f);
-  if (AudioSource* timer = c.channel(17)) timer->play();
+  if (AudioSource* timer = c.channel(audio_channel::rescue_timer)) timer->play();
   c.hub.Text_selamatkan_zovuz->set_text(c.label(label_id::save_zovuz));
   Stage::show(c.hub.Panel_task_selamatkan_zovuz);
   c.hub.isTimerRunning = true;
@@ -435,7 +435,7 @@ Routine the_rescue_failed(Cut c) {
   Stage::show(c.registry.Panel_tampilan_gagal_selametin_zovuz);
   c.sound(sound::failed_rescue);
   c.hub.store().set_int(stored::failed_rescue, failed_rescue_marker);
-  c.hub.stop_musiknya(1);
+  c.hub.stop_musiknya(music_fade_out::steady_fade);
   c.cursor(true);
   co_await wait(2);
   c.cursor(true);
@@ -443,7 +443,7 @@ Routine the_rescue_failed(Cut c) {
 
 Routine the_lesson(Cut c) {
   co_await wait(1.5);
-  Stage::aksi(c.camera(20), 1);
+  Stage::aksi(c.camera(cut_camera::lesson), 1);
   co_await wait(2);
   c.open_dialog(54);
 }
@@ -490,7 +490,7 @@ Routine the_card_taken_out(Cut c) {
 }
 
 Routine to_day_thirty(Cut c) {
-  c.hub.stop_musiknya(1);
+  c.hub.stop_musiknya(music_fade_out::steady_fade);
   c.black_text("");
   co_await wait(3);
   c.reach(0);
@@ -533,7 +533,7 @@ Routine the_news(Cut c) {
 
 Routine a_call(Cut c) {
   co_await wait(1);
-  if (AudioSource* phone = c.channel(4)) phone->play();
+  if (AudioSource* phone = c.channel(audio_channel::phone_alert)) phone->play();
   co_await wait(2);
   c.open_dialog(551);
 }
@@ -596,22 +596,22 @@ Routine the_customer_runs(Cut c) {
     customer->ganti_arah_kepala(0);
   }
   c.main_camera(false);
-  Stage::show(c.camera(12));
+  Stage::show(c.camera(cut_camera::customer_flees));
   co_await wait(2);
-  Stage::hide(c.camera(12));
-  Stage::show(c.camera(15));
-  c.hub.stop_musiknya(0);
+  Stage::hide(c.camera(cut_camera::customer_flees));
+  Stage::show(c.camera(cut_camera::knife_drops));
+  c.hub.stop_musiknya(music_fade_out::slow_fade);
   co_await wait(1.5);
   if (!r.parentnya.empty()) r.pisau_di_tangan_didir->set_parent(r.parentnya[0]);
   if (auto* body = r.pisau_di_tangan_didir->get<Body>()) body->kinematic = false;
   co_await wait(0.5);
-  if (AudioSource* timer = c.channel(17)) timer->volume = 0.2f;
+  if (AudioSource* timer = c.channel(audio_channel::rescue_timer)) timer->volume = 0.2f;
   c.sound(sound::knife_drops);
   co_await wait(2);
-  Stage::hide(c.camera(15));
-  Stage::show(c.camera(13));
+  Stage::hide(c.camera(cut_camera::knife_drops));
+  Stage::show(c.camera(cut_camera::on_the_wife));
   co_await wait(1);
-  if (AudioSource* timer = c.channel(17)) timer->volume = 0.15f;
+  if (AudioSource* timer = c.channel(audio_channel::rescue_timer)) timer->volume = 0.15f;
   c.run(c.hub.sc_Gerakan_Istri->proses_pergi_ke_zovuz_yg_nangis());
 }
 

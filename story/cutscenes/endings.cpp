@@ -79,7 +79,7 @@ Routine death_at_home(Cut c) {
   Stage::show(r.Panel_text_tengah_bawah);
   if (r.Text_tengah_bawah) r.Text_tengah_bawah->set_text(c.label(label_id::forgive_me));
   co_await wait(1);
-  if (AudioSource* long_sound = c.channel(2)) long_sound->stop();
+  if (AudioSource* long_sound = c.channel(audio_channel::long_sound)) long_sound->stop();
   c.sound(sound::call_ends, 2);
   co_await wait(1);
   if (auto* screen = r.hp_android_di_lantai->get<sc_ganti_material>())
@@ -87,7 +87,7 @@ Routine death_at_home(Cut c) {
   co_await wait(2);
   c.run(c.hub.suara_sekarat_makin_perlahan());
   co_await wait(4);
-  if (AudioSource* ringing = c.channel(8)) ringing->stop();
+  if (AudioSource* ringing = c.channel(audio_channel::room)) ringing->stop();
   c.sound(sound::switched_off);
   if (!r.lightnya.empty()) Stage::hide(r.lightnya[0]);
   c.body_material(3);
@@ -108,9 +108,9 @@ Routine the_final_ending(Cut c) {
   c.black_panel(slow_fade);
   co_await wait(0.25);
   c.registry.go_istrinya->get<sc_gerakan_istri>()->istri_zazi_zovuz_tertawa_ending();
-  Stage::hide(c.camera(23));
-  Stage::show(c.camera(25));
-  Stage::aksi(c.camera(25), 1);
+  Stage::hide(c.camera(cut_camera::homework_wide));
+  Stage::show(c.camera(cut_camera::last_laugh));
+  Stage::aksi(c.camera(cut_camera::last_laugh), 1);
   co_await wait(12.5);
   c.black_text("");
   c.black_panel(final_fade);
@@ -128,7 +128,7 @@ Routine sixth_ending(Cut c) {
   co_await wait(1.5);
   c.black_panel(grief_fade);
   co_await wait(1.5);
-  if (AudioSource* long_sound = c.channel(2)) long_sound->stop();
+  if (AudioSource* long_sound = c.channel(audio_channel::long_sound)) long_sound->stop();
   c.black_panel(black_panel::hold);
   c.ending_panel(6);
   c.record_ending(6);
@@ -138,14 +138,14 @@ Routine sixth_ending(Cut c) {
 
 // The family hug, and the story starts again on the countdown day.
 Routine the_hug(Cut c) {
-  Stage::aksi(c.camera(14), c.hub.id_camera_gerak);
+  Stage::aksi(c.camera(cut_camera::hug), c.hub.id_camera_gerak);
   co_await wait(11);
   c.black_text("");
   c.black_panel(grief_fade);
-  c.run(c.hub.suara_fade_out(5, c.channel(18)));
-  c.run(c.hub.suara_fade_out(5, c.channel(17)));
+  c.run(c.hub.suara_fade_out(5, c.channel(audio_channel::hug_music)));
+  c.run(c.hub.suara_fade_out(5, c.channel(audio_channel::rescue_timer)));
   co_await wait(2);
-  c.hub.stop_musiknya(0);
+  c.hub.stop_musiknya(music_fade_out::slow_fade);
   co_await wait(5);
   c.hub.store().set_int(stored::continue_mode, 99);
   c.hub.store().set_int(stored::scenario, 16);

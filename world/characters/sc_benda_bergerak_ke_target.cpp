@@ -4,6 +4,7 @@
 #include "story/sc_script_utama.h"
 #include "story/sc_skenario_game.h"
 #include "story/sounds.h"
+#include "story/story_names.h"
 #include "world/characters/sc_gerakan_preman.h"
 #include "world/effects/sc_ganti_material.h"
 #include "world/stage.h"
@@ -12,8 +13,6 @@ namespace {
 
 constexpr float hit_distance = 0.25f;
 constexpr float fridge_distance = 1.5f;
-constexpr int order_to_run = 72;
-constexpr int free_with_raised_eye = 99;
 
 }  // namespace
 
@@ -58,15 +57,15 @@ Routine sc_benda_bergerak_ke_target::proses_kena_lempar_gelas() {
     if (auto* thug = registry.go_preman->get<sc_gerakan_preman>()) thug->ganti_arah_kepala(0);
   }
   stage::sound(hub, sound::glass_breaks);
-  if (sc_Gerakan_Preman) sc_Gerakan_Preman->ganti_animasi(4);
+  if (sc_Gerakan_Preman) sc_Gerakan_Preman->ganti_animasi(thug_pose::hit_by_the_glass);
   co_await wait(0.5);
   // The shards fly off in that one burst, and fall.
   stage::stop_particles(efek_pecahan_gelas);
-  stage::task(hub, order_to_run);
+  stage::task(hub, task::run);
   co_await wait(0.65);
-  if (sc_Gerakan_Preman) sc_Gerakan_Preman->ganti_animasi(5);
+  if (sc_Gerakan_Preman) sc_Gerakan_Preman->ganti_animasi(thug_pose::seizing);
   co_await wait(0.25);
-  stage::movement(hub, free_with_raised_eye);
+  stage::movement(hub, movement::free_raised);
   // The way out, which the scene's clear-out hid, opens now that he can run.
   stage::show(registry.Cube_deteksi_kabur);
 }

@@ -30,6 +30,14 @@ constexpr int takes_the_bag = 1;
 constexpr int walks_off = 2;
 }  // namespace buyer
 
+// The dialogs that her walks wait for or open: her swimming class and her father's talk with her mother about it, her
+// pocket money and his thoughts on the month after, and the first buyer at the stall.
+constexpr int swimming_class = 14;
+constexpr int why_she_sulks = 15;
+constexpr int pocket_money = 10;
+constexpr int end_of_the_month = 11;
+constexpr int first_buyer = 55;
+
 }  // namespace
 
 void sc_gerakan_anak_SMP::on_frame() {
@@ -54,12 +62,12 @@ void sc_gerakan_anak_SMP::anak_idle() {
     turn_to_first_target_then_usable();
   }
   if (name == "target_istri (2)") start(proses_pergi_ke_sekolah());
-  if (name == "target_istri (3)" && stage::dialog_id(hub) == 14) {
+  if (name == "target_istri (3)" && stage::dialog_id(hub) == swimming_class) {
     if (hub.sc_Gerakan_Istri) hub.sc_Gerakan_Istri->bergerak_ke_target(4);
-    hub.sc_Isi_Dialog->id_dialog = 15;
+    hub.sc_Isi_Dialog->id_dialog = why_she_sulks;
   }
   if (name == "target_istri (5)") {
-    if (stage::dialog_id(hub) == 10) stage::open_dialog(hub, 11);
+    if (stage::dialog_id(hub) == pocket_money) stage::open_dialog(hub, end_of_the_month);
     lg_kesekolah = true;
     if (agent) agent->reset_path();
     tempatkan_anak_di_awal();
@@ -158,7 +166,7 @@ Routine sc_gerakan_anak_SMP::proses_mulai_adegan_jualan() {
   stage::hide(registry.Panel_text_tengah_bawah);
   if (anim_cc_pintu_kamar_anak) anim_cc_pintu_kamar_anak->set_aksi(opening_glide);
   co_await wait(8.5);
-  stage::open_dialog(hub, 55);
+  stage::open_dialog(hub, first_buyer);
 }
 
 Routine sc_gerakan_anak_SMP::proses_bayar_uduk_nenek_1() {

@@ -7,6 +7,13 @@
 #include "world/characters/sc_gerakan_mas_zazi.h"
 #include "world/stage.h"
 
+namespace {
+
+// The dialog of the fried bananas that she brings her father.
+constexpr int fried_bananas = 29;
+
+}  // namespace
+
 bool sc_gerakan_anak_SMP_celana_pendek::is_copy() const { return object().name.find("ngagetin") != std::string::npos; }
 
 void sc_gerakan_anak_SMP_celana_pendek::on_first_frame() {
@@ -31,7 +38,7 @@ void sc_gerakan_anak_SMP_celana_pendek::anak_idle() {
   if (!target || target->name != "target_istri (1)") return;
   ganti_arah_kepala(1);
   pose(1);
-  sc_Script_Utama->sc_Isi_Dialog->id_dialog = 29;
+  sc_Script_Utama->sc_Isi_Dialog->id_dialog = fried_bananas;
   object().tag = "benda";
 }
 

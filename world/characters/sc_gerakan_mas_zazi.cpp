@@ -39,7 +39,7 @@ void sc_gerakan_mas_zazi::mas_zazi_bawa_motor() {
     if (!scooter->children().empty()) scooter->children().front()->hide();
     scooter->set_parent(&object());
   }
-  ganti_animasinya(7);
+  ganti_animasinya(body_pose::riding_the_scooter);
   ganti_materialnya(3);
 }
 
@@ -49,7 +49,7 @@ void sc_gerakan_mas_zazi::motor_diparkir() {
     if (Object* spot = at(penempatan_lokasi, parking_placement)) scooter->place_at(*spot);
     if (!scooter->children().empty()) scooter->children().front()->show();
   }
-  ganti_animasinya(192);
+  ganti_animasinya(body_pose::standing_angry);
   if (Object* self = sc_Script_Utama->sc_Skenario_Game->go_mas_zazi) {
     if (auto* mover = self->get<sc_benda_bergerak_ke_target>()) mover->menuju_player = false;
   }
@@ -58,28 +58,28 @@ void sc_gerakan_mas_zazi::motor_diparkir() {
 
 void sc_gerakan_mas_zazi::zazi_marah_di_kamar_zovuz() {
   set_up(3);
-  ganti_animasinya(192);
+  ganti_animasinya(body_pose::standing_angry);
 }
 
 void sc_gerakan_mas_zazi::zazi_nunggu_di_depan_kamar_didir() {
   stage::hide(Cube_deteksi_cari_makanan);
   set_up(4);
-  ganti_animasinya(193);
+  ganti_animasinya(body_pose::waiting_at_the_door);
 }
 
 void sc_gerakan_mas_zazi::zazi_ngajarin_zovuz() {
   set_up(5);
   ganti_materialnya(3);
-  ganti_animasinya(200);
+  ganti_animasinya(body_pose::teaching);
 }
 
 void sc_gerakan_mas_zazi::zazi_duduk_di_kursi_biru_jual_zovuz() {
   set_up(6);
   ganti_materialnya(4);
-  ganti_animasinya(0);
+  ganti_animasinya(body_pose::seated);
 }
 
 void sc_gerakan_mas_zazi::ending_zazi_menolak_judi() {
-  ganti_animasinya(0);
+  ganti_animasinya(body_pose::seated);
   ganti_materialnya(0);
 }

@@ -2,6 +2,25 @@
 
 #include "world/characters/character.h"
 
+// The body's poses, its "aksi".
+namespace body_pose {
+inline constexpr int seated = 0;
+// Bent forward, his face in his hands; in the chase, as the blow lands.
+inline constexpr int head_in_his_hands = 1;
+inline constexpr int on_his_knees = 2;
+inline constexpr int selfie_with_the_card = 3;
+inline constexpr int seized = 5;
+inline constexpr int lying_wounded = 6;
+inline constexpr int riding_the_scooter = 7;
+inline constexpr int standing_angry = 192;
+inline constexpr int waiting_at_the_door = 193;
+inline constexpr int shove = 194;
+inline constexpr int struck = 195;
+inline constexpr int sinks_to_his_knees = 196;
+inline constexpr int lies_still = 197;
+inline constexpr int teaching = 200;
+}  // namespace body_pose
+
 // The husband's own body for third-person shots. It never walks: others show, pose, dress and place it.
 class sc_gerakan_mas_zazi : public Character {
  public:

@@ -19,6 +19,9 @@ namespace {
 constexpr float slow_turn_speed = 50;
 constexpr int scenario_after_the_visit = 15;
 constexpr int days_later = 136;
+// The first customer's rest once he has arrived, and the second's run as he flees.
+constexpr int standing = 0;
+constexpr int fleeing = 4;
 
 void short_glitch(const sc_skenario_game& registry) {
   if (!registry.gambar_efek_glitch_singkat) return;
@@ -51,7 +54,7 @@ void sc_gerakan_pelanggan::bergerak_ke_target(int id, int id2) {
 }
 
 void sc_gerakan_pelanggan::arrived() {
-  set_aksi(0);
+  set_aksi(standing);
   if (id_gerak == 0) start(proses_buka_pintu_kamar_utama());
 }
 
@@ -91,10 +94,10 @@ Routine sc_gerakan_pelanggan::proses_buka_pintu_kamar_utama() {
   if (targetnya.size() > 1) target = targetnya[1];
   nengok = true;
   co_await wait(3);
-  door_with_sound(hub, 1);
+  door_with_sound(hub, door::open);
   short_glitch(registry);
-  if (hub.setting_Player->audio_sourcenya.size() > 4 && std::size_t(sound::heartbeat) < hub.suara_klipnya.size()) {
-    AudioSource* channel = hub.setting_Player->audio_sourcenya[4];
+  AudioSource* channel = hub.kanal(audio_channel::phone_alert);
+  if (channel && std::size_t(sound::heartbeat) < hub.suara_klipnya.size()) {
     channel->clip = hub.suara_klipnya[sound::heartbeat];
     channel->play();
   }
@@ -102,7 +105,7 @@ Routine sc_gerakan_pelanggan::proses_buka_pintu_kamar_utama() {
   nengok = false;
   bergerak_ke_target(1, 1);
   co_await wait(3);
-  door_with_sound(hub, 2);
+  door_with_sound(hub, door::closing);
   co_await wait(3.5);
   short_glitch(registry);
   co_await wait(0.75);
@@ -111,9 +114,9 @@ Routine sc_gerakan_pelanggan::proses_buka_pintu_kamar_utama() {
   hub.id_skenario = scenario_after_the_visit;
   registry.jumlah_hari = days_later;
   if (hub.sc_Gerakan_Istri) hub.sc_Gerakan_Istri->ganti_animasi(0, 0);
-  hub.stop_musiknya(0);
+  hub.stop_musiknya(music_fade_out::slow_fade);
   co_await wait(2);
-  const std::string title = stage::label(hub, 13) + " " + std::to_string(registry.jumlah_hari);
+  const std::string title = stage::label(hub, label_id::day) + " " + std::to_string(registry.jumlah_hari);
   start(hub.proses_munculkan_panel_hitam_utama(title, 3, 1, 2));
 }
 
@@ -128,7 +131,7 @@ Routine sc_gerakan_pelanggan::proses_tempatkan_di_depan_kamar_zovuz() {
     if (lokasi_mas_zazi_mukul_didir_di_depan_kamar_zovuz)
       body->place_at(*lokasi_mas_zazi_mukul_didir_di_depan_kamar_zovuz);
   }
-  if (sc_gerakan_mas_zazi* body = body_of(registry)) body->ganti_animasinya(192);
+  if (sc_gerakan_mas_zazi* body = body_of(registry)) body->ganti_animasinya(body_pose::standing_angry);
   stage::show(kemeja_pelanggan_2);
   stage::show(celana_di_kursi);
 }
@@ -139,13 +142,13 @@ void sc_gerakan_pelanggan::tempatkan_didir_didorong_di_depan_kamar_zovuz1() {
 }
 
 void sc_gerakan_pelanggan::tempatkan_didir_didorong_di_depan_kamar_zovuz2() {
-  if (sc_gerakan_mas_zazi* body = body_of(*sc_Script_Utama->sc_Skenario_Game)) body->ganti_animasinya(194);
+  if (sc_gerakan_mas_zazi* body = body_of(*sc_Script_Utama->sc_Skenario_Game)) body->ganti_animasinya(body_pose::shove);
 }
 
 // The second customer.
 
 void sc_gerakan_pelanggan_2::kabur_dari_rumah() {
-  set_aksi(4);
+  set_aksi(fleeing);
   DisableAllTargets();
   bergerak = true;
   if (agent && target) agent->set_destination(target->position());

@@ -3,7 +3,18 @@
 #include "common/log.h"
 #include "story/sc_script_utama.h"
 #include "story/sc_skenario_game.h"
+#include "story/story_names.h"
 #include "world/characters/sc_gerakan_istri.h"
+
+namespace {
+
+// His "aksi".
+namespace pose {
+constexpr int standing = 0;
+constexpr int walking = 1;
+}  // namespace pose
+
+}  // namespace
 
 void sc_gerakan_pemilik_kontrakan::on_first_frame() {
   tempatkan_oemilik_kontrakan_di_awal();
@@ -19,13 +30,13 @@ void sc_gerakan_pemilik_kontrakan::on_frame() {
 }
 
 void sc_gerakan_pemilik_kontrakan::tempatkan_oemilik_kontrakan_di_awal() {
-  object().tag = "Untagged";
+  object().tag = tag::none;
   if (lokasi_awal_pemilik_kontrakan) object().set_position(lokasi_awal_pemilik_kontrakan->position());
 }
 
 void sc_gerakan_pemilik_kontrakan::bergerak_ke_target(int id) {
   if (id < 0 || std::size_t(id) >= targetnya.size()) return;
-  set_aksi(1);
+  set_aksi(pose::walking);
   walk_to(targetnya[std::size_t(id)]);
 }
 
@@ -38,7 +49,7 @@ void sc_gerakan_pemilik_kontrakan::aku_sampai() {
   id_arah_kepala = 1;
   bool_ganti_arah_kepala = true;
   bergerak = false;
-  set_aksi(0);
+  set_aksi(pose::standing);
 }
 
 void sc_gerakan_pemilik_kontrakan::proses_arah_kepala(int id) {
@@ -68,7 +79,7 @@ Routine sc_gerakan_pemilik_kontrakan::proses_pulang() {
   bergerak_ke_target(1);
   ganti_arah_kepala(0);
   co_await wait(3);
-  if (anim_cc_pintu_depan) anim_cc_pintu_depan->set_aksi(2);
+  if (anim_cc_pintu_depan) anim_cc_pintu_depan->set_aksi(door::closing);
   if (wife) wife->pintu_depan_berbunyi();
   bergerak_ke_target(2);
   // Under this name the wife's next use starts the scolding, and no walk stopper ends her walk.
@@ -80,8 +91,8 @@ Routine sc_gerakan_pemilik_kontrakan::proses_pulang() {
   if (wife) wife->ganti_arah_kepala(1);
   co_await wait(2);
   bergerak = false;
-  set_aksi(0);
+  set_aksi(pose::standing);
   co_await wait(3.5);
-  if (wife) wife->object().tag = "benda";
+  if (wife) wife->object().tag = tag::usable;
   log_line("Proses 2");
 }

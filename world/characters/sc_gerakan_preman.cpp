@@ -22,7 +22,6 @@
 namespace {
 
 constexpr int capture_cut = 101;
-constexpr int order_to_run = 72;
 
 struct ChaseSpeed {
   int up_to_captures;
@@ -91,7 +90,7 @@ void sc_gerakan_preman::on_frame() {
 Routine sc_gerakan_preman::proses_mulai_mengejar() {
   sc_script_utama& hub = *sc_Script_Utama;
   co_await wait(0.5);
-  stage::task(hub, order_to_run);
+  stage::task(hub, task::run);
   co_await wait(1);
   if (anim_cc_panel_hitam) anim_cc_panel_hitam->set_aksi(black_panel::reveal);
   if (stage::handheld(hub)) {
@@ -106,7 +105,7 @@ Routine sc_gerakan_preman::proses_mulai_mengejar() {
   }
   hub.mainkan_musik(chase_sound::chase_music, music_fade::quick_fade);
   bergerak = true;
-  set_aksi(2);
+  set_aksi(thug_pose::running);
 }
 
 void sc_gerakan_preman::on_trigger_enter(Collider& other) {
@@ -140,14 +139,14 @@ Routine sc_gerakan_preman::proses_smackdown() {
   co_await wait(0.25);
   stage::show(body);
   stage::show(camera_ngeliat_smackdown);
-  set_aksi(5);
-  if (anim_cc_mas_zazi) anim_cc_mas_zazi->set_aksi(5);
+  set_aksi(thug_pose::seizing);
+  if (anim_cc_mas_zazi) anim_cc_mas_zazi->set_aksi(body_pose::seized);
   co_await wait(2);
-  hub.stop_musiknya(0);
+  hub.stop_musiknya(music_fade_out::slow_fade);
   auto* shake = camera_ngeliat_smackdown ? camera_ngeliat_smackdown->get<sc_camera_bergetar>() : nullptr;
   if (shake) shake->kamera_bergetar(0.1f, 0.1f);
-  set_aksi(1);
-  if (anim_cc_mas_zazi) anim_cc_mas_zazi->set_aksi(1);
+  set_aksi(thug_pose::leaning_in);
+  if (anim_cc_mas_zazi) anim_cc_mas_zazi->set_aksi(body_pose::head_in_his_hands);
   stage::sound(hub, chase_sound::blow);
   co_await wait(4.1);
   if (shake) shake->kamera_bergetar(0.25f, 0.1f);

@@ -2,6 +2,16 @@
 
 #include "world/characters/character.h"
 
+// The thug's poses, his "aksi".
+namespace thug_pose {
+inline constexpr int standing = 0;
+inline constexpr int leaning_in = 1;
+inline constexpr int running = 2;
+inline constexpr int pointing = 3;
+inline constexpr int hit_by_the_glass = 4;
+inline constexpr int seizing = 5;
+}  // namespace thug_pose
+
 // The thug: in the house he stands, looks and takes the story's poses; in the chase scene he follows the player over
 // the navigation mesh, slower after every earlier capture, until he catches him or the escape box stops him.
 class sc_gerakan_preman : public Character {

@@ -25,6 +25,10 @@ constexpr int with_the_homework = 200;
 constexpr int laughing_together = 201;
 }  // namespace pose
 
+// The mother's comfort of her daughter after the knife, and the daughter's joy at her sum.
+constexpr int mother_comforts_zovuz = 532;
+constexpr int the_sum_comes_out = 541;
+
 // What the wife's scenes reach besides herself.
 struct Stagehands {
   sc_script_utama& hub;
@@ -42,10 +46,7 @@ struct Stagehands {
     if (!registry.Camera_UTAMA) return;
     if (auto* camera = registry.Camera_UTAMA->get<Camera>()) camera->set_enabled(on);
   }
-  AudioSource* channel(int n) const {
-    const auto& channels = hub.setting_Player->audio_sourcenya;
-    return n >= 0 && std::size_t(n) < channels.size() ? channels[std::size_t(n)] : nullptr;
-  }
+  AudioSource* channel(int n) const { return hub.kanal(n); }
   void volume(int n, float volume) const {
     if (AudioSource* source = channel(n)) source->volume = volume;
   }
@@ -78,7 +79,7 @@ Routine sc_gerakan_istri::proses_istri_tusuk() {
   co_await wait(0.3);
   stage::sound(s.hub, sound::knife_drawn);
   co_await wait(0.1);
-  if (body) body->ganti_animasinya(195);
+  if (body) body->ganti_animasinya(body_pose::struck);
   stage::hide(s.registry.pisau_di_tangan_didir);
   stage::show(s.registry.pisau_di_kepala);
   munculkan_atau_hilangkan_sensor(1, true);
@@ -97,17 +98,17 @@ Routine sc_gerakan_istri::proses_istri_tusuk() {
   ganti_animasi(8, 1);
   co_await wait(0.5);
   stage::sound(s.hub, sound::stab);
-  s.cut(9, 10);
+  s.cut(cut_camera::knife, cut_camera::knife_from_the_side);
   munculkan_atau_hilangkan_sensor(2, true);
-  if (body) body->ganti_animasinya(196);
+  if (body) body->ganti_animasinya(body_pose::sinks_to_his_knees);
   co_await wait(2.5);
-  s.cut(10, 11);
+  s.cut(cut_camera::knife_from_the_side, cut_camera::knife_from_above);
   munculkan_atau_hilangkan_sensor(3, true);
   co_await wait(2.5);
   stage::hide(s.registry.pisau_di_kepala);
   stage::show(s.registry.pisau_di_tangan_mas_zazi);
   stage::play_particles(darah_muncrat_di_leher);
-  if (body) body->ganti_animasinya(197);
+  if (body) body->ganti_animasinya(body_pose::lies_still);
   co_await wait(0.75);
   munculkan_atau_hilangkan_sensor(3, false);
   s.hub.lg_ada_adegan_brutal = false;
@@ -119,11 +120,11 @@ Routine sc_gerakan_istri::proses_istri_tusuk() {
   stage::stop_particles(darah_di_leher);
   stage::stop_particles(darah_muncrat_di_leher);
   s.main_camera(true);
-  s.camera(11, false);
-  stage::movement(s.hub, 2);
+  s.camera(cut_camera::knife_from_above, false);
+  stage::movement(s.hub, movement::walk);
   object().hide();
   stage::hide(s.registry.pisau_di_tangan);
-  stage::task(s.hub, 133);
+  stage::task(s.hub, task::pick_up_the_knife);
   collider(s.registry.go_mas_zazi, Collider::Shape::box, true);
   stage::reach(s.hub, 4);
 }
@@ -131,8 +132,8 @@ Routine sc_gerakan_istri::proses_istri_tusuk() {
 Routine sc_gerakan_istri::proses_pergi_ke_zovuz_yg_nangis() {
   const Stagehands s{*sc_Script_Utama, *sc_Script_Utama->sc_Skenario_Game};
   agent_on(true);
-  s.volume(18, 0.25f);
-  if (AudioSource* loop = s.channel(18)) loop->play();
+  s.volume(audio_channel::hug_music, 0.25f);
+  if (AudioSource* loop = s.channel(audio_channel::hug_music)) loop->play();
   jalan_ke_target(7);
   ganti_animasi(8, 4);
   ganti_materialnya(8);
@@ -140,11 +141,11 @@ Routine sc_gerakan_istri::proses_pergi_ke_zovuz_yg_nangis() {
   jalan_ke_target(8);
   co_await wait(2);
   co_await wait(2);
-  s.volume(17, 0.1f);
+  s.volume(audio_channel::rescue_timer, 0.1f);
   bergerak = false;
   ganti_animasi(8, 3);
   co_await wait(2);
-  s.open_dialog(532);
+  s.open_dialog(mother_comforts_zovuz);
   s.hub.id_camera_gerak = 1;
 }
 
@@ -152,8 +153,8 @@ Routine sc_gerakan_istri::proses_pergi_ke_zovuz_yg_nangis_2() {
   const Stagehands s{*sc_Script_Utama, *sc_Script_Utama->sc_Skenario_Game};
   munculkan_atau_hilangkan_sensor(7, false);
   agent_on(true);
-  s.volume(18, 0.25f);
-  if (AudioSource* loop = s.channel(18)) loop->play();
+  s.volume(audio_channel::hug_music, 0.25f);
+  if (AudioSource* loop = s.channel(audio_channel::hug_music)) loop->play();
   jalan_ke_target(8);
   ganti_animasi(8, 4);
   ganti_materialnya(8);
@@ -161,12 +162,12 @@ Routine sc_gerakan_istri::proses_pergi_ke_zovuz_yg_nangis_2() {
   munculkan_atau_hilangkan_sensor(7, true);
   co_await wait(1.1);
   s.hub.lg_ada_adegan_brutal = false;
-  s.volume(17, 0.1f);
+  s.volume(audio_channel::rescue_timer, 0.1f);
   bergerak = false;
   agent_on(false);
   ganti_animasi(8, 3);
   co_await wait(2);
-  s.open_dialog(532);
+  s.open_dialog(mother_comforts_zovuz);
   s.hub.id_camera_gerak = 2;
 }
 
@@ -182,20 +183,20 @@ Routine sc_gerakan_istri::proses_zovuz_peluk_didir_1() {
   if (sc_Gerakan_Anak_SMP_Celana_Pendek) sc_Gerakan_Anak_SMP_Celana_Pendek->pindahkan_zovuz_peluk_didir_1();
   ganti_animasi(8, 5);
   if (anim_panel_hitam) anim_panel_hitam->set_aksi(black_panel::reveal);
-  if (AudioSource* loop = s.channel(18)) {
+  if (AudioSource* loop = s.channel(audio_channel::hug_music)) {
     loop->stop();
     if (std::size_t(sound::hug_music) < s.hub.suara_klipnya.size()) loop->clip = s.hub.suara_klipnya[sound::hug_music];
     loop->volume = 0.5f;
     loop->play();
   }
-  s.cut(16, 14);
+  s.cut(cut_camera::mother_and_daughter, cut_camera::hug);
 }
 
 Routine sc_gerakan_istri::proses_tusuk_pelanggan_2() {
   const Stagehands s{*sc_Script_Utama, *sc_Script_Utama->sc_Skenario_Game};
   sc_gerakan_pelanggan_2* customer = sc_Gerakan_Pelanggan_2;
   s.main_camera(false);
-  s.camera(17, true);
+  s.camera(cut_camera::stabbing, true);
   stage::show(s.registry.pisau_di_tangan_didir);
   stage::hide(s.registry.pisau_di_tangan);
   tempatkan_istri_di_awal(10);
@@ -229,11 +230,11 @@ Routine sc_gerakan_istri::proses_tusuk_pelanggan_2() {
   if (customer) customer->ganti_animasi(1);
   co_await wait(1);
   tempatkan_istri_di_awal(11);
-  s.cut(17, 18);
+  s.cut(cut_camera::stabbing, cut_camera::stabbing_from_the_side);
   munculkan_atau_hilangkan_sensor(5, true);
   if (customer) customer->ganti_materialnya(4);
   co_await wait(3.5);
-  s.cut(18, 19);
+  s.cut(cut_camera::stabbing_from_the_side, cut_camera::stabbing_low);
   munculkan_atau_hilangkan_sensor(6, true);
   co_await wait(0.25);
   if (customer) customer->ganti_animasi(2);
@@ -246,11 +247,11 @@ Routine sc_gerakan_istri::proses_tusuk_pelanggan_2() {
     stage::stop_particles(customer->darah_di_dada);
     stage::stop_particles(customer->darah_muncrat_di_dada);
   }
-  s.cut(19, 13);
+  s.cut(cut_camera::stabbing_low, cut_camera::on_the_wife);
   co_await wait(1);
-  s.hub.stop_musiknya(0);
+  s.hub.stop_musiknya(music_fade_out::slow_fade);
   co_await wait(1);
-  s.volume(17, 0.15f);
+  s.volume(audio_channel::rescue_timer, 0.15f);
   start(proses_pergi_ke_zovuz_yg_nangis_2());
 }
 
@@ -271,13 +272,13 @@ Routine sc_gerakan_istri::proses_didir_pergi_ke_zovuz_diajar_zazi() {
   const Stagehands s{*sc_Script_Utama, *sc_Script_Utama->sc_Skenario_Game};
   const auto& cameras = s.hub.sc_Isi_Dialog->camera_buat_cutscene;
   auto camera_at = [&](std::size_t n) -> Object* { return n < cameras.size() ? cameras[n] : nullptr; };
-  stage::aksi(camera_at(20), 2);
+  stage::aksi(camera_at(cut_camera::lesson), 2);
   s.hub.mainkan_musik(sound::lesson_music, music_fade::very_slow_fade);
   co_await wait(12);
   istri_lg_mau_ke_zazi_ngajar_zovuz();
   stage::show(s.registry.piring_isi_ayam_di_tangan_didir);
   stage::show(s.registry.gelas_teh_di_tangan);
-  s.cut(20, 22);
+  s.cut(cut_camera::lesson, cut_camera::kitchen);
   co_await wait(4);
   ganti_animasi(1, 1);
   co_await wait(3);
@@ -287,19 +288,19 @@ Routine sc_gerakan_istri::proses_didir_pergi_ke_zovuz_diajar_zazi() {
   bergerak = true;
   if (agent && target) agent->set_destination(target->position());
   co_await wait(1.5);
-  s.cut(22, 13);
-  if (Object* camera = camera_at(13)) {
+  s.cut(cut_camera::kitchen, cut_camera::on_the_wife);
+  if (Object* camera = camera_at(cut_camera::on_the_wife)) {
     for (Component* effect : camera->components()) {
       if (dynamic_cast<ImageEffect*>(effect)) effect->set_enabled(false);
     }
   }
   co_await wait(1);
-  s.open_dialog(541);
+  s.open_dialog(the_sum_comes_out);
   co_await wait(1);
   PrioritizeIndex(3);
   if (target_nolehnya.size() > 2) target_noleh = target_nolehnya[2];
   co_await wait(1.5);
-  s.cut(13, 21);
+  s.cut(cut_camera::on_the_wife, cut_camera::wife_arrives_at_the_desk);
   noleh = true;
   ganti_animasi(1, 1);
   co_await wait(2);
@@ -309,9 +310,9 @@ Routine sc_gerakan_istri::proses_didir_pergi_ke_zovuz_diajar_zazi() {
 
 void sc_gerakan_istri::istri_peluk_zovuz_dan_zazi() {
   const Stagehands s{*sc_Script_Utama, *sc_Script_Utama->sc_Skenario_Game};
-  s.camera(22, false);
-  s.camera(21, false);
-  s.camera(23, true);
+  s.camera(cut_camera::kitchen, false);
+  s.camera(cut_camera::wife_arrives_at_the_desk, false);
+  s.camera(cut_camera::homework_wide, true);
   agent_on(false);
   if (penempatan_lokasi.size() > 12) {
     object().set_position(penempatan_lokasi[12]->position());
@@ -342,7 +343,7 @@ Routine sc_gerakan_istri::proses_keluar_kamar_ketemu_pak_zuro() {
   stage::hide(s.registry.piring_ada_pisang_goreng_di_tangan);
   stage::hide(s.registry.piring_tahu_di_tangan);
   co_await wait(0.15);
-  if (anim_cc_pintu_kamar) anim_cc_pintu_kamar->set_aksi(1);
+  if (anim_cc_pintu_kamar) anim_cc_pintu_kamar->set_aksi(door::open);
   co_await wait(1);
   bergerak_ke_target(6);
   PrioritizeIndex(2);

@@ -34,8 +34,7 @@ Routine sc_raycast::proses_interak_pintu(Object* gonya) {
   if (!gonya) co_return;
   Object& door = *gonya;
   door.tag = "Untagged";
-  stage::sound_of_door(*sc_Script_Utama, &door, sound::door,
-                       setting_Player->audio_sourcenya.empty() ? nullptr : setting_Player->audio_sourcenya[0]);
+  stage::sound_of_door(*sc_Script_Utama, &door, sound::door, sc_Script_Utama->kanal(audio_channel::effects));
   co_await wait(0.15);
   const int state = stage::aksi_of(&door);
   if (state == door::open) {
@@ -117,7 +116,7 @@ Routine sc_raycast::proses_pakai_tissue() {
   stage::show(bg_progressbar);
   stage::show(image_progressbar);
   munculkan_progressbar(5, "");
-  if (AudioSource* channel = setting_Player->audio_sourcenya.empty() ? nullptr : setting_Player->audio_sourcenya[0]) {
+  if (AudioSource* channel = sc_Script_Utama->kanal(audio_channel::effects)) {
     if (std::size_t(sound::wipe) < sc_Script_Utama->suara_klipnya.size())
       channel->clip = sc_Script_Utama->suara_klipnya[sound::wipe];
     channel->play();
@@ -214,7 +213,7 @@ Routine sc_raycast::proses_ganti_channel_berita() {
 
 void sc_raycast::didir_sudah_menyamar_lalu_kabur() {
   sc_script_utama& hub = *sc_Script_Utama;
-  hub.stop_musiknya(0);
+  hub.stop_musiknya(music_fade_out::slow_fade);
   hub.id_skenario = 10;
   stage::task_off(hub);
   hub.simpan_checkpoint();
@@ -275,8 +274,9 @@ void sc_raycast::setting_pencetan_tombol_progressbar(int id) {
 }
 
 void sc_raycast::munculkan_suara_berulang(int id, bool play) {
-  if (setting_Player->audio_sourcenya.size() <= 2 || !setting_Player->audio_sourcenya[2]) return;
-  AudioSource& channel = *setting_Player->audio_sourcenya[2];
+  AudioSource* long_sound = sc_Script_Utama->kanal(audio_channel::long_sound);
+  if (!long_sound) return;
+  AudioSource& channel = *long_sound;
   channel.stop();
   channel.loop = true;
   constexpr std::pair<int, int> loops[] = {{1, 18}, {2, 19}, {3, 21}};

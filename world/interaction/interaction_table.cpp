@@ -13,6 +13,7 @@
 #include "story/sc_skenario_game.h"
 #include "story/setting_player.h"
 #include "story/sounds.h"
+#include "story/story_names.h"
 #include "world/characters/sc_gerakan_anak_SMP.h"
 #include "world/characters/sc_gerakan_anak_SMP_celana_pendek.h"
 #include "world/characters/sc_gerakan_istri.h"
@@ -115,7 +116,7 @@ void table_phone(const Pass& p) {
     }
   }
   if (p.id() == 28) {
-    if (p.settings.audio_sourcenya.size() > 8 && p.settings.audio_sourcenya[8]) p.settings.audio_sourcenya[8]->stop();
+    if (AudioSource* ringing = p.hub.kanal(audio_channel::room)) ringing->stop();
     stage::hide(p.reg.hp_android_di_meja);
     p.reach(0);
     p.open();

@@ -7,6 +7,7 @@
 #include "story/sc_script_utama.h"
 #include "story/sc_skenario_game.h"
 #include "story/setting_player.h"
+#include "story/story_names.h"
 #include "world/characters/sc_benda_bergerak_ke_target.h"
 #include "world/characters/sc_gerakan_anak_SMP.h"
 #include "world/characters/sc_gerakan_anak_SMP_celana_pendek.h"
@@ -46,10 +47,8 @@ void sc_deteksi::on_trigger_enter(Collider& other) {
         marker->menuju_player = true;
       }
     }
-    hub.stop_musiknya(5);
-    if (hub.setting_Player->audio_sourcenya.size() > 2 && hub.setting_Player->audio_sourcenya[2]) {
-      hub.setting_Player->audio_sourcenya[2]->stop();
-    }
+    hub.stop_musiknya(music_fade_out::cut_short);
+    if (AudioSource* long_sound = hub.kanal(audio_channel::long_sound)) long_sound->stop();
     stage::movement(hub, 1);
     if (hub.sc_Animasi_Glitch_Sendiri) hub.sc_Animasi_Glitch_Sendiri->munculkan_glitch(0);
     stage::reach(hub, 3.5f);
@@ -66,7 +65,7 @@ void sc_deteksi::on_trigger_enter(Collider& other) {
     stage::hide(hub.setting_Player->Button_run);
     stage::hide(hub.setting_Player->analog);
     if (sc_Gerakan_Preman) sc_Gerakan_Preman->stop_kejar();
-    hub.stop_musiknya(2);
+    hub.stop_musiknya(music_fade_out::brisk_fade);
     start(hub.proses_munculkan_panel_hitam_singkat(cut::to_the_run_ending));
   }
   if (dialog == 39 && box == "Cube_deteksi_kabur") {

@@ -158,7 +158,7 @@ Routine sc_ending_lari::munculkan_text_gosip() {
   if (sc_Material_Menghitam1) start(sc_Material_Menghitam1->FadeAllToBlack());
   if (sc_Material_Menghitam2) start(sc_Material_Menghitam2->FadeAllToBlack());
   co_await wait(4);
-  hub.stop_musiknya(0);
+  hub.stop_musiknya(music_fade_out::slow_fade);
   co_await wait(3);
   stage::hide(Main_Camera_ending);
   stage::show(Camera_mas_zazi);
@@ -167,7 +167,7 @@ Routine sc_ending_lari::munculkan_text_gosip() {
   object().set_local_scale(0);
   play(audio_ss_napas_mas_zazi);
   co_await wait(15);
-  hub.stop_musiknya(0);
+  hub.stop_musiknya(music_fade_out::slow_fade);
   short_glitch();
   set_aksi(anim_cc_zazi, 1);
   breathing_and_steps(0.9f, 0.8f, 0.65f, 0.5f);

@@ -246,7 +246,7 @@ Routine sc_tanda_tangan::proses_dokter_membedah() {
   co_await wait(2);
   set_aksi(anim_pintu_kulkas, 2);
   co_await wait(2.5);
-  hub.stop_musiknya(0);
+  hub.stop_musiknya(music_fade_out::slow_fade);
   co_await wait(1);
   set_aksi(anim_panel_hitam, panel::fade_to_black);
   co_await wait(2);
