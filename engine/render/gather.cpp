@@ -31,8 +31,6 @@ void mix_into(std::size_t& hash, std::size_t value) {
   hash ^= value + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2);
 }
 
-void mix_into(std::size_t& hash, float value) { mix_into(hash, std::hash<float>()(value)); }
-
 // What makes two material slots drawable as one.
 auto key_of(const Material& material, int layer) {
   return std::tuple(material.texture ? material.texture->id() : 0, material.color.r, material.color.g, material.color.b,
@@ -64,6 +62,35 @@ Bounds bounds_of_bones(const std::vector<Object*>& bones) {
   }
   constexpr float flesh = 0.3f;
   return {bounds.min - flesh, bounds.max + flesh};
+}
+
+// The materials of the fixed renderers' shown slots, in the order in which they are merged.
+std::vector<const Material*> shown_slots(const std::vector<const MeshRenderer*>& renderers) {
+  std::vector<const Material*> shown;
+  for (const MeshRenderer* renderer : renderers) {
+    for (std::size_t slot = 0; slot < renderer->mesh->slots.size() && slot < renderer->materials.size(); ++slot) {
+      if (renderer->materials[slot].color.a > 0) shown.push_back(&renderer->materials[slot]);
+    }
+  }
+  return shown;
+}
+
+// Gives the merged items the colours of their slots now; false, having done so only in part, when slots merged into
+// one item no longer have one material.
+bool recoloured(FixedMeshes& fixed, const std::vector<const Material*>& materials) {
+  std::vector<bool> given(fixed.items.size());
+  for (const auto& [slot, item] : fixed.slot_items) {
+    if (slot >= materials.size()) return false;
+    DrawItem& merged = fixed.items[item];
+    const Material& material = *materials[slot];
+    if (!given[item]) {
+      merged.material = material;
+      given[item] = true;
+    } else if (key_of(material, merged.layer) != key_of(merged.material, merged.layer)) {
+      return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace
@@ -156,8 +183,8 @@ void Renderer::State::gather(Scene& drawn) {
       mix_into(signature, std::size_t(renderer.mesh.get()));
       for (const Material& material : renderer.materials) {
         mix_into(signature, std::size_t(material.texture ? material.texture->id() : 0));
-        for (const float part : {material.color.r, material.color.g, material.color.b, material.color.a, material.glow,
-                                 float(material.blend), float(material.two_sided)})
+        for (const std::size_t part :
+             {std::size_t(material.color.a > 0), std::size_t(material.blend), std::size_t(material.two_sided)})
           mix_into(signature, part);
       }
       return;
@@ -178,17 +205,22 @@ void Renderer::State::gather(Scene& drawn) {
     }
   });
 
-  if (signature != fixed.signature || (fixed_renderers.empty() && !fixed.items.empty())) {
+  if (signature != fixed.signature || (fixed_renderers.empty() && !fixed.items.empty()) ||
+      !recoloured(fixed, shown_slots(fixed_renderers))) {
     fixed.signature = signature;
     fixed.meshes.clear();
     fixed.items.clear();
+    fixed.slot_items.clear();
     struct Merged {
       Material material;
       int layer;
       std::vector<Vertex> vertices;
       std::vector<std::uint32_t> indices;
       Bounds bounds{Vec3(1e30f), Vec3(-1e30f)};
+      // The numbers of the shown slots merged into it.
+      std::vector<std::size_t> slots;
     };
+    std::size_t shown_slot = 0;
     std::map<std::pair<decltype(key_of(Material{}, 0)), glm::ivec3>, Merged, Merging> merged;
     std::vector<Vertex> placed;
     std::map<Merged*, std::vector<std::uint32_t>> renumbered;
@@ -204,6 +236,7 @@ void Renderer::State::gather(Scene& drawn) {
       for (std::size_t slot = 0; slot < mesh.slots.size() && slot < renderer->materials.size(); ++slot) {
         const Material& material = renderer->materials[slot];
         if (material.color.a <= 0) continue;
+        const std::size_t number = shown_slot++;
         const int layer = renderer->object().layer;
         const std::vector<std::uint32_t>& indices = mesh.slots[slot];
         renumbered.clear();
@@ -217,7 +250,10 @@ void Renderer::State::gather(Scene& drawn) {
               merged.try_emplace({key_of(material, layer), cell_of(Bounds{middle, middle})}, Merged{material, layer})
                   .first->second;
           std::vector<std::uint32_t>& numbers = renumbered[&into];
-          if (numbers.empty()) numbers.assign(placed.size(), ~0u);
+          if (numbers.empty()) {
+            numbers.assign(placed.size(), ~0u);
+            into.slots.push_back(number);
+          }
           for (std::size_t i = corner; i < corner + 3; ++i) {
             const std::uint32_t index = indices[i];
             if (numbers[index] == ~0u) {
@@ -233,6 +269,7 @@ void Renderer::State::gather(Scene& drawn) {
     for (auto& [key, batch] : merged) {
       auto& gpu = fixed.meshes.emplace_back(std::make_unique<GpuMesh>());
       upload(*gpu, batch.vertices, {batch.indices});
+      for (const std::size_t slot : batch.slots) fixed.slot_items.emplace_back(slot, fixed.items.size());
       fixed.items.push_back({gpu.get(), 0, Mat4(1), {}, batch.material, batch.bounds, batch.layer});
     }
   }

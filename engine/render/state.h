@@ -59,11 +59,15 @@ struct DrawItem {
   int layer;
 };
 
-// Fixed meshes merged by material and layer, kept while the fixed renderers stay as they are.
+// Fixed meshes merged by material and layer, kept while the fixed renderers keep their places and shapes. A change of
+// colour alone (a room fading to black) only recolours the merged items, unless it parts slots that were merged.
 struct FixedMeshes {
+  // Of what the merging depends on but the colours.
   std::size_t signature = 0;
   std::vector<std::unique_ptr<GpuMesh>> meshes;
   std::vector<DrawItem> items;
+  // Each shown slot of the fixed renderers, numbered in the order they are gathered, with an item it went into.
+  std::vector<std::pair<std::size_t, std::size_t>> slot_items;
 };
 
 // The rows of a picture that can show anything in an interface quad, as runs of v from its top (0) to its bottom (1),

@@ -359,6 +359,40 @@ TEST(Drawing, FixedMeshesLookTheSameMergedAndFollowAMove) {
   EXPECT_LT(brightness(pixel_at(merged.draw(), {0.72f, 0.5f})), 0.1f) << "the moved box is gone from its old place";
 }
 
+TEST(Drawing, MergedFixedMeshesTakeTheirSlotsColoursAsTheyChange) {
+  std::vector<MeshRenderer*> boxes;
+  Stage stage([&](Scene& scene) {
+    scene.system<Atmosphere>().ambient_light = rgb(0x808080);
+    add_camera(scene, "eye", {1.6f, 2, 0});
+    // Side by side in one cell of the merging, in one material.
+    for (const float x : {1.0f, 2.2f}) {
+      boxes.push_back(add_box(scene, {x, 2, 6}, rgb(0x808080)).get<MeshRenderer>());
+      boxes.back()->fixed = true;
+    }
+  });
+  struct Case {
+    const char* what;
+    Material left;
+    Material right;
+    Color seen_left;
+    Color seen_right;
+  };
+  const Material dark{.color = rgb(0x404040)};
+  const Material green{.color = rgb(0x00ff00)};
+  const Material glowing{.color = rgb(0x00ff00), .glow = 1};
+  for (const Case& c : {Case{"both darker, still one material", dark, dark, rgb(0x202020), rgb(0x202020)},
+                        Case{"parted by colour", Material{.color = rgb(0xff0000)}, green, rgb(0x800000), rgb(0x008000)},
+                        Case{"one material again", green, green, rgb(0x008000), rgb(0x008000)},
+                        Case{"parted by glow", glowing, green, rgb(0x00ff00), rgb(0x008000)}}) {
+    SCOPED_TRACE(c.what);
+    boxes[0]->materials = {c.left};
+    boxes[1]->materials = {c.right};
+    const Pixels picture = stage.draw();
+    expect_near(pixel_at(picture, {0.45f, 0.5f}), c.seen_left);
+    expect_near(pixel_at(picture, {0.55f, 0.5f}), c.seen_right);
+  }
+}
+
 TEST(Drawing, AnOrthographicCameraKeepsSizesWithDistance) {
   for (const bool orthographic : {false, true}) {
     std::vector<int> widths;
