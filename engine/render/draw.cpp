@@ -59,7 +59,7 @@ int loop_length(int count) {
 
 }  // namespace
 
-void Renderer::State::draw_camera(const Camera& camera, gl::Surface& into) {
+const gl::Surface& Renderer::State::draw_camera(const Camera& camera, gl::Surface& into) {
   const View view = view_of(camera, Vec2(into.width(), into.height()));
   into.bind();
   glDepthMask(GL_TRUE);
@@ -88,7 +88,7 @@ void Renderer::State::draw_camera(const Camera& camera, gl::Surface& into) {
   }
   draw_streams(view, camera.culling_mask);
   draw_items(view, camera.culling_mask, true);
-  apply_effects(camera, into);
+  return apply_effects(camera, into);
 }
 
 void Renderer::State::draw_items(const View& view, LayerMask mask, bool transparent, bool warming) {
@@ -232,7 +232,7 @@ void Renderer::State::warm(const Camera& camera) {
   for (const bool transparent : {false, true}) draw_items(view, camera.culling_mask, transparent, true);
 }
 
-void Renderer::State::apply_effects(const Camera& camera, gl::Surface& into) {
+const gl::Surface& Renderer::State::apply_effects(const Camera& camera, const gl::Surface& into) {
   const gl::Surface* source = &into;
   int next = 0;
   for (Component* component : camera.object().components()) {
@@ -256,14 +256,15 @@ void Renderer::State::apply_effects(const Camera& camera, gl::Surface& into) {
     glDrawArrays(GL_TRIANGLES, 0, 3);
     source = &destination;
   }
-  if (source == &into) return;
-  into.bind();
-  gl::draw_over_everything();
-  copy_program->use();
-  glBindTexture(GL_TEXTURE_2D, source->texture());
-  copy_program->set("_MainTex", 0);
-  glBindVertexArray(screen_vao);
-  glDrawArrays(GL_TRIANGLES, 0, 3);
+  // Rather than copied back, the last picture is handed on as it is: a pass over every pixel, and a wait for it, less.
+  return *source;
+}
+
+void Renderer::State::show_in(const RenderTarget& target, const gl::Surface& picture) {
+  KeptSurface& kept = surfaces[target.id()];
+  for (std::unique_ptr<gl::Surface>& spare : scratches) {
+    if (spare.get() == &picture) std::swap(spare, kept.surface);
+  }
 }
 
 }  // namespace engine

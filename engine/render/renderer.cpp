@@ -108,7 +108,6 @@ void Renderer::State::load_shaders(Assets& data) {
   mesh_fragment_shader = data.read("shaders/mesh.frag");
   mesh_programs.clear();
   sky_program = load("screen.vert", "sky.frag");
-  copy_program = load("screen.vert", "copy.frag");
   upscale_program = load("screen.vert", "upscale.frag");
   unlit_program = load("unlit.vert", "unlit.frag");
   interface_program = load("interface.vert", "interface.frag");
@@ -280,17 +279,19 @@ void Renderer::draw(Scene& scene) {
     }
     std::erase_if(deepest, [&](const Camera* camera) { return target_of(camera) == screen; });
   }
-  gl::Surface& picture = state.surface_for(*screen);
   if (!screen_hidden &&
       std::ranges::none_of(deepest, [&](const Camera* camera) { return target_of(camera) == screen; })) {
-    picture.bind();
+    state.surface_for(*screen).bind();
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
   }
-  for (const Camera* camera : deepest) state.draw_camera(*camera, state.surface_for(*target_of(camera)));
+  for (const Camera* camera : deepest) {
+    const RenderTarget& target = *target_of(camera);
+    state.show_in(target, state.draw_camera(*camera, state.surface_for(target)));
+  }
 
   state.screen_drawn = !screen_hidden;
-  if (!screen_hidden) state.upscale(picture, state.window_size, take_veil(quads, state.window_size));
+  if (!screen_hidden) state.upscale(state.surface_for(*screen), state.window_size, take_veil(quads, state.window_size));
   state.draw_interface(quads, state.window_size);
   state.forget_unused();
 }
@@ -311,8 +312,7 @@ Pixels Renderer::render_camera(const Camera& camera, int width, int height) {
   state.scene = &camera.scene();
   state.gather(camera.scene());
   gl::Surface surface(width, height);
-  state.draw_camera(camera, surface);
-  return surface.read();
+  return state.draw_camera(camera, surface).read();
 }
 
 }  // namespace engine

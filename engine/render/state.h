@@ -95,7 +95,11 @@ struct Renderer::State {
 
   // What the frame draws, gathered once for all its cameras.
   void gather(Scene& scene);
-  void draw_camera(const Camera& camera, gl::Surface& into);
+  // Draws the camera into `into`, and through its image effects: the picture lies in the surface returned, `into` or a
+  // scratch surface.
+  const gl::Surface& draw_camera(const Camera& camera, gl::Surface& into);
+  // Makes `picture`, a target's own surface or a scratch one, the surface that shows the target.
+  void show_in(const RenderTarget& target, const gl::Surface& picture);
   void draw_world(const View& view, LayerMask mask);
   // When `warming`, only each item that would draw with a variant and state that have not been drawn yet, as a single
   // triangle.
@@ -106,7 +110,8 @@ struct Renderer::State {
   void draw_streams(const View& view, LayerMask mask);
   // Gives a world shader the view, the fog and its picture's unit.
   void set_view(const gl::Program& program, const View& view) const;
-  void apply_effects(const Camera& camera, gl::Surface& into);
+  // The surface that holds the picture after them: `into`, when no effect is live.
+  const gl::Surface& apply_effects(const Camera& camera, const gl::Surface& into);
   // Makes the window's picture, or the offscreen one in its place, the place drawn into.
   void bind_output(Vec2 window);
   // Widens the picture to the window, under the veil.
@@ -143,7 +148,6 @@ struct Renderer::State {
   std::string mesh_fragment_shader;
   std::unordered_map<unsigned, KeptProgram> mesh_programs;
   std::unique_ptr<gl::Program> sky_program;
-  std::unique_ptr<gl::Program> copy_program;
   std::unique_ptr<gl::Program> upscale_program;
   std::unique_ptr<gl::Program> unlit_program;
   // Plain fills, and pictures.

@@ -165,3 +165,22 @@ TEST(ImageEffects, WithoutAMaterialThePictureIsLeftAsItIs) {
   stage.draw();
   EXPECT_EQ(eye(stage.game).render_to_pixels(160, 90).bytes, untouched.bytes);
 }
+
+TEST(ImageEffects, TheScreenShowsEveryFrameThroughTheEffects) {
+  Stage plain(lit_box);
+  const Pixels untouched = plain.draw();
+  for (const int count : {1, 2, 3}) {
+    SCOPED_TRACE(count);
+    Stage stage([&](Scene& scene) {
+      lit_box(scene);
+      for (int i = 0; i < count; ++i) {
+        auto& posterize = scene.object("eye").add<PosterizeEffect>();
+        posterize.on = true;
+        posterize.material = EffectMaterial{std::string(PosterizeEffect::shader)};
+      }
+    });
+    const Pixels first = stage.draw();
+    EXPECT_GT(difference(first, untouched), 0.05f);
+    for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(stage.draw().bytes, first.bytes) << "frame " << frame + 2;
+  }
+}
