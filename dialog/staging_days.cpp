@@ -56,6 +56,7 @@ namespace pose {
 // The wife's "aksi" and "aksi2".
 constexpr int wife_speaking = 1;
 constexpr int wife_forgiving = 1;
+constexpr int wife_hand_on_his_shoulder = 4;
 constexpr int wife_weeping_on_the_floor = 5;
 constexpr int wife_no_second_layer = 0;
 constexpr int wife_second_layer = 1;
@@ -248,10 +249,10 @@ Routine husband_kneels(Cue c) {
   co_return;
 }
 
-// She rises from her chair to him, a step forward so that she stands clear of it.
+// She rises from her chair to him, a step forward so that she stands clear of it, and lays her hand on his shoulder.
 Routine wife_forgives(Cue c) {
   if (auto* wife = c.wife()) {
-    wife->ganti_animasi(pose::wife_forgiving, pose::wife_no_second_layer);
+    wife->ganti_animasi(pose::wife_forgiving, pose::wife_hand_on_his_shoulder);
     Object& her = wife->object();
     her.set_position(her.position() + her.forward() * 0.35f);
     // Down to him on his knees, not to where his eyes were on the chair.
