@@ -559,7 +559,7 @@ Routine go_away(Cue c) {
 }
 
 Routine the_glitched_slap(Cue c) {
-  c.glitch_tint(glitch_tint::dark_red);
+  c.glitch_tint(glitch_tint::red);
   c.shake(1.5f, blow_amplitude, blow_frequency);
   c.sound(outburst_6);
   co_return;
@@ -583,7 +583,7 @@ Routine she_breaks_down(Cue c) {
     wife->ganti_arah_kepala(wife_look::downcast);
     wife->ganti_animasi(pose::wife_weeping_on_the_floor, pose::wife_second_layer);
   }
-  c.glitch_tint(glitch_tint::dark_red);
+  c.glitch_tint(glitch_tint::red);
   c.music(sound::despair_music, slow_fade);
 }
 

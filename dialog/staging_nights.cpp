@@ -142,7 +142,7 @@ void short_glitch_flash(const Cue& c) {
 
 void full_glitch(const Cue& c, int level) {
   Cue::show(c.registry.gambar_efek_glitch);
-  c.glitch_tint(glitch_tint::red);
+  c.glitch_tint(glitch_tint::dark_red);
   c.glitch_level(level);
 }
 

@@ -104,7 +104,7 @@ Routine sc_skenario_game::proses_tampar_istri() {
   s.sound(sound::slap);
   s.wife().ganti_arah_kepala(0);
   s.wife().ganti_animasi(4, 0);
-  s.glitch_on(glitch_tint::dark_red);
+  s.glitch_on(glitch_tint::red);
   co_await wait(1);
   s.wife().ganti_materialnya(3);
   co_await wait(0.5);
@@ -183,7 +183,7 @@ Routine sc_skenario_game::proses_didir_dipukul_saat_dobrak() {
   hp_android_mas_zazi->hide();
   ktp_mas_zazi_selfie->hide();
   s.player_camera(true);
-  s.glitch_on(glitch_tint::dark_red);
+  s.glitch_on(glitch_tint::red);
   if (s.desktop() && personController) personController->ResetCamera_player_PC(facing::bedrooms_end);
   if (auto* capsule = go_mas_zazi->get<Collider>()) capsule->set_enabled(true);
   Stage::name(go_mas_zazi, "dorong");

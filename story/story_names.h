@@ -71,8 +71,8 @@ inline constexpr int debt = 2;
 // Tints of the glitch overlay; every tint but white also lays the dark red wash over the view.
 namespace glitch_tint {
 inline constexpr int white = 0;
-inline constexpr int dark_red = 1;
-inline constexpr int red = 2;
+inline constexpr int red = 1;
+inline constexpr int dark_red = 2;
 // Black streaks over the wash.
 inline constexpr int black = 4;
 }  // namespace glitch_tint

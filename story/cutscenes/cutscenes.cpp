@@ -281,7 +281,7 @@ Routine the_anger(Cut c) {
   Stage::show(r.go_mas_zazi);
   c.hub.sc_Gerakan_Mas_Zazi->zazi_marah_di_kamar_zovuz();
   co_await wait(1.5);
-  c.glitch_on(glitch_tint::dark_red);
+  c.glitch_on(glitch_tint::red);
   Stage::aksi(c.camera(cut_camera::husbands_anger), 1);
   co_await wait(9);
   c.hub.play_audio_panjang_sekali(sound::smashing, false, true);
@@ -371,7 +371,7 @@ void rescue_view(const Cut& c) {
   if (c.desktop() && c.settings.personController)
     c.settings.personController->ResetCamera_player_PC(facing::kitchen_end);
   Stage::show(c.registry.gambar_efek_glitch);
-  c.glitch_on(glitch_tint::dark_red);
+  c.glitch_on(glitch_tint::red);
 }
 
 void rescue_start(const Cut& c) {

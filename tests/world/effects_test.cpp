@@ -5,6 +5,7 @@
 #include "common/ui.h"
 #include "story/sc_script_utama.h"
 #include "story/sc_skenario_game.h"
+#include "story/story_names.h"
 #include "tests/world/rooms.h"
 #include "world/effects/sc_animasi_glitch_sendiri.h"
 #include "world/effects/sc_ganti_material.h"
@@ -36,10 +37,11 @@ TEST_F(Effects, TheGlitchOverlayFlickersInItsTintAtItsLevel) {
   };
   load(DeviceKind::desktop, Where::house);
   for (const auto& [id, colour, shows_tint, level, low, high] : {
-           Case{0, {1, 1, 1, 0}, false, 0, 0.015f, 0.15f},
-           Case{1, {1, 0, 0, 0}, true, 1, 0.35f, 0.55f},
+           Case{glitch_tint::white, {1, 1, 1, 0}, false, 0, 0.015f, 0.15f},
+           Case{glitch_tint::red, {1, 0, 0, 0}, true, 1, 0.35f, 0.55f},
+           Case{glitch_tint::dark_red, {200.f / 255, 0, 0, 0}, true, 4, 0.1f, 0.2f},
            Case{3, {180.f / 255, 0, 0, 0}, true, 2, 0.005f, 0.1f},
-           Case{4, {0, 0, 0, 0}, true, 3, 0.25f, 0.35f},
+           Case{glitch_tint::black, {0, 0, 0, 0}, true, 3, 0.25f, 0.35f},
        }) {
     glitch().id_alpa_glith = level;
     glitch().munculkan_glitch(id);
