@@ -43,6 +43,12 @@ Posed posed(GameScene& game, std::string name, std::string_view figure, Vec3 at,
 Object& slab(Scene& scene, std::string name, Vec3 at, Vec3 size, std::string_view material, bool solid = true,
              Object* parent = nullptr);
 
+// A slab as `slab` makes it, drawn in pieces no longer than `most` metres along its longer side, so that each piece is
+// lit only by the lamps near it and not by every lamp along the whole; its collider, when solid, stays whole. The
+// pieces are its children and keep its look: a fade of its material shows on all of them.
+Object& long_slab(Scene& scene, std::string name, Vec3 at, Vec3 size, std::string_view material, float most,
+                  bool solid = true, Object* parent = nullptr);
+
 // A cut-scene camera at `from` looking at `to`, hidden, drawn into the hub's picture.
 Camera& shot(GameScene& game, Object& camera, Vec3 from, Vec3 to, float depth);
 

@@ -31,6 +31,8 @@ namespace {
 using namespace outside;
 
 constexpr float road_length = 93;
+// The longest piece of the road and its verges, each lit by the lamps near it rather than by all of them.
+constexpr float lit_piece = road_length / 6;
 constexpr float road_half_width = 3.5f;
 // The husband runs on the spot at the origin, toward +z; the road comes at him.
 constexpr Vec3 runner_spot{0, 0, 0};
@@ -116,13 +118,13 @@ Material tinted(Assets& assets, std::string_view base, Color colour, float glow)
 Object& road_piece(GameScene& game, const std::string& name, float z, int seed, std::vector<Object*>& neighbours) {
   Scene& scene = game.scene;
   Object& piece = house::marker(scene, name, {0, 0, z});
-  Object& surface =
-      slab(scene, name + "_aspal", {0, -0.2f, z}, {road_half_width * 2, 0.2f, road_length}, "asphalt", false, &piece);
+  Object& surface = long_slab(scene, name + "_aspal", {0, -0.2f, z}, {road_half_width * 2, 0.2f, road_length},
+                              "asphalt", lit_piece, false, &piece);
   auto& fade = surface.add<sc_material_menghitam>();
   fade.objectRenderer = surface.get<MeshRenderer>();
   for (float side : {-1.f, 1.f}) {
-    slab(scene, name + "_bahu_" + std::to_string(int(side)), {side * (road_half_width + 2), -0.19f, z},
-         {4, 0.2f, road_length}, "concrete", false, &piece);
+    long_slab(scene, name + "_bahu_" + std::to_string(int(side)), {side * (road_half_width + 2), -0.19f, z},
+              {4, 0.2f, road_length}, "concrete", lit_piece, false, &piece);
     static constexpr const char* walls[] = {"wall_outside", "wall_paint_blue", "wall_paint_pink", "wall_paint"};
     for (int i = 0; i < 8; ++i) {
       const float hz = z - road_length / 2 + 6 + float(i) * 11.5f;

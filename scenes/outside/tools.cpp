@@ -1,5 +1,8 @@
 // The pieces the four outside scenes build from: people, boxes, shots and street lamps.
 
+#include <algorithm>
+#include <cmath>
+
 #include "common/animation.h"
 #include "common/assets.h"
 #include "common/model.h"
@@ -18,6 +21,20 @@ namespace {
 
 // Metres a second of the outside scenes' walkers.
 constexpr float walking = 3;
+
+// Gives the pieces of a long slab the materials of the whole, whose own drawing is off, as they change.
+class PiecesLook : public Component {
+ public:
+  const MeshRenderer* whole = nullptr;
+  std::vector<MeshRenderer*> pieces;
+
+ protected:
+  void before_draw() override {
+    for (MeshRenderer* piece : pieces) {
+      if (piece->materials.front().color != whole->materials.front().color) piece->materials = whole->materials;
+    }
+  }
+};
 
 }  // namespace
 
@@ -41,6 +58,28 @@ Object& slab(Scene& scene, std::string name, Vec3 at, Vec3 size, std::string_vie
                                 solid ? house::Solid::furniture : house::Solid::none, parent);
   object.get<MeshRenderer>()->materials[0] = find_material(scene.assets(), material);
   return object;
+}
+
+Object& long_slab(Scene& scene, std::string name, Vec3 at, Vec3 size, std::string_view material, float most, bool solid,
+                  Object* parent) {
+  Object& whole = slab(scene, name, at, size, material, solid, parent);
+  auto* drawn = whole.get<MeshRenderer>();
+  drawn->set_enabled(false);
+  const bool along_z = size.z >= size.x;
+  const float length = along_z ? size.z : size.x;
+  const int count = std::max(1, int(std::ceil(length / most)));
+  const Vec3 step = (along_z ? Vec3(0, 0, 1) : Vec3(1, 0, 0)) * (length / float(count));
+  const Vec3 piece_size = along_z ? Vec3(size.x, size.y, step.z) : Vec3(step.x, size.y, size.z);
+  auto& look = whole.add<PiecesLook>();
+  look.whole = drawn;
+  for (int i = 0; i < count; ++i) {
+    const Vec3 middle = at - step * (float(count - 1) / 2) + step * float(i);
+    Object& piece = slab(scene, whole.name + "_" + std::to_string(i + 1), middle, piece_size, material, false, &whole);
+    auto* renderer = piece.get<MeshRenderer>();
+    renderer->fixed = drawn->fixed;
+    look.pieces.push_back(renderer);
+  }
+  return whole;
 }
 
 Camera& shot(GameScene& game, Object& camera, Vec3 from, Vec3 to, float depth) {

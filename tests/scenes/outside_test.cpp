@@ -194,6 +194,37 @@ TEST(RunEndingScene, ThePhonesBatteryLiesOnItsScreenAndDies) {
   EXPECT_EQ(icon.materials[1].name, "phone_dead_glass");
 }
 
+// The road is drawn in pieces, each lit by the lamps near it; the fade that the story starts on the road's asphalt
+// darkens every piece of it that is drawn, in both lengths of the endless road.
+TEST(RunEndingScene, TheRoadFadesToBlackInEveryPieceThatIsDrawn) {
+  HeadlessGame game;
+  game.load("scene_ending_lari");
+  game.run_frames(1);
+  auto& registry = *game.scene().first<sc_skenario_game>();
+  auto* run = registry.gelas_kopi_di_meja->get<sc_ending_lari>();
+  ASSERT_NE(run, nullptr);
+  for (sc_material_menghitam* fade : {run->sc_Material_Menghitam1, run->sc_Material_Menghitam2}) {
+    ASSERT_NE(fade, nullptr);
+    fade->start(fade->FadeAllToBlack());
+  }
+  game.run_for(run->sc_Material_Menghitam1->darkenDuration + 0.5f);
+  game.scene().prepare_to_draw();
+  for (sc_material_menghitam* fade : {run->sc_Material_Menghitam1, run->sc_Material_Menghitam2}) {
+    int drawn = 0;
+    std::function<void(const Object&)> visit = [&](const Object& object) {
+      const auto* renderer = object.get<MeshRenderer>();
+      if (renderer && renderer->live()) {
+        ++drawn;
+        for (const Material& material : renderer->materials)
+          EXPECT_EQ(Vec3(material.color), Vec3(0)) << object.name << " is drawn unfaded";
+      }
+      for (const Object* child : object.children()) visit(*child);
+    };
+    visit(fade->object());
+    EXPECT_GT(drawn, 1) << fade->object().name << " is drawn in pieces";
+  }
+}
+
 // The people of the scenes outside the house are skinned figures of their own, and the poses the story gives them
 // move their arms and legs, not the whole figure alone: the doctor, the old buyer and the neighbours by the road.
 TEST(OutsidePeople, AreSkinnedFiguresWhosePosesMoveTheirLimbs) {
