@@ -42,6 +42,9 @@ constexpr Vec3 thug_start{0, 0, start_spot.z - 6 - thug_reach};
 // Where the capture plays: a yard off the lane, out of the chase's sight.
 constexpr Vec3 capture_spot{0, 0, -14};
 
+// The longest piece of the road and the long walls, each lit by the lamps near it: about two.
+constexpr float lit_piece = 12;
+
 const Color warm_lamp{1, 0.78f, 0.45f, 1};
 const Color cold_lamp{0.7f, 0.85f, 1, 1};
 
@@ -74,12 +77,13 @@ void add_lane(GameScene& game) {
   Scene& scene = game.scene;
   const float length = lane_end - lane_start;
   const float middle = (lane_start + lane_end) / 2;
-  slab(scene, "jalan_gang", {0, -0.2f, middle}, {lane_half_width * 2 + 16, 0.2f, length + 40}, "asphalt");
+  long_slab(scene, "jalan_gang", {0, -0.2f, middle}, {lane_half_width * 2 + 16, 0.2f, length + 40}, "asphalt",
+            lit_piece);
   // The dead end behind the start, and walls that keep the lane a lane where no house stands.
   slab(scene, "tembok_buntu", {0, 0, lane_start - 0.3f}, {lane_half_width * 2 + 4, 3.6f, 0.5f}, "wall_outside");
   for (float side : {-1.f, 1.f}) {
-    slab(scene, side < 0 ? "tembok_kiri" : "tembok_kanan", {side * (lane_half_width + 1.45f), 0, middle},
-         {0.3f, 2.4f, length}, "concrete");
+    long_slab(scene, side < 0 ? "tembok_kiri" : "tembok_kanan", {side * (lane_half_width + 1.45f), 0, middle},
+              {0.3f, 2.4f, length}, "concrete", lit_piece);
   }
   int look = 0;
   for (float side : {-1.f, 1.f}) {
@@ -90,8 +94,8 @@ void add_lane(GameScene& game) {
     }
   }
   // The main road across the far end, lit bright, where the lane opens out.
-  slab(scene, "jalan_raya", {0, -0.19f, lane_end + 6}, {60, 0.2f, 12}, "asphalt");
-  slab(scene, "tembok_seberang", {0, 0, lane_end + 12.5f}, {60, 3.0f, 0.5f}, "wall_outside");
+  long_slab(scene, "jalan_raya", {0, -0.19f, lane_end + 6}, {60, 0.2f, 12}, "asphalt", lit_piece);
+  long_slab(scene, "tembok_seberang", {0, 0, lane_end + 12.5f}, {60, 3.0f, 0.5f}, "wall_outside", lit_piece);
   int lamp = 0;
   for (float z = 4; z < lane_end; z += 16) {
     const float side = lamp % 2 ? 1.f : -1.f;
@@ -257,4 +261,7 @@ void build_chase(Scene& scene) {
   build_navigation(scene, {.area = {{-lane_half_width - 1, -1, lane_start - 1}, {lane_half_width + 1, 3, lane_end + 6}},
                            .cell_size = 0.2f,
                            .clearance = 0.35f});
+  // The lane is built of big boxes, each drawn whole and lit by the lamps near it: merged with the others in small
+  // cells of the world, every house would be cut into a draw for each of its faces.
+  scene.each<MeshRenderer>([](MeshRenderer& renderer) { renderer.fixed = false; });
 }
