@@ -17,6 +17,7 @@
 #include "scenes/frontend/frontend.h"
 #include "scenes/frontend/menu_words.h"
 #include "scenes/game_scene.h"
+#include "scenes/house/set.h"
 #include "scenes/story/kit.h"
 #include "world/effects/sc_animasi_glitch_sendiri.h"
 #include "world/effects/sc_ganti_material.h"
@@ -107,12 +108,7 @@ void add_scenery(Scene& scene, sc_main_menu& menu) {
   Object& window_light = photo.add_child("cahaya_jendela");
   window_light.set_local_position({-0.6f, 2.2f, 0.4f});
   window_light.look_at(photo.position());
-  Light& light = window_light.add<Light>();
-  light.kind = Light::Kind::spot;
-  light.color = rgb(0x9aa6c0);
-  light.intensity = 1.4f;
-  light.range = 4;
-  light.angle = 40;
+  house::spot_light(window_light, rgb(0x9aa6c0), 1.4f, 4, 40);
   menu.foto_rusak = &photo;
 }
 

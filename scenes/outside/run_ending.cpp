@@ -309,11 +309,7 @@ void add_run_ending(GameScene& game) {
   Object& headlight = train.add_child("lampu_kereta");
   headlight.set_local_position({10.2f, 3, 0});
   headlight.look_at(headlight.position() + Vec3(1, -0.1f, 0));
-  auto& beam = headlight.add<Light>();
-  beam.kind = Light::Kind::spot;
-  beam.intensity = 3;
-  beam.range = 40;
-  beam.angle = 40;
+  house::spot_light(headlight, Color(1), 3, 40, 40);
   run.anim_kereta_gerak = &train.add<Animator>("outside/train");
   run.rel_kereta = &rails;
 
