@@ -277,11 +277,15 @@ sc_gerakan_istri& add_wife(GameScene& game) {
                                     tag::none, Solid::none, &hand);
   wife.buku_lks_di_tangan->set_local_position(Vec3(0));
   wife.buku_lks_di_tangan->hide();
-  // The knife in her hand moves with her and meets what it strikes.
-  Object& knife = shaped(scene, "pisau_di_tangan_didir", "house/knife", Vec3(0), {0.03f, 0.02f, 0.3f}, 0, tag::none,
-                         Solid::none, &hand);
+  // The knife in her hand moves with her; let go, it falls to the floor on a box of its own, which the view ray
+  // passes.
+  Object& knife = shaped(scene, "pisau_di_tangan_didir", "house/knife", Vec3(0), {0.04f, 0.025f, 0.38f}, 0, tag::none,
+                         Solid::loose, &hand);
   knife.set_local_position(Vec3(0));
+  knife.layer = layer::ignore_rays;
   knife.add<Body>();
+  // Clean as she takes it up, and bloodied once it has struck.
+  bloodied_by_preset(knife);
   r.pisau_di_tangan_didir = &knife;
   Object& dish = shaped(scene, "piring_isi_ayam_di_tangan_didir", "house/plate", Vec3(0), {0.36f, 0.06f, 0.36f}, 0,
                         tag::none, Solid::none, &hand);
@@ -625,7 +629,7 @@ void add_cameras(GameScene& game) {
       {{3.6f, 2.2f, 0.4f}, {-1.6f, 1.3f, -3.6f}},                // 12 the customer flees, from her door to this one
       {{0, 2.4f, 1.6f}, {0, 1.6f, 0}},                           // 13 on the wife, walking
       {{-1.2f, 2.0f, -5.0f}, {-2.6f, 1.55f, -5.75f}},            // 14 the hug (moves)
-      {{-0.6f, 1.6f, -1.6f}, {-1.2f, 0, -2.6f}},                 // 15 the knife drops
+      {{-0.5f, 1.3f, -1.6f}, {1.05f, 0.45f, -2.35f}},            // 15 the knife drops from her hand to her feet
       {{-0.6f, 2.3f, -7.6f}, {-3.4f, 1.1f, -5.0f}},              // 16 the daughter in her corner, her mother coming
       {{-1.2f, 2.0f, -2.0f}, at_zovuz_door},                     // 17 the stabbing
       {{-4.0f, 2.4f, -2.0f}, at_zovuz_door},                     // 18

@@ -18,6 +18,8 @@
 #include "common/rendering.h"
 #include "common/scene.h"
 #include "common/scene_names.h"
+#include "common/store.h"
+#include "common/stored_keys.h"
 #include "scenes/house/set.h"
 #include "scenes/story/sound_bank.h"
 #include "story/sc_script_utama.h"
@@ -43,6 +45,44 @@ Light& spot_light(Object& object, Color color, float intensity, float range, flo
   light.range = range;
   light.angle = angle;
   return light;
+}
+
+namespace {
+
+// Keeps a bloodied look out of sight while the censor is on: after the story's steps of each frame it draws the clean
+// look in the slot wherever the story has put the bloodied one, and the story's own choice again once the censor is
+// off.
+class BloodUnderCensor : public Component {
+ public:
+  sc_ganti_material* presets = nullptr;
+  Material clean;
+  std::string bloodied;
+
+ protected:
+  void after_frame() override {
+    if (!presets || !presets->mesh_render || presets->mats.empty()) return;
+    std::vector<Material>& drawn = presets->mesh_render->materials;
+    if (drawn.empty()) return;
+    const Material& chosen = presets->mats[0];
+    const bool hidden = chosen.name == bloodied && store().get_int(stored::censor_brutal_shots) == 1;
+    const Material& shown = hidden ? clean : chosen;
+    if (drawn[0].name != shown.name) drawn[0] = shown;
+  }
+};
+
+}  // namespace
+
+void bloodied_by_preset(Object& knife) {
+  MeshRenderer* blade = knife.get_below<MeshRenderer>();
+  if (!blade || blade->materials.empty()) return;
+  auto& presets = knife.add<sc_ganti_material>();
+  presets.mesh_render = blade;
+  const Material bloodied = find_material(knife.scene().assets(), "blood_on_steel");
+  presets.matnya = {blade->materials[0], bloodied};
+  auto& censor = knife.add<BloodUnderCensor>();
+  censor.presets = &presets;
+  censor.clean = blade->materials[0];
+  censor.bloodied = bloodied.name;
 }
 
 Object& block(Scene& scene, std::string name, Vec3 at, Vec3 size, std::string_view tag, Solid solid, Object* parent) {

@@ -425,6 +425,8 @@ void held_props(GameScene& game) {
     prop.hide();
     r.*h.field = &prop;
   }
+  // The knife he takes up from the floor is the one that has struck.
+  bloodied_by_preset(*r.pisau_di_tangan);
 }
 
 // The four doors, each hung in its doorway with its leaf named and opening away from the room the player comes from.

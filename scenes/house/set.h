@@ -93,6 +93,11 @@ struct Drops {
 };
 ParticleSystem& add_drops(Object& object, const Drops& drops);
 
+// Gives a knife drawn by house/knife its two looks by material preset: 0 the clean blade, 1 a little dark blood on
+// its point. While the brutal shots' censor is on, the blade shows clean whatever its preset, as nothing bloody is
+// seen then but under a cover.
+void bloodied_by_preset(Object& knife);
+
 // A trigger box on the layer the view ray ignores.
 Object& trigger_box(Scene& scene, std::string name, Vec3 centre, Vec3 size, Object* parent = nullptr);
 

@@ -9,6 +9,7 @@
 #include "common/physics.h"
 #include "common/rendering.h"
 #include "common/scene.h"
+#include "common/stored_keys.h"
 #include "dialog/sc_isi_dialog.h"
 #include "engine/model/mesh.h"
 #include "story/sc_script_utama.h"
@@ -283,6 +284,58 @@ TEST(HouseScenes, HoldEveryListAsFarAsTheStoryIndexesIt) {
   }
   // The story moves the first parent to the player's eye: were it in a person's skeleton, her limb would go with it.
   for (const Object* o = r.parentnya[0]; o; o = o->parent()) EXPECT_EQ(o->get<Animator>(), nullptr) << o->name;
+}
+
+}  // namespace
+
+namespace {
+
+// A knife that has struck shows its blood while the brutal shots' censor is off, and its clean blade while it is on,
+// whenever the player changes it.
+TEST(HouseScenes, TheKnivesShowTheirBloodOnlyWithTheCensorOff) {
+  Loaded house = load("scene_game_utama_malam");
+  const sc_skenario_game& r = *house.registry;
+  const struct {
+    int censor;
+    int preset;
+    const char* drawn;
+  } steps[] = {
+      {0, 0, "steel"},          {0, 1, "blood_on_steel"}, {1, 1, "steel"},
+      {0, 1, "blood_on_steel"}, {1, 0, "steel"},          {0, 0, "steel"},
+  };
+  for (Object* knife : {r.pisau_di_tangan_didir, r.pisau_di_tangan}) {
+    knife->show();
+    auto* presets = knife->get<sc_ganti_material>();
+    ASSERT_NE(presets, nullptr) << knife->name;
+    for (const auto& step : steps) {
+      house.game->store.set_int(stored::censor_brutal_shots, step.censor);
+      presets->ganti_matnya(step.preset);
+      house.game->run_frames(1);
+      EXPECT_EQ(presets->mesh_render->materials[0].name, step.drawn)
+          << knife->name << " with the censor " << step.censor << " and preset " << step.preset;
+    }
+  }
+}
+
+// When the second customer has run, she lets the knife go where she stands: it falls from her hand and lies on the
+// floor at her feet.
+TEST(HouseScenes, TheKnifeFallsFromHerHandToTheFloor) {
+  Loaded house = load("scene_game_utama_malam");
+  sc_skenario_game& r = *house.registry;
+  Object& wife = *r.go_istrinya;
+  wife.show();
+  wife.place_at(*house.hub->sc_Gerakan_Istri->penempatan_lokasi[8]);
+  r.pisau_di_tangan_didir->show();
+  house.game->run_frames(2);
+  const Vec3 held = r.pisau_di_tangan_didir->position();
+  EXPECT_GT(held.y, 0.6f) << "the knife is not in her hand";
+  r.pisau_di_tangan_didir->set_parent(r.parentnya[0]);
+  r.pisau_di_tangan_didir->get<Body>()->kinematic = false;
+  house.game->run_for(2);
+  const Vec3 lying = r.pisau_di_tangan_didir->position();
+  EXPECT_LT(lying.y, 0.1f);
+  EXPECT_GT(lying.y, -0.05f) << "the knife falls through the floor";
+  EXPECT_LT(glm::distance(Vec2(lying.x, lying.z), Vec2(wife.position().x, wife.position().z)), 0.8f);
 }
 
 }  // namespace

@@ -147,6 +147,19 @@ TEST(CutSceneCameras, SeeTheBeatingAndThePushBeforeTheDaughtersDoor) {
                  "camera 8, ");
 }
 
+// When the second customer has run, the shot of the knife sees it leave her hand where she stands and land at her
+// feet.
+TEST(CutSceneCameras, SeeTheKnifeDropFromHerHandToHerFeet) {
+  HeadlessGame game;
+  game.load("scene_game_utama");
+  game.run_frames(1);
+  Scene& scene = game.scene();
+  Object& eye = *scene.first<sc_isi_dialog>()->camera_buat_cutscene[15];
+  eye.show();
+  game.run_frames(1);
+  expect_in_view(scene, eye, {{"penempatan_istri 8", 1.0f}, {"penempatan_istri 8", 0.05f}}, "camera 15, ");
+}
+
 }  // namespace
 
 namespace {

@@ -177,10 +177,17 @@ void Player::check_covers() {
   };
   if (covered()) return;
   const Vec2 screen = game_.device.screen_size;
-  // Blood is named so, whether a spray or a pool; and the two knives that stay where they struck are wounds too.
+  // Blood is named so, whether a spray or a pool; the two knives that stay where they struck are wounds too, and so
+  // is whatever is drawn with blood on it.
+  auto drawn_bloody = [](const Object& thing) {
+    const MeshRenderer* drawn = thing.get<MeshRenderer>();
+    return drawn && drawn->live() &&
+           std::any_of(drawn->materials.begin(), drawn->materials.end(),
+                       [](const Material& m) { return m.name.find("blood") != std::string::npos; });
+  };
   auto bleeds_in_sight = [&](const Object& thing) {
-    const bool wound =
-        thing.name.starts_with("darah") || thing.name == "pisau_di_kepala" || thing.name == "pisau_di_dada_pelanggan";
+    const bool wound = thing.name.starts_with("darah") || thing.name == "pisau_di_kepala" ||
+                       thing.name == "pisau_di_dada_pelanggan" || drawn_bloody(thing);
     if (!wound || !(camera->culling_mask & mask_of(thing.layer))) return false;
     const ParticleSystem* spray = thing.get<ParticleSystem>();
     if (!spray) return seen_by(*camera, screen, thing.position(), thing);
