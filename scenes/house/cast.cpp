@@ -30,6 +30,7 @@
 #include "world/characters/sc_gerakan_pemilik_kontrakan.h"
 #include "world/characters/sc_gerakan_preman.h"
 #include "world/effects/image_effects.h"
+#include "world/effects/sc_ganti_material.h"
 #include "world/interaction/sc_camera_bergetar.h"
 #include "world/interaction/sc_deteksi.h"
 #include "world/player/first_person_controller.h"
@@ -477,6 +478,11 @@ void add_visitors(GameScene& game) {
          &glass)
       .set_local_position(Vec3(0));
   auto& flight = glass.add<sc_benda_bergerak_ke_target>();
+  // Preset 1 is the glass broken where it struck: nothing is left of it but the shards that burst from there.
+  auto& looks = glass.add<sc_ganti_material>();
+  looks.mesh_render = glass.get_below<MeshRenderer>();
+  looks.matnya = {looks.mesh_render->materials.at(0), find_material(scene.assets(), "see_through")};
+  flight.sc_Ganti_Material = &looks;
   flight.target = &marker(scene, "target_gelas_dilempar", Vec3(0), 0, t.root);
   flight.target->set_local_position({0, 2.0f, 0});
   flight.speed = 14;

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "common/animation.h"
 #include "common/assets.h"
 #include "common/model.h"
 #include "common/physics.h"
@@ -125,6 +126,11 @@ void living_room(GameScene& game) {
   r.hp_android_di_meja = &place(scene, "house/phone", "hp_android_di_meja", {-0.5f, top, 0.0f}, 20);
   r.remote_tv = &model_prop(scene, "remote_tv", "house/remote", {0.2f, top, 0.0f}, 10, {0.1f, 0.05f, 0.26f});
   Object& card = place(scene, "props/ktp", "ktp_mas_zazi", {-0.15f, top, 0.02f});
+  // Preset 0 as it lies on the table, 1 as it is laid out for its photo: lit as by the phone's light, so that it reads
+  // whole on the camera's screen in a dim room.
+  auto& card_looks = card.add<sc_ganti_material>();
+  card_looks.mesh_render = card.get_below<MeshRenderer>();
+  card_looks.matnya = {find_material(scene.assets(), "ktp_card"), find_material(scene.assets(), "ktp_card_photo")};
   r.ktp_mas_zazi = &card;
   r.piring_isi_ayam_di_meja = &plate(scene, "piring_isi_ayam_di_meja", {-0.4f, top, -0.45f}, 2, "house/chicken");
   r.uang_tabungan_istri =
@@ -178,8 +184,12 @@ void living_room(GameScene& game) {
                               {1.2f, 0.004f, 0.9f}, 20, tag::none, Solid::none);
   r.darah_di_lantai2 = &shaped(scene, "darah_di_lantai2", "props/blood_smear", {-2.9f, 0.004f, -3.4f},
                                {0.7f, 0.004f, 0.6f}, -35, tag::none, Solid::none);
-  r.darah_di_lantai->hide();
-  r.darah_di_lantai2->hide();
+  // Each spreads as it is shown, so it moves with its animator and is not merged with the floor.
+  for (Object* pool : {r.darah_di_lantai, r.darah_di_lantai2}) {
+    pool->add<Animator>("props/blood_spreads");
+    for_each_renderer(*pool, [](MeshRenderer& renderer) { renderer.fixed = false; });
+    pool->hide();
+  }
   r.pisau_di_lantai =
       &model_prop(scene, "pisau_di_lantai", "house/knife", {-1.2f, 0, -2.6f}, 70, {0.1f, 0.05f, 0.36f}, usable);
   r.pisau_di_lantai->hide();

@@ -18,6 +18,7 @@
 #include "story/stage.h"
 #include "story/story_names.h"
 #include "tools/harness/headless_game.h"
+#include "world/characters/sc_benda_bergerak_ke_target.h"
 #include "world/characters/sc_gerakan_anak_SMP.h"
 #include "world/characters/sc_gerakan_anak_SMP_celana_pendek.h"
 #include "world/characters/sc_gerakan_istri.h"
@@ -28,6 +29,7 @@
 #include "world/interaction/sc_deteksi.h"
 #include "world/interaction/sc_raycast.h"
 #include "world/player/first_person_controller.h"
+#include "world/stage.h"
 
 namespace {
 
@@ -226,64 +228,134 @@ TEST(HouseScenes, SetEveryReferenceOfTheRegistryTheHubAndTheRays) {
   }
 }
 
+// What the story swaps into a renderer by preset number: the list must reach the highest number it uses, and the
+// renderer must have the slots that number writes.
+struct Looks {
+  const char* what;
+  std::vector<const sc_ganti_material*> presets;
+  std::size_t needed;
+  std::size_t slots;
+};
+
+std::vector<const sc_ganti_material*> looks_of(const std::vector<Object*>& objects) {
+  std::vector<const sc_ganti_material*> looks;
+  for (const Object* object : objects) looks.push_back(object ? object->get<sc_ganti_material>() : nullptr);
+  return looks;
+}
+
 TEST(HouseScenes, HoldEveryListAsFarAsTheStoryIndexesIt) {
-  Loaded house = load("scene_game_utama");
-  const sc_skenario_game& r = *house.registry;
-  const sc_script_utama& hub = *house.hub;
-  const Scene& scene = house.game->scene();
-  const auto& wife = *scene.first<sc_gerakan_istri>();
-  const auto& girl = *scene.first<sc_gerakan_anak_SMP>();
-  const auto* home = r.cewek_SMP_celana_pendek->get<sc_gerakan_anak_SMP_celana_pendek>();
-  const auto& husband = *scene.first<sc_gerakan_mas_zazi>();
-  const auto& landlord = *scene.first<sc_gerakan_pemilik_kontrakan>();
-  const struct {
-    const char* list;
-    std::size_t size;
-    std::size_t needed;
-  } lists[] = {
-      {"spawn points", r.lokasi2nya.size(), 8},
-      {"cut-scene cameras", scene.first<sc_isi_dialog>()->camera_buat_cutscene.size(), 26},
-      {"cut-scene camera targets", hub.sc_Camera->targetnya.size(), 4},
-      {"light switches", r.saklar.size(), 5},
-      {"room lights", r.lightnya.size(), 5},
-      {"hanging lamps", r.lampu_gantung.size(), 5},
-      {"ceilings", hub.sc_Raycast_PC->plafon_rumah.size(), 4},
-      {"parents", r.parentnya.size(), 1},
-      {"wife's waypoints", wife.targetnya.size(), 10},
-      {"wife's turn-to targets", wife.target_nolehnya.size(), 3},
-      {"wife's placements", wife.penempatan_lokasi.size(), 15},
-      {"wife's head sources", wife.head_aim->sources.size(), 8},
-      {"uniformed daughter's waypoints", girl.targetnya.size(), 5},
-      {"uniformed daughter's turn-to targets", girl.target_nolehnya.size(), 2},
-      {"daughter at home's waypoints", home->targetnya.size(), 2},
-      {"daughter at home's placements", home->lokasi2xnya.size(), 6},
-      {"husband's placements", husband.penempatan_lokasi.size(), 7},
-      {"landlord's waypoints", landlord.targetnya.size(), 3},
-      {"landlord's head constraints", landlord.head_aim_constraints.size(), 2},
-      {"floor phone's screens", r.hp_android_di_lantai->get<sc_ganti_material>()->matnya.size(),
-       std::size_t(phone_screen::call_failed) + 1},
-      {"his phone's screens", r.hp_android_mas_zazi->get<sc_ganti_material>()->matnya.size(),
-       std::size_t(phone_screen::lit) + 1},
-  };
-  for (const auto& list : lists) EXPECT_GE(list.size, list.needed) << list.list;
-  for (const Object* camera : scene.first<sc_isi_dialog>()->camera_buat_cutscene) {
-    ASSERT_NE(camera, nullptr);
-    EXPECT_NE(camera->get<Camera>(), nullptr) << camera->name;
-  }
-  // The waypoints the story finds by name, where it does.
-  EXPECT_EQ(wife.targetnya[0]->name, "target_istri (1)");
-  EXPECT_EQ(wife.targetnya[1]->name, "target_istri (2)");
-  EXPECT_EQ(wife.targetnya[4]->name, "target_istri (5)");
-  EXPECT_EQ(girl.targetnya[3]->name, "target_istri (5)");
-  EXPECT_EQ(girl.targetnya[4]->name, "target_istri (3)");
-  EXPECT_EQ(home->targetnya[1]->name, "target_istri (1)");
-  for (std::size_t i : {2, 3, 7, 8, 9}) {
-    for (const char* kept : {"target_istri (1)", "target_istri (2)", "target_istri (5)"}) {
-      EXPECT_NE(wife.targetnya[i]->name, kept) << "wife's waypoint " << i;
+  for (const char* name : house_scenes) {
+    Loaded house = load(name);
+    const sc_skenario_game& r = *house.registry;
+    const sc_script_utama& hub = *house.hub;
+    const Scene& scene = house.game->scene();
+    const auto& wife = *scene.first<sc_gerakan_istri>();
+    const auto& girl = *scene.first<sc_gerakan_anak_SMP>();
+    const auto* home = r.cewek_SMP_celana_pendek->get<sc_gerakan_anak_SMP_celana_pendek>();
+    const auto& husband = *scene.first<sc_gerakan_mas_zazi>();
+    const auto& landlord = *scene.first<sc_gerakan_pemilik_kontrakan>();
+    const struct {
+      const char* list;
+      std::size_t size;
+      std::size_t needed;
+    } lists[] = {
+        {"spawn points", r.lokasi2nya.size(), 8},
+        {"cut-scene cameras", scene.first<sc_isi_dialog>()->camera_buat_cutscene.size(), 26},
+        {"cut-scene camera targets", hub.sc_Camera->targetnya.size(), 4},
+        {"light switches", r.saklar.size(), 5},
+        {"room lights", r.lightnya.size(), 5},
+        {"hanging lamps", r.lampu_gantung.size(), 5},
+        {"ceilings", hub.sc_Raycast_PC->plafon_rumah.size(), 4},
+        {"parents", r.parentnya.size(), 1},
+        {"wife's waypoints", wife.targetnya.size(), 10},
+        {"wife's turn-to targets", wife.target_nolehnya.size(), 3},
+        {"wife's placements", wife.penempatan_lokasi.size(), 15},
+        {"wife's head sources", wife.head_aim->sources.size(), 8},
+        {"uniformed daughter's waypoints", girl.targetnya.size(), 5},
+        {"uniformed daughter's turn-to targets", girl.target_nolehnya.size(), 2},
+        {"daughter at home's waypoints", home->targetnya.size(), 2},
+        {"daughter at home's placements", home->lokasi2xnya.size(), 6},
+        {"husband's placements", husband.penempatan_lokasi.size(), 7},
+        {"landlord's waypoints", landlord.targetnya.size(), 3},
+        {"landlord's head constraints", landlord.head_aim_constraints.size(), 2},
+    };
+    for (const auto& list : lists) EXPECT_GE(list.size, list.needed) << name << ": " << list.list;
+    for (const Object* camera : scene.first<sc_isi_dialog>()->camera_buat_cutscene) {
+      ASSERT_NE(camera, nullptr) << name;
+      EXPECT_NE(camera->get<Camera>(), nullptr) << name << ": " << camera->name;
     }
+
+    // Presets 0 and 1 go into slot 0; 10 lays presets 2, 1, 0 into slots 0 to 2; 11 presets 1, 2 into slots 0 and
+    // 1; a screen is its preset in slot 1 over the first in slot 0.
+    const auto* thrown = r.gelas_dilempar->get<sc_benda_bergerak_ke_target>();
+    const Looks looks[] = {
+        {"floor phone's screens", looks_of({r.hp_android_di_lantai}), std::size_t(phone_screen::call_failed) + 1, 2},
+        {"his phone's screens", looks_of({r.hp_android_mas_zazi}), std::size_t(phone_screen::lit) + 1, 2},
+        {"the knives held clean and bloodied", looks_of({r.pisau_di_tangan_didir, r.pisau_di_tangan}), 2, 1},
+        {"the identity card on the table and for its photo", looks_of({r.ktp_mas_zazi}), 2, 1},
+        {"hanging lamps off and lit", looks_of(r.lampu_gantung), 2, 1},
+        {"ceilings dark, plain and lit", looks_of(hub.sc_Raycast_PC->plafon_rumah), 3, 1},
+        {"ghosts of where a thing is put",
+         looks_of({r.tas_koper_kebuka, r.kotak_kardus_1_luar, r.kotak_kardus_2_luar, r.map_dokumen_luar}), 2, 1},
+        {"ghost of the clothes put in", looks_of({r.baju_istri_doang_di_dalam}), 3, 2},
+        {"bucket after the flush", looks_of({r.ember}), 3, 3},
+        {"thrown glass whole and broken", {thrown ? thrown->sc_Ganti_Material : nullptr}, 2, 1},
+    };
+    for (const Looks& look : looks) {
+      for (const sc_ganti_material* presets : look.presets) {
+        if (!presets || !presets->mesh_render) {
+          ADD_FAILURE() << name << ": " << look.what << " have no presets to swap";
+          continue;
+        }
+        EXPECT_GE(presets->matnya.size(), look.needed) << name << ": " << look.what;
+        EXPECT_GE(presets->mesh_render->materials.size(), look.slots) << name << ": " << look.what;
+      }
+    }
+    // The story also marks the daughter's bed and the mattress by preset. They are left as they are, with no presets
+    // to take, so that nothing may ever suggest anything about the daughter's bed.
+    for (const char* bed : {"tempat_tidur_zovuz", "kasur_ruang_utama_luar"}) {
+      EXPECT_EQ(scene.object(bed).get_below<sc_ganti_material>(), nullptr) << name << ": " << bed;
+    }
+
+    // The poses the story sets on the house's props by number.
+    const struct {
+      Object* prop;
+      std::vector<int> aksi;
+    } poses[] = {
+        {r.pintu_depan, {door::closed, door::open, door::closing, door::wide_open}},
+        {r.pintu_kamar_utama, {door::closed, door::open, door::closing, door::wide_open}},
+        {r.pintu_kamar_zovuz, {door::closed, door::open, door::closing, door::wide_open}},
+        {r.pintu_kamar_mandi, {door::closed, door::open, door::closing, door::wide_open}},
+        {r.pintu_kanan_lemari, {door::closed, door::open}},
+        {r.pintu_kiri_lemari, {door::closed, door::open}},
+        {r.laci_meja_makeup, {0, 1}},
+        {r.tuas_keran_air, {0, 1}},
+        {r.darah_di_lantai, {1}},
+        {r.darah_di_lantai2, {1}},
+    };
+    for (const auto& [prop, values] : poses) {
+      const Animator* animator = stage::animator_of(prop);
+      if (!animator) {
+        ADD_FAILURE() << name << ": " << prop->name << " has no poses";
+        continue;
+      }
+      for (int aksi : values) EXPECT_TRUE(animator->has_state(aksi, 0)) << name << ": " << prop->name << " " << aksi;
+    }
+    // The waypoints the story finds by name, where it does.
+    EXPECT_EQ(wife.targetnya[0]->name, "target_istri (1)") << name;
+    EXPECT_EQ(wife.targetnya[1]->name, "target_istri (2)") << name;
+    EXPECT_EQ(wife.targetnya[4]->name, "target_istri (5)") << name;
+    EXPECT_EQ(girl.targetnya[3]->name, "target_istri (5)") << name;
+    EXPECT_EQ(girl.targetnya[4]->name, "target_istri (3)") << name;
+    EXPECT_EQ(home->targetnya[1]->name, "target_istri (1)") << name;
+    for (std::size_t i : {2, 3, 7, 8, 9}) {
+      for (const char* kept : {"target_istri (1)", "target_istri (2)", "target_istri (5)"}) {
+        EXPECT_NE(wife.targetnya[i]->name, kept) << name << ": wife's waypoint " << i;
+      }
+    }
+    // The story moves the first parent to the player's eye: were it in a person's skeleton, her limb would go with it.
+    for (const Object* o = r.parentnya[0]; o; o = o->parent()) EXPECT_EQ(o->get<Animator>(), nullptr) << o->name;
   }
-  // The story moves the first parent to the player's eye: were it in a person's skeleton, her limb would go with it.
-  for (const Object* o = r.parentnya[0]; o; o = o->parent()) EXPECT_EQ(o->get<Animator>(), nullptr) << o->name;
 }
 
 }  // namespace
