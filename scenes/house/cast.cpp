@@ -37,21 +37,12 @@
 
 namespace house {
 
-namespace {
-
-// The stand-in's model is life size and 1.65 m tall.
-constexpr float stand_in_height = 1.65f;
-
-}  // namespace
-
 Person add_person(GameScene& game, std::string name, std::string_view figure, Vec3 at, float yaw, float walk_speed,
                   float height) {
   Scene& scene = game.scene;
   Object& root = marker(scene, std::move(name), at, yaw);
-  const std::string model = "people/" + std::string(figure);
-  const bool drawn = scene.assets().has("models/" + model + ".model");
-  Object& figure_object = place(scene, drawn ? model : "house/stand_in", "badan", at, yaw, &root);
-  if (!drawn) figure_object.set_local_scale(height / stand_in_height);
+  // Every person is drawn by a figure of their own: one that is missing stops the load, naming it.
+  Object& figure_object = place(scene, "people/" + std::string(figure), "badan", at, yaw, &root);
   auto& capsule = root.add<Collider>();
   capsule.shape = Collider::Shape::capsule;
   capsule.radius = 0.3f;

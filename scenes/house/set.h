@@ -72,9 +72,9 @@ struct Person {
   NavigationAgent* agent = nullptr;
 };
 
-// A person standing at `at`, `height` metres tall: the figure of assets/models/people/<figure> when it is there, the
-// stand-in otherwise. Its head can look at the handheld camera (the head-look source 0). One with a `walk_speed` in
-// metres a second has a body and a navigation agent; 0 is for one who never walks.
+// A person standing at `at`, `height` metres tall, drawn by the figure of assets/models/people/<figure>; a figure that
+// is not there is a data error. Its head can look at the handheld camera (the head-look source 0). One with a
+// `walk_speed` in metres a second has a body and a navigation agent; 0 is for one who never walks.
 Person add_person(GameScene& game, std::string name, std::string_view figure, Vec3 at, float yaw, float walk_speed,
                   float height);
 

@@ -25,7 +25,7 @@ namespace outside {
 
 using house::Person;
 
-// A person standing at `at`: the figure of assets/models/people/<figure> when it is there, the stand-in otherwise;
+// A person standing at `at`, drawn by the figure of assets/models/people/<figure>, which must be there;
 // with a capsule on the root, and a walker when `walks`.
 Person person(GameScene& game, std::string name, std::string_view figure, Vec3 at, float yaw, bool walks,
               float height = 2.3f);

@@ -12,6 +12,8 @@
 #include "common/stored_keys.h"
 #include "dialog/sc_isi_dialog.h"
 #include "engine/model/mesh.h"
+#include "scenes/game_scene.h"
+#include "scenes/house/set.h"
 #include "story/sc_script_utama.h"
 #include "story/sc_skenario_game.h"
 #include "story/setting_player.h"
@@ -355,6 +357,25 @@ TEST(HouseScenes, HoldEveryListAsFarAsTheStoryIndexesIt) {
     }
     // The story moves the first parent to the player's eye: were it in a person's skeleton, her limb would go with it.
     for (const Object* o = r.parentnya[0]; o; o = o->parent()) EXPECT_EQ(o->get<Animator>(), nullptr) << o->name;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Every person is drawn by a figure of their own: a scene that asks for one that is not there does not load, and
+// says which.
+TEST(HouseScenes, APersonWithoutAFigureOfTheirOwnStopsTheLoad) {
+  HeadlessGame game([](Scene& scene) {
+    GameScene story = build_story(scene);
+    house::add_person(story, "orang", "tak_ada", Vec3(0), 0, 0, 2.3f);
+  });
+  try {
+    game.load("scene_game_utama");
+    ADD_FAILURE() << "the scene loaded without the figure";
+  } catch (const std::exception& error) {
+    EXPECT_NE(std::string(error.what()).find("people/tak_ada"), std::string::npos) << error.what();
   }
 }
 
