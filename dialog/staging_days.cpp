@@ -53,21 +53,13 @@ constexpr int at_player = 1;
 }  // namespace landlord_look
 
 namespace pose {
-// The wife's "aksi" and "aksi2".
-constexpr int wife_speaking = 1;
-constexpr int wife_forgiving = 1;
-constexpr int wife_hand_on_his_shoulder = 4;
-constexpr int wife_weeping_on_the_floor = 5;
-constexpr int wife_no_second_layer = 0;
-constexpr int wife_second_layer = 1;
 // Zovuz at home.
 constexpr int zovuz_standing = 0;
 constexpr int zovuz_setting_down_the_plate = 2;
 constexpr int zovuz_watching_tv = 3;
 constexpr int zovuz_running_to_her_room = 2;
-// The scare copy of Zovuz, and the husband's own body.
+// The scare copy of Zovuz.
 constexpr int scare_leap = 1;
-constexpr int husband_kneeling = 2;
 }  // namespace pose
 
 namespace material {
@@ -215,7 +207,7 @@ Routine wife_turns_to_him(Cue c) {
   if (!wife || !eye) co_return;
   if (wife->agent) wife->agent->stopped = true;
   wife->bergerak = false;
-  wife->ganti_animasi(pose::wife_speaking, pose::wife_no_second_layer);
+  wife->ganti_animasi(wife_pose::speaking);
   stage::turn_toward(wife->object(), eye->position(), 1);
 }
 
@@ -245,14 +237,14 @@ Routine confession_wide_shot(Cue c) {
 Routine husband_kneels(Cue c) {
   c.cut_camera(cut_camera::confession_wide, false);
   c.cut_camera(cut_camera::confession_on_his_knees, true);
-  if (auto* body = c.body(); body && body->anim_cc_mas_zazi) body->anim_cc_mas_zazi->set_aksi(pose::husband_kneeling);
+  if (auto* body = c.body(); body && body->anim_cc_mas_zazi) body->anim_cc_mas_zazi->set_aksi(body_pose::on_his_knees);
   co_return;
 }
 
 // She rises from her chair to him, a step forward so that she stands clear of it, and lays her hand on his shoulder.
 Routine wife_forgives(Cue c) {
   if (auto* wife = c.wife()) {
-    wife->ganti_animasi(pose::wife_forgiving, pose::wife_hand_on_his_shoulder);
+    wife->ganti_animasi(wife_pose::forgiving);
     Object& her = wife->object();
     her.set_position(her.position() + her.forward() * 0.35f);
     // Down to him on his knees, not to where his eyes were on the chair.
@@ -581,7 +573,7 @@ Routine she_breaks_down(Cue c) {
   co_await wait(1.5);
   if (auto* wife = c.wife()) {
     wife->ganti_arah_kepala(wife_look::downcast);
-    wife->ganti_animasi(pose::wife_weeping_on_the_floor, pose::wife_second_layer);
+    wife->ganti_animasi(wife_pose::weeping_on_the_floor);
   }
   c.glitch_tint(glitch_tint::red);
   c.music(sound::despair_music, slow_fade);

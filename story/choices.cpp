@@ -36,22 +36,22 @@ struct Menu {
 constexpr int rent = 1'250'000;
 
 const Menu menus[] = {
-    {1, 17, {{{0, "Rp 50,000"}, {0, "Rp 40,000"}, {0, "Rp 30,000"}}}, false},
-    {2, 17, {{{0, "Rp 15,000"}, {0, "Rp 10,000"}, {}}}, true},
-    {3, 17, {{{0, "Rp 40,000"}, {0, "Rp 30,000"}, {0, "Rp 25,000"}}}, false},
-    {4, 17, {{{0, "Rp 10,000"}, {0, "Rp 5,000"}, {}}}, true},
-    {6, 19, {{{0, "Rp 20,000"}, {0, "Rp 50,000"}, {0, "Rp 100,000"}}}, false},
-    {7, 20, {{{21, ""}, {22, ""}, {}}}, true},
-    {8, 23, {{{0, "Rp 1,500,000"}, {0, "Rp 2,000,000"}, {0, "Rp 2,500,000"}}}, false},
-    {9, 24, {{{25, ""}, {26, ""}, {27, ""}}}, false},
-    {12, 29, {{{30, ""}, {31, ""}, {}}}, true},
-    {13, 32, {{{33, ""}, {34, ""}, {}}}, true},
-    {14, 32, {{{35, ""}, {36, ""}, {}}}, true},
-    {15, 37, {{{38, ""}, {39, ""}, {}}}, true},
-    {16, 37, {{{40, ""}, {41, ""}, {}}}, true},
-    {17, 37, {{{42, ""}, {43, ""}, {}}}, true},
-    {18, 37, {{{44, ""}, {45, ""}, {}}}, true},
-    {19, 37, {{{46, ""}, {47, ""}, {}}}, true},
+    {choice_menu::wife_gift, 17, {{{0, "Rp 50,000"}, {0, "Rp 40,000"}, {0, "Rp 30,000"}}}, false},
+    {choice_menu::daughter_gift, 17, {{{0, "Rp 15,000"}, {0, "Rp 10,000"}, {}}}, true},
+    {choice_menu::second_wife_gift, 17, {{{0, "Rp 40,000"}, {0, "Rp 30,000"}, {0, "Rp 25,000"}}}, false},
+    {choice_menu::second_daughter_gift, 17, {{{0, "Rp 10,000"}, {0, "Rp 5,000"}, {}}}, true},
+    {choice_menu::electricity_credit, 19, {{{0, "Rp 20,000"}, {0, "Rp 50,000"}, {0, "Rp 100,000"}}}, false},
+    {choice_menu::rent, 20, {{{21, ""}, {22, ""}, {}}}, true},
+    {choice_menu::loan_amount, 23, {{{0, "Rp 1,500,000"}, {0, "Rp 2,000,000"}, {0, "Rp 2,500,000"}}}, false},
+    {choice_menu::loan_term, 24, {{{25, ""}, {26, ""}, {27, ""}}}, false},
+    {choice_menu::rent_in_the_chat, 29, {{{30, ""}, {31, ""}, {}}}, true},
+    {choice_menu::daughters_money, 32, {{{33, ""}, {34, ""}, {}}}, true},
+    {choice_menu::yell_or_slap, 32, {{{35, ""}, {36, ""}, {}}}, true},
+    {choice_menu::stay_or_leave, 37, {{{38, ""}, {39, ""}, {}}}, true},
+    {choice_menu::answer_the_phone, 37, {{{40, ""}, {41, ""}, {}}}, true},
+    {choice_menu::negotiate_or_run, 37, {{{42, ""}, {43, ""}, {}}}, true},
+    {choice_menu::call_or_message, 37, {{{44, ""}, {45, ""}, {}}}, true},
+    {choice_menu::force_him_out_or_stab, 37, {{{46, ""}, {47, ""}, {}}}, true},
 };
 
 // The amounts of the money menus, by button.
@@ -115,17 +115,17 @@ void sc_skenario_game::munculkan_Panel_kasih_pilihan(bool aktif, int id) {
     for (int i : {0, 1}) {
       if (Object* button = button_of(Text_button_pilihan_kecil[i])) button->show();
     }
-    if (id == 7) button_of(Text_button_pilihan_kecil[2])->hide();
+    if (id == choice_menu::rent) button_of(Text_button_pilihan_kecil[2])->hide();
     Text_atas_pilihan_kecil->set_text(label(menu.title));
     for (int i = 0; i < 3; ++i) {
       const Caption& caption = menu.buttons[i];
       if (caption.label == 0 && caption.text.empty()) continue;
       std::string text = caption.label ? label(caption.label) : std::string(caption.text);
-      if (id == 12 && i == 0) text += "(Rp 1,250,000)";
+      if (id == choice_menu::rent_in_the_chat && i == 0) text += "(Rp 1,250,000)";
       Text_button_pilihan_kecil[i]->set_text(text);
     }
     if (menu.two_buttons) button_of(Text_button_pilihan_kecil[2])->hide();
-    if (id >= 14 && id <= 19) jml_x = 0;
+    if (id >= choice_menu::yell_or_slap && id <= choice_menu::force_him_out_or_stab) jml_x = 0;
   }
 }
 
@@ -134,13 +134,13 @@ void sc_skenario_game::fungsi_tombol_pilihan_kecil(int id_tombol) {
   if (b < 0 || b > 2) return;
   sc_script_utama& hub = *sc_Script_Utama;
   sc_isi_dialog& script = *sc_Isi_Dialog;
-  auto effects = [&] { return setting_Player->audio_sourcenya.empty() ? nullptr : setting_Player->audio_sourcenya[0]; };
+  auto effects = [&] { return hub.kanal(audio_channel::effects); };
   auto play = [&](AudioSource* source, int id) {
     if (source && id < int(hub.suara_klipnya.size())) source->play_once(hub.suara_klipnya[id]);
   };
 
   switch (id_pilihan_kecil) {
-    case 1: {
+    case choice_menu::wife_gift: {
       const int amount = wife_gifts[b];
       bayar(amount);
       store().set_int(stored::gift_to_wife, amount);
@@ -148,7 +148,7 @@ void sc_skenario_game::fungsi_tombol_pilihan_kecil(int id_tombol) {
       tutup_pilihan();
       return buka_dialog_berulang(9);
     }
-    case 2: {
+    case choice_menu::daughter_gift: {
       if (b > 1) return;
       const int amount = daughter_gifts[b];
       bayar(amount);
@@ -156,7 +156,7 @@ void sc_skenario_game::fungsi_tombol_pilihan_kecil(int id_tombol) {
       tutup_pilihan();
       return buka_dialog(2);
     }
-    case 3: {
+    case choice_menu::second_wife_gift: {
       const int amount = second_wife_gifts[b];
       script.ngasih_ibu_lebih_kecil = store().get_int(stored::gift_to_wife) > amount;
       if (script.ngasih_ibu_lebih_kecil) script.angka = amount;
@@ -164,7 +164,7 @@ void sc_skenario_game::fungsi_tombol_pilihan_kecil(int id_tombol) {
       tutup_pilihan();
       return buka_dialog(8);
     }
-    case 4: {
+    case choice_menu::second_daughter_gift: {
       if (b > 1) return;
       const int amount = second_daughter_gifts[b];
       script.ngasih_anak_kecil = store().get_int(stored::gift_to_daughter) > amount;
@@ -173,7 +173,7 @@ void sc_skenario_game::fungsi_tombol_pilihan_kecil(int id_tombol) {
       tutup_pilihan();
       return buka_dialog(10);
     }
-    case 6: {
+    case choice_menu::electricity_credit: {
       const int amount = electricity_credits[b];
       store().set_int(stored::electricity_credit, amount);
       bayar(amount);
@@ -181,7 +181,7 @@ void sc_skenario_game::fungsi_tombol_pilihan_kecil(int id_tombol) {
       start(hub.proses_pakai_jeda(7));
       return;
     }
-    case 7: {
+    case choice_menu::rent: {
       const bool can_pay = jumlah_uang_utama_player >= rent;
       if (b == 0) {
         if (!can_pay) {
@@ -204,12 +204,12 @@ void sc_skenario_game::fungsi_tombol_pilihan_kecil(int id_tombol) {
       }
       return;
     }
-    case 8:
+    case choice_menu::loan_amount:
       nominal_pilihan = loan_amounts[b];
       Panel_kasih_pilihan->hide();
-      start(proses_pilih_pilihan_kecil(8));
+      start(proses_pilih_pilihan_kecil(choice_menu::loan_amount));
       return;
-    case 9: {
+    case choice_menu::loan_term: {
       const int amount = nominal_pilihan;
       const int owed = add_money(amount, std::int64_t(amount) * loan_rates[b] / 100);
       nominal_hutang = owed;
@@ -221,7 +221,7 @@ void sc_skenario_game::fungsi_tombol_pilihan_kecil(int id_tombol) {
       Text_hutang_status->set_text(label(label_id::debt) + " " + FormatToRupiah(jumlah_hutang_utama_player));
       start(proses_text_tabungan_status_bergerak(status_slide::debt));
       tutup_pilihan();
-      if (setting_Player->audio_sourcenya.size() > 9) play(setting_Player->audio_sourcenya[9], sound::paid);
+      play(hub.kanal(audio_channel::payment), sound::paid);
       if (jumlah_hari < second_loan_from_day) {
         script.id_dialog = 19;
         ganti_material_hp_di_tangan(picture::loan_paid_out);
@@ -233,7 +233,7 @@ void sc_skenario_game::fungsi_tombol_pilihan_kecil(int id_tombol) {
       }
       return;
     }
-    case 12:
+    case choice_menu::rent_in_the_chat:
       if (b == 0) {
         Panel_kasih_pilihan->hide();
         if (jml_x != 0) {
@@ -252,12 +252,12 @@ void sc_skenario_game::fungsi_tombol_pilihan_kecil(int id_tombol) {
         jml_x = 1;
       }
       return;
-    case 13:
+    case choice_menu::daughters_money:
       if (b > 1) return;
       script.ngasih_anak_kecil = b == 0;
       tutup_pilihan();
       return buka_dialog(34);
-    case 14:
+    case choice_menu::yell_or_slap:
       if (b == 0) {
         ++jml_x;
         button_of(Text_button_pilihan_kecil[0])->hide();
@@ -269,7 +269,7 @@ void sc_skenario_game::fungsi_tombol_pilihan_kecil(int id_tombol) {
         tutup_pilihan();
       }
       return;
-    case 15:
+    case choice_menu::stay_or_leave:
       if (b == 0) {
         script.id_dialog = 361;
         start(hub.proses_munculkan_panel_hitam_singkat(76));
@@ -280,7 +280,7 @@ void sc_skenario_game::fungsi_tombol_pilihan_kecil(int id_tombol) {
         tutup_pilihan();
       }
       return;
-    case 16:
+    case choice_menu::answer_the_phone:
       if (b == 0) {
         hub.play_audio_panjang_sekali(sound::ringing, true, false);
         play(effects(), sound::call_answered);
@@ -293,7 +293,7 @@ void sc_skenario_game::fungsi_tombol_pilihan_kecil(int id_tombol) {
         tutup_pilihan();
       }
       return;
-    case 17:
+    case choice_menu::negotiate_or_run:
       if (b == 0) {
         buka_dialog(391);
         gelas_bening_satuan_di_tangan->hide();
@@ -305,12 +305,12 @@ void sc_skenario_game::fungsi_tombol_pilihan_kecil(int id_tombol) {
         tutup_pilihan();
       }
       return;
-    case 18:
+    case choice_menu::call_or_message:
       if (b > 1) return;
       if (auto* screen = televisi->get<sc_ganti_material>())
         screen->ganti_material_layar_hp(b == 0 ? road_phone_screen::calling_didir : road_phone_screen::messages);
       if (b == 0) {
-        if (setting_Player->audio_sourcenya.size() > 4) setting_Player->audio_sourcenya[4]->play();
+        if (AudioSource* alert = hub.kanal(audio_channel::phone_alert)) alert->play();
         script.id_dialog = 401;
       } else {
         if (auto* run = gelas_kopi_di_meja->get<sc_ending_lari>(); run && run->anim_cc_zazi)
@@ -319,7 +319,7 @@ void sc_skenario_game::fungsi_tombol_pilihan_kecil(int id_tombol) {
       }
       start(hub.proses_pakai_jeda(20));
       return tutup_pilihan();
-    case 19:
+    case choice_menu::force_him_out_or_stab:
       if (b == 0) {
         buka_dialog(531);
         return tutup_pilihan();
@@ -338,9 +338,9 @@ void sc_skenario_game::fungsi_tombol_pilihan_kecil(int id_tombol) {
 }
 
 Routine sc_skenario_game::proses_pilih_pilihan_kecil(int id) {
-  if (id != 8) co_return;
+  if (id != choice_menu::loan_amount) co_return;
   co_await wait(0.5);
-  munculkan_Panel_kasih_pilihan(true, 9);
+  munculkan_Panel_kasih_pilihan(true, choice_menu::loan_term);
 }
 
 void sc_skenario_game::munculkan_panel_kasih_pilihan_tagihan(bool aktif, int id) {
@@ -372,7 +372,7 @@ void sc_skenario_game::munculkan_panel_kasih_pilihan_tagihan(bool aktif, int id)
 }
 
 void sc_skenario_game::fungsi_tombol_pilihan_tagihan(int id_tombol) {
-  if (id_pilihan_tagihan != 1) return;
+  if (id_pilihan_tagihan != bills_menu) return;
   if (id_tombol == later_button) {
     Panel_kasih_pilihan_tagihan->hide();
     setting_Player->munculkan_cursor_dekstop_n_hp(false);

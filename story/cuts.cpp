@@ -220,7 +220,7 @@ Routine she_decides(Cut c) {
   c.fade();
   co_await wait(1.25);
   c.black_panel(black_panel::hold);
-  c.hub.sc_Gerakan_Istri->ganti_animasi(5, 2);
+  c.hub.sc_Gerakan_Istri->ganti_animasi(wife_pose::bowed_at_the_dressing_table);
   c.hub.sc_Gerakan_Istri->ganti_arah_kepala(0);
   Stage::hide(c.registry.Camera_ngelihat_istri_nangis);
   Stage::show(c.camera(3));

@@ -38,8 +38,12 @@ constexpr Next cut_scenes_after[] = {
 
 constexpr Next short_cuts_after[] = {{182, 2}, {25, 4}, {362, 6}, {363, 7}, {391, 75}};
 
-constexpr Next menus_after[] = {{1, 2},   {7, 3},    {9, 4},   {21, 7},  {183, 8}, {27, 8},
-                                {30, 12}, {331, 13}, {35, 14}, {36, 15}, {39, 17}};
+constexpr Next menus_after[] = {{1, choice_menu::daughter_gift},        {7, choice_menu::second_wife_gift},
+                                {9, choice_menu::second_daughter_gift}, {21, choice_menu::rent},
+                                {183, choice_menu::loan_amount},        {27, choice_menu::loan_amount},
+                                {30, choice_menu::rent_in_the_chat},    {331, choice_menu::daughters_money},
+                                {35, choice_menu::yell_or_slap},        {36, choice_menu::stay_or_leave},
+                                {39, choice_menu::negotiate_or_run}};
 
 // New scenario and day, checkpoint, then the day jump.
 struct Jump {
@@ -75,7 +79,7 @@ void shopping_money(const After& a) {
   Stage::show(a.registry.Panel_status_player);
   a.registry.anim_cc_Image_bg_hitam_status->set_aksi(shown::in);
   a.cursor(true);
-  a.registry.munculkan_Panel_kasih_pilihan(true, 1);
+  a.registry.munculkan_Panel_kasih_pilihan(true, choice_menu::wife_gift);
 }
 
 void zovuz_off_to_school(const After& a) {
@@ -167,7 +171,7 @@ void no_loan_to_the_site(const After& a) {
 }
 
 void loan_amount(const After& a) {
-  a.menu(8);
+  a.menu(choice_menu::loan_amount);
   phone::set_bet_level(a.hub);
 }
 
@@ -219,7 +223,7 @@ void card_photo(const After& a) {
 void the_bills(const After& a) {
   a.movement(movement::frozen);
   a.cursor(true);
-  a.registry.munculkan_panel_kasih_pilihan_tagihan(true, 1);
+  a.registry.munculkan_panel_kasih_pilihan_tagihan(true, bills_menu);
   Stage::show(a.registry.hp_android_di_tangan);
   a.phone_picture(picture::bank_home);
 }
@@ -356,7 +360,7 @@ void the_operation(const After& a) {
 
 void call_or_write(const After& a) {
   a.cursor(true);
-  a.registry.munculkan_Panel_kasih_pilihan(true, 18);
+  a.registry.munculkan_Panel_kasih_pilihan(true, choice_menu::call_or_message);
   if (auto* screen = a.registry.televisi->get<sc_ganti_material>())
     screen->ganti_material_layar_hp(road_phone_screen::dark);
 }
@@ -469,7 +473,7 @@ void after_dialog(const After& a, int id) {
     case 37: return the_lights(a);
     case 371: return food_search(a);
     case 372: a.movement(movement::free_raised); return a.cut_scene(15);
-    case 373: return a.registry.munculkan_Panel_kasih_pilihan(true, 16);
+    case 373: return a.registry.munculkan_Panel_kasih_pilihan(true, choice_menu::answer_the_phone);
     case 38: return the_phone_dropped(a);
     case 381: return Stage::tag(a.registry.hp_android_di_lantai, tag::usable);
     case 382: return the_site_breaks(a);
@@ -488,7 +492,7 @@ void after_dialog(const After& a, int id) {
     case 48: return the_first_customer(a);
     case 49: return point_at_the_door(a);
     case 51: return the_scream(a);
-    case 53: a.cursor(true); return a.registry.munculkan_Panel_kasih_pilihan(true, 19);
+    case 53: a.cursor(true); return a.registry.munculkan_Panel_kasih_pilihan(true, choice_menu::force_him_out_or_stab);
     case 531: a.movement(movement::frozen); return a.run(a.hub.proses_pelanggan2_kabur());
     case 532: return a.run(a.hub.proses_ending_peluk_1());
     case 54: return a.run(a.wife().proses_didir_pergi_ke_zovuz_diajar_zazi());

@@ -74,7 +74,7 @@ Routine electricity_credit(Phone s) {
   s.phone_picture(picture::electricity_token);
   co_await wait(1.5);
   s.cursor(true);
-  s.registry.munculkan_Panel_kasih_pilihan(true, 6);
+  s.registry.munculkan_Panel_kasih_pilihan(true, choice_menu::electricity_credit);
 }
 
 Routine chat_with_the_friend(Phone s) {

@@ -78,7 +78,7 @@ Routine sc_skenario_game::proses_seruput_kopi(int id) {
 
 Routine sc_skenario_game::proses_taruh_piring(int id) {
   sc_gerakan_istri& wife = *sc_Gerakan_Istri;
-  wife.ganti_animasi(1, 3);
+  wife.ganti_animasi(wife_pose::setting_down_a_plate);
   wife.ganti_arah_kepala(7);
   co_await wait(1.5);
   gelas_kopi_di_tangan->hide();
@@ -94,7 +94,7 @@ Routine sc_skenario_game::proses_taruh_piring(int id) {
   co_await wait(0.5);
   wife.ganti_arah_kepala(1);
   co_await wait(0.5);
-  wife.ganti_animasi(0, 0);
+  wife.ganti_animasi(wife_pose::standing);
   wife.ganti_arah_kepala(1);
 }
 
@@ -103,12 +103,12 @@ Routine sc_skenario_game::proses_tampar_istri() {
   s.hub.mainkan_musik(sound::despair_music, music_fade::quick_fade);
   s.sound(sound::slap);
   s.wife().ganti_arah_kepala(0);
-  s.wife().ganti_animasi(4, 0);
+  s.wife().ganti_animasi(wife_pose::slapped);
   s.glitch_on(glitch_tint::red);
   co_await wait(1);
   s.wife().ganti_materialnya(3);
   co_await wait(0.5);
-  s.wife().ganti_animasi(4, 1);
+  s.wife().ganti_animasi(wife_pose::after_the_slap);
   co_await wait(0.5);
   s.open_dialog(jml_x == 2 ? 353 : 352);
 }

@@ -145,6 +145,8 @@ inline constexpr int phone_alert = 4;
 // The dying man's heart and breath.
 inline constexpr int near_sound = 5;
 inline constexpr int inner_sound = 6;
+// The sound of a loan paid out.
+inline constexpr int payment = 9;
 // The room's own sound: the phone ringing in it, a door, or the rain on the roof of the dying night.
 inline constexpr int room = 8;
 // The call that plays while the phone is put away.
@@ -261,6 +263,32 @@ inline constexpr int selfie_with_the_card = 86;
 inline constexpr int take_the_suitcase = 87;
 inline constexpr int pick_up_the_knife = 133;
 }  // namespace task
+
+// The small choice menus, by the id that opens them.
+namespace choice_menu {
+// How much he gives his wife and his daughter, the first time and the second.
+inline constexpr int wife_gift = 1;
+inline constexpr int daughter_gift = 2;
+inline constexpr int second_wife_gift = 3;
+inline constexpr int second_daughter_gift = 4;
+inline constexpr int electricity_credit = 6;
+// The rent when the landlord calls, and when his message asks for it.
+inline constexpr int rent = 7;
+inline constexpr int rent_in_the_chat = 12;
+inline constexpr int loan_amount = 8;
+inline constexpr int loan_term = 9;
+// Whether he gives his daughter the money she asks for.
+inline constexpr int daughters_money = 13;
+inline constexpr int yell_or_slap = 14;
+inline constexpr int stay_or_leave = 15;
+inline constexpr int answer_the_phone = 16;
+inline constexpr int negotiate_or_run = 17;
+inline constexpr int call_or_message = 18;
+inline constexpr int force_him_out_or_stab = 19;
+}  // namespace choice_menu
+
+// The menu of the month's bills, the only one of its kind.
+inline constexpr int bills_menu = 1;
 
 // The stored mark of a failed rescue.
 inline constexpr int failed_rescue_marker = 123;

@@ -188,7 +188,7 @@ Routine rings_again(Cut c) {
   c.hub.play_audio_panjang_sekali(sound::ringing, true, true);
   c.phone_picture(picture::call_incoming);
   co_await wait(2.5);
-  c.registry.munculkan_Panel_kasih_pilihan(true, 16);
+  c.registry.munculkan_Panel_kasih_pilihan(true, choice_menu::answer_the_phone);
 }
 
 Routine to_the_emptied_house(Cut c) {
@@ -258,7 +258,7 @@ Routine the_anger(Cut c) {
   auto& r = c.registry;
   sc_gerakan_istri& wife = *c.hub.sc_Gerakan_Istri;
   c.sound(sound::struck);
-  wife.ganti_animasi(6, 1);
+  wife.ganti_animasi(wife_pose::turned_to_her_daughter);
   wife.ganti_arah_kepala(0);
   Stage::hide(wife.buku_lks_di_tangan);
   Stage::show(r.gambar_efek_glitch);
@@ -294,9 +294,9 @@ Routine the_anger(Cut c) {
   c.black_panel(black_panel::fade_to_black);
   c.new_scenario(14, 132);
   c.black_text("");
-  wife.ganti_animasi(6, 2);
+  wife.ganti_animasi(wife_pose::stroking_her_hair);
   co_await wait(2);
-  wife.ganti_animasi(0, 0);
+  wife.ganti_animasi(wife_pose::standing);
   Stage::hide(c.camera(cut_camera::husbands_anger));
   c.hub.simpan_checkpoint();
   c.cut_scene(37);
@@ -408,7 +408,7 @@ Routine the_rescue(Cut c) {
   Stage::tag(r.pintu_kamar_zovuz, tag::usable);
   Stage::hide(r.hp_android_di_tangan);
   co_await wait(0.5);
-  c.hub.sc_Gerakan_Istri->ganti_animasi(0, 0);
+  c.hub.sc_Gerakan_Istri->ganti_animasi(wife_pose::standing);
   co_await wait(0.1);
   rescue_view(c);
   co_await wait(0.15);
@@ -452,7 +452,7 @@ Routine the_family_at_the_table(Cut c) {
   auto& r = c.registry;
   co_await wait(0.35);
   auto* wife = r.go_istrinya->get<sc_gerakan_istri>();
-  wife->ganti_animasi(1, 3);
+  wife->ganti_animasi(wife_pose::setting_down_a_plate);
   wife->ganti_arah_kepala(0);
   co_await wait(0.25);
   c.black_text("");
@@ -586,7 +586,7 @@ Routine the_customer_runs(Cut c) {
   co_await wait(1.5);
   Stage::show(r.go_istrinya);
   auto* wife = r.go_istrinya->get<sc_gerakan_istri>();
-  wife->ganti_animasi(8, 3);
+  wife->ganti_animasi(wife_pose::arms_hanging);
   Stage::show(r.pisau_di_tangan_didir);
   Stage::hide(r.pisau_di_tangan);
   if (auto* knife = r.pisau_di_tangan_didir->get<sc_ganti_material>()) knife->ganti_matnya(1);

@@ -28,15 +28,17 @@ constexpr int desktop_player = 7;
 
 struct Walk {
   int waypoint;
-  int aksi;
-  int aksi2;
+  WifePose pose;
   bool looks_at_player;
 };
 
 // Her walks by id.
 constexpr std::array walks{
-    Walk{0, 1, 2, false}, Walk{1, 2, 0, false}, Walk{2, 2, 0, false}, Walk{3, 2, 0, false}, Walk{0, 2, 0, true},
-    Walk{4, 2, 0, false}, Walk{5, 2, 0, false}, Walk{0, 4, 2, false}, Walk{6, 4, 2, false},
+    Walk{0, wife_pose::carrying_a_plate, false}, Walk{1, wife_pose::walking, false},
+    Walk{2, wife_pose::walking, false},          Walk{3, wife_pose::walking, false},
+    Walk{0, wife_pose::walking, true},           Walk{4, wife_pose::walking, false},
+    Walk{5, wife_pose::walking, false},          Walk{0, wife_pose::walking_stooped, false},
+    Walk{6, wife_pose::walking_stooped, false},
 };
 
 // The dialogs during which she greets the player standing still.
@@ -77,7 +79,7 @@ void sc_gerakan_istri::bergerak_ke_target(int id) {
   } else {
     look_neutral();
   }
-  ganti_animasi(walk.aksi, walk.aksi2);
+  ganti_animasi(walk.pose);
   jalan_ke_target(walk.waypoint);
 }
 
@@ -86,10 +88,10 @@ void sc_gerakan_istri::jalan_ke_target(int id) {
   walk_to(targetnya[std::size_t(id)]);
 }
 
-void sc_gerakan_istri::ganti_animasi(int aksi, int aksi2) {
+void sc_gerakan_istri::ganti_animasi(WifePose pose) {
   if (!anim_cc_istri) return;
-  anim_cc_istri->set_aksi(aksi);
-  anim_cc_istri->set_aksi2(aksi2);
+  anim_cc_istri->set_aksi(pose.aksi);
+  anim_cc_istri->set_aksi2(pose.aksi2);
 }
 
 void sc_gerakan_istri::ganti_arah_kepala(int id) {
@@ -108,9 +110,9 @@ void sc_gerakan_istri::istri_idle() {
   if (name == "target_istri (1)") {
     ganti_arah_kepala(1);
     if (contains(still_greetings, dialog)) {
-      ganti_animasi(0, 0);
+      ganti_animasi(wife_pose::standing);
     } else {
-      ganti_animasi(1, 1);
+      ganti_animasi(wife_pose::listening);
     }
     turn_to_first_target_then_usable();
   } else if (name == "target_istri (2)") {
@@ -129,7 +131,7 @@ void sc_gerakan_istri::istri_idle() {
 
 void sc_gerakan_istri::wait_at_the_door() {
   bergerak = false;
-  ganti_animasi(0, 0);
+  ganti_animasi(wife_pose::standing);
   PrioritizeIndex(source::beside_the_door);
   start(proses_jeda(1));
 }
@@ -148,7 +150,7 @@ void sc_gerakan_istri::open_front_door(int aksi) {
 
 Routine sc_gerakan_istri::proses_pergi_ke_pasar() {
   lg_kepasar = true;
-  ganti_animasi(0, 0);
+  ganti_animasi(wife_pose::standing);
   co_await wait(0.25);
   open_front_door(1);
   pintu_depan_berbunyi();
@@ -171,25 +173,25 @@ void sc_gerakan_istri::pintu_depan_berbunyi() {
 
 void sc_gerakan_istri::tempatkan_istri_di_awal(int id) {
   place(id >= 0 && std::size_t(id) < penempatan_lokasi.size() ? penempatan_lokasi[std::size_t(id)] : nullptr);
-  if (id == 0) ganti_animasi(0, 0);
+  if (id == 0) ganti_animasi(wife_pose::standing);
 }
 
 void sc_gerakan_istri::tempatkan_istri_di_meja_rias() {
   tempatkan_istri_di_awal(4);
   look_neutral();
-  ganti_animasi(5, 0);
+  ganti_animasi(wife_pose::combing_her_hair);
 }
 
 void sc_gerakan_istri::tempatkan_istri_di_meja_rias_ketemu_pelanggan() {
   tempatkan_istri_di_awal(4);
   look_neutral();
-  ganti_animasi(5, 2);
+  ganti_animasi(wife_pose::bowed_at_the_dressing_table);
 }
 
 void sc_gerakan_istri::tempatkan_istri_di_scene_terpuruk() {
   tempatkan_istri_di_awal(6);
   look_neutral();
-  ganti_animasi(7, 0);
+  ganti_animasi(wife_pose::slumped);
   ganti_materialnya(6);
 }
 
@@ -198,20 +200,20 @@ void sc_gerakan_istri::istri_duduk() {
   bergerak = false;
   tempatkan_istri_di_awal(2);
   PrioritizeIndex(source::seated);
-  ganti_animasi(3, 0);
+  ganti_animasi(wife_pose::seated);
 }
 
 void sc_gerakan_istri::istri_duduk_di_kamar_zovuz() { start(proses_istri_duduk_di_kamar_zovuz()); }
 
 Routine sc_gerakan_istri::proses_istri_duduk_di_kamar_zovuz() {
-  ganti_animasi(0, 0);
+  ganti_animasi(wife_pose::standing);
   co_await wait(0.5);
   if (penempatan_lokasi.size() > 5) {
     object().set_position(penempatan_lokasi[5]->position());
     object().set_rotation(penempatan_lokasi[5]->rotation());
   }
   look_neutral();
-  ganti_animasi(6, 0);
+  ganti_animasi(wife_pose::with_the_workbook);
   stage::show(buku_lks_di_tangan);
   stage::show(lokasi_trigger_pukul_didir_ngajar);
   ganti_materialnya(16);
@@ -225,7 +227,7 @@ void sc_gerakan_istri::istri_lg_mau_ke_zazi_ngajar_zovuz() {
   agent_on(true);
   look_neutral();
   ganti_materialnya(10);
-  ganti_animasi(0, 0);
+  ganti_animasi(wife_pose::standing);
 }
 
 void sc_gerakan_istri::ubah_tag_istri(int id) {

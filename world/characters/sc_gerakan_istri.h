@@ -8,6 +8,40 @@ class sc_gerakan_mas_zazi;
 class sc_gerakan_pelanggan_2;
 struct Clip;
 
+// The wife's poses: the "aksi" of her animator and the "aksi2" within it.
+struct WifePose {
+  int aksi;
+  int aksi2;
+};
+namespace wife_pose {
+inline constexpr WifePose standing{0, 0};
+inline constexpr WifePose speaking{1, 0};
+inline constexpr WifePose listening{1, 1};
+inline constexpr WifePose carrying_a_plate{1, 2};
+inline constexpr WifePose setting_down_a_plate{1, 3};
+inline constexpr WifePose forgiving{1, 4};
+inline constexpr WifePose walking{2, 0};
+inline constexpr WifePose seated{3, 0};
+inline constexpr WifePose slapped{4, 0};
+inline constexpr WifePose after_the_slap{4, 1};
+inline constexpr WifePose walking_stooped{4, 2};
+inline constexpr WifePose combing_her_hair{5, 0};
+inline constexpr WifePose weeping_on_the_floor{5, 1};
+inline constexpr WifePose bowed_at_the_dressing_table{5, 2};
+inline constexpr WifePose with_the_workbook{6, 0};
+inline constexpr WifePose turned_to_her_daughter{6, 1};
+inline constexpr WifePose stroking_her_hair{6, 2};
+inline constexpr WifePose slumped{7, 0};
+inline constexpr WifePose rising{7, 1};
+inline constexpr WifePose knife_low{8, 0};
+inline constexpr WifePose knife_raised{8, 1};
+inline constexpr WifePose arms_hanging{8, 3};
+inline constexpr WifePose hurrying_to_her_daughter{8, 4};
+inline constexpr WifePose holding_her_daughter{8, 5};
+inline constexpr WifePose knife_drawn_back{8, 6};
+inline constexpr WifePose the_blow{8, 7};
+}  // namespace wife_pose
+
 // The wife, Didir: the fullest member of the character design, with her walks by id, her arrival handler, her
 // placements and set poses, the censor overlay over brutal shots, and the timed scenes in which she is the main actor.
 class sc_gerakan_istri : public Character {
@@ -36,7 +70,7 @@ class sc_gerakan_istri : public Character {
   // Walks 0 to 8 (waypoints 0, 1, 2, 3, 0, 4, 5, 0, 6); any other id only switches her agent on.
   void bergerak_ke_target(int id);
   void invoke_istri_berhenti_karena_takut_bug(float durasi) { restart_timer(durasi); }
-  void ganti_animasi(int aksi, int aksi2);
+  void ganti_animasi(WifePose pose);
   // 0 the neutral source 6, 1 the player (source 7 on desktop, 0 on handheld), any other n source n - 1.
   void ganti_arah_kepala(int id);
 
@@ -45,7 +79,7 @@ class sc_gerakan_istri : public Character {
   void tempatkan_istri_di_meja_rias_ketemu_pelanggan();
   void tempatkan_istri_di_scene_terpuruk();
   void istri_duduk();
-  void istri_bangkit_terpuruk() { ganti_animasi(7, 1); }
+  void istri_bangkit_terpuruk() { ganti_animasi(wife_pose::rising); }
   void istri_material_transparan() { ganti_materialnya(9); }
   void istri_duduk_di_kamar_zovuz();
   void istri_lg_mau_ke_zazi_ngajar_zovuz();

@@ -113,7 +113,7 @@ Routine sc_gerakan_pelanggan::proses_buka_pintu_kamar_utama() {
   if (hub.anim_cc_panel_hitam) hub.anim_cc_panel_hitam->set_aksi(black_panel::fade_to_black);
   hub.id_skenario = scenario_after_the_visit;
   registry.jumlah_hari = days_later;
-  if (hub.sc_Gerakan_Istri) hub.sc_Gerakan_Istri->ganti_animasi(0, 0);
+  if (hub.sc_Gerakan_Istri) hub.sc_Gerakan_Istri->ganti_animasi(wife_pose::standing);
   hub.stop_musiknya(music_fade_out::slow_fade);
   co_await wait(2);
   const std::string title = stage::label(hub, label_id::day) + " " + std::to_string(registry.jumlah_hari);

@@ -64,7 +64,7 @@ void collider(Object* object, Collider::Shape shape, bool on) { stage::enable_co
 Routine sc_gerakan_istri::proses_istri_tusuk() {
   const Stagehands s{*sc_Script_Utama, *sc_Script_Utama->sc_Skenario_Game};
   sc_gerakan_mas_zazi* body = s.body();
-  ganti_animasi(0, 0);
+  ganti_animasi(wife_pose::standing);
   ganti_materialnya(6);
   stage::show(s.registry.pisau_di_tangan_didir);
   if (penempatan_lokasi.size() > 8) {
@@ -74,7 +74,7 @@ Routine sc_gerakan_istri::proses_istri_tusuk() {
   collider(s.registry.go_mas_zazi, Collider::Shape::box, false);
   collider(s.registry.go_mas_zazi, Collider::Shape::capsule, false);
   co_await wait(1);
-  ganti_animasi(8, 0);
+  ganti_animasi(wife_pose::knife_low);
   stage::show(s.registry.pisau_di_tangan_didir);
   co_await wait(0.3);
   stage::sound(s.hub, sound::knife_drawn);
@@ -95,7 +95,7 @@ Routine sc_gerakan_istri::proses_istri_tusuk() {
   co_await wait(0.8);
   if (body) body->ganti_materialnya(8);
   co_await wait(0.2);
-  ganti_animasi(8, 1);
+  ganti_animasi(wife_pose::knife_raised);
   co_await wait(0.5);
   stage::sound(s.hub, sound::stab);
   s.cut(cut_camera::knife, cut_camera::knife_from_the_side);
@@ -135,7 +135,7 @@ Routine sc_gerakan_istri::proses_pergi_ke_zovuz_yg_nangis() {
   s.volume(audio_channel::hug_music, 0.25f);
   if (AudioSource* loop = s.channel(audio_channel::hug_music)) loop->play();
   jalan_ke_target(7);
-  ganti_animasi(8, 4);
+  ganti_animasi(wife_pose::hurrying_to_her_daughter);
   ganti_materialnya(8);
   co_await wait(1.5);
   jalan_ke_target(8);
@@ -143,7 +143,7 @@ Routine sc_gerakan_istri::proses_pergi_ke_zovuz_yg_nangis() {
   co_await wait(2);
   s.volume(audio_channel::rescue_timer, 0.1f);
   bergerak = false;
-  ganti_animasi(8, 3);
+  ganti_animasi(wife_pose::arms_hanging);
   co_await wait(2);
   s.open_dialog(mother_comforts_zovuz);
   s.hub.id_camera_gerak = 1;
@@ -156,7 +156,7 @@ Routine sc_gerakan_istri::proses_pergi_ke_zovuz_yg_nangis_2() {
   s.volume(audio_channel::hug_music, 0.25f);
   if (AudioSource* loop = s.channel(audio_channel::hug_music)) loop->play();
   jalan_ke_target(8);
-  ganti_animasi(8, 4);
+  ganti_animasi(wife_pose::hurrying_to_her_daughter);
   ganti_materialnya(8);
   co_await wait(0.4);
   munculkan_atau_hilangkan_sensor(7, true);
@@ -165,7 +165,7 @@ Routine sc_gerakan_istri::proses_pergi_ke_zovuz_yg_nangis_2() {
   s.volume(audio_channel::rescue_timer, 0.1f);
   bergerak = false;
   agent_on(false);
-  ganti_animasi(8, 3);
+  ganti_animasi(wife_pose::arms_hanging);
   co_await wait(2);
   s.open_dialog(mother_comforts_zovuz);
   s.hub.id_camera_gerak = 2;
@@ -181,7 +181,7 @@ Routine sc_gerakan_istri::proses_zovuz_peluk_didir_1() {
   co_await wait(1.25);
   tempatkan_istri_di_awal(9);
   if (sc_Gerakan_Anak_SMP_Celana_Pendek) sc_Gerakan_Anak_SMP_Celana_Pendek->pindahkan_zovuz_peluk_didir_1();
-  ganti_animasi(8, 5);
+  ganti_animasi(wife_pose::holding_her_daughter);
   if (anim_panel_hitam) anim_panel_hitam->set_aksi(black_panel::reveal);
   if (AudioSource* loop = s.channel(audio_channel::hug_music)) {
     loop->stop();
@@ -201,11 +201,11 @@ Routine sc_gerakan_istri::proses_tusuk_pelanggan_2() {
   stage::hide(s.registry.pisau_di_tangan);
   tempatkan_istri_di_awal(10);
   PrioritizeIndex(neutral_source);
-  ganti_animasi(8, 6);
+  ganti_animasi(wife_pose::knife_drawn_back);
   ganti_materialnya(7);
   s.hub.lg_ada_adegan_brutal = true;
   co_await wait(0.25);
-  ganti_animasi(8, 7);
+  ganti_animasi(wife_pose::the_blow);
   co_await wait(0.85);
   stage::sound(s.hub, sound::customer_stabbed);
   co_await wait(0.25);
@@ -224,7 +224,7 @@ Routine sc_gerakan_istri::proses_tusuk_pelanggan_2() {
   co_await wait(0.75);
   stage::sound(s.hub, sound::customer_falls);
   co_await wait(0.5);
-  ganti_animasi(8, 1);
+  ganti_animasi(wife_pose::knife_raised);
   s.long_sound(sound::customer_groans);
   co_await wait(1.1);
   if (customer) customer->ganti_animasi(1);
@@ -241,7 +241,7 @@ Routine sc_gerakan_istri::proses_tusuk_pelanggan_2() {
   co_await wait(1.1);
   stage::sound(s.hub, sound::stab);
   co_await wait(3.5);
-  ganti_animasi(8, 3);
+  ganti_animasi(wife_pose::arms_hanging);
   munculkan_atau_hilangkan_sensor(7, false);
   if (customer) {
     stage::stop_particles(customer->darah_di_dada);
@@ -263,7 +263,7 @@ Routine sc_gerakan_istri::proses_didir_ada_di_dapur_nyiapin_makanan() {
   stage::hide(s.registry.gelas_teh_di_tangan);
   PrioritizeIndex(neutral_source);
   ganti_materialnya(10);
-  ganti_animasi(0, 0);
+  ganti_animasi(wife_pose::standing);
   co_await wait(1);
   if (anim_cc_istri) anim_cc_istri->set_aksi(pose::cooking);
 }
@@ -280,9 +280,9 @@ Routine sc_gerakan_istri::proses_didir_pergi_ke_zovuz_diajar_zazi() {
   stage::show(s.registry.gelas_teh_di_tangan);
   s.cut(cut_camera::lesson, cut_camera::kitchen);
   co_await wait(4);
-  ganti_animasi(1, 1);
+  ganti_animasi(wife_pose::listening);
   co_await wait(3);
-  ganti_animasi(1, 2);
+  ganti_animasi(wife_pose::carrying_a_plate);
   // Written directly, so this walk has no anti-stuck timer of its own.
   if (targetnya.size() > 9) target = targetnya[9];
   bergerak = true;
@@ -302,7 +302,7 @@ Routine sc_gerakan_istri::proses_didir_pergi_ke_zovuz_diajar_zazi() {
   co_await wait(1.5);
   s.cut(cut_camera::on_the_wife, cut_camera::wife_arrives_at_the_desk);
   noleh = true;
-  ganti_animasi(1, 1);
+  ganti_animasi(wife_pose::listening);
   co_await wait(2);
   noleh = false;
   co_await wait(0.5);
