@@ -4,15 +4,12 @@
 
 #include "common/store.h"
 #include "common/stored_keys.h"
+#include "story/setting_player.h"
 
 namespace {
 
 // A value used for nothing but telling a filled store from an empty one.
 constexpr std::string_view filled_marker = "asdfd";
-constexpr int default_look_sensitivity = 25;
-constexpr float default_field_of_view = 50;
-// The settings' field of view slider, in degrees.
-constexpr float fewest_degrees = 40, most_degrees = 75;
 // Far beyond any sum the story reaches, and far enough from the ends of an int that adding two never overflows.
 constexpr int most_rupiah = 1'000'000'000;
 // Far beyond the captures of any chase; the chase counts on from the stored number.
@@ -53,7 +50,8 @@ void repair(Store& store) {
   }
   if (const auto found = entries.find(stored::field_of_view); found != entries.end()) {
     const float* degrees = std::get_if<float>(&found->second);
-    if (!degrees || !std::isfinite(*degrees) || *degrees < fewest_degrees || *degrees > most_degrees) {
+    if (!degrees || !std::isfinite(*degrees) || *degrees < fewest_field_of_view_degrees ||
+        *degrees > most_field_of_view_degrees) {
       store.set_float(stored::field_of_view, default_field_of_view);
     }
   }

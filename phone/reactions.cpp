@@ -21,6 +21,14 @@ inline constexpr int keep_pressing_harder = 74;
 }  // namespace labels
 
 constexpr int next_day = 37;
+// What the games played lead to: his first two wins, his wife with the tofu and coffee, his daughter calling him, the
+// lights going out, and the landlord at the door.
+constexpr int first_win = 5;
+constexpr int second_win = 6;
+constexpr int tofu_and_coffee = 7;
+constexpr int daughter_calls = 13;
+constexpr int the_lights_go_out = 16;
+constexpr int the_landlord_knocks = 20;
 constexpr int pleas = 384;
 constexpr int after_the_pleas = 385;
 
@@ -35,13 +43,13 @@ void sc_panel_awal_dan_top_up::respon_pemainnya() {
     if (sc_Dadu_Berputar && sc_Dadu_Berputar->audio_musik_judi) sc_Dadu_Berputar->audio_musik_judi->stop();
   };
   switch (registry.jumlah_main) {
-    case 2: open_dialog(5); break;
-    case 3: open_dialog(6); break;
+    case 2: open_dialog(first_win); break;
+    case 3: open_dialog(second_win); break;
     case 5:
       reach(hub, 0);
       hub->id_skenario = 1;
       if (hub->sc_Isi_Dialog) {
-        hub->sc_Isi_Dialog->id_dialog = 7;
+        hub->sc_Isi_Dialog->id_dialog = tofu_and_coffee;
         hub->sc_Isi_Dialog->dialog_ke = 0;
       }
       hub->hilangkan_dialognya();
@@ -62,7 +70,7 @@ void sc_panel_awal_dan_top_up::respon_pemainnya() {
       break;
     case 10:
       need_cursor(hub, false);
-      open_dialog(13);
+      open_dialog(daughter_calls);
       break;
     case 12:
       reach(hub, 0);
@@ -72,7 +80,7 @@ void sc_panel_awal_dan_top_up::respon_pemainnya() {
       }
       hide(hub->Panel_handphone);
       stop_music();
-      open_dialog(16);
+      open_dialog(the_lights_go_out);
       break;
     case 14:
       need_cursor(hub, false);
@@ -85,7 +93,7 @@ void sc_panel_awal_dan_top_up::respon_pemainnya() {
       movement_mode(hub, movement::look_only);
       reach(hub, 0);
       hide(hub->Panel_handphone);
-      open_dialog(20);
+      open_dialog(the_landlord_knocks);
       break;
     case 16:
       reach(hub, 0);

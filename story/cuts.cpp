@@ -20,6 +20,10 @@
 
 namespace {
 
+// His second loan app, and the wife's thoughts before the mirror.
+constexpr int the_second_loan_app = 26;
+constexpr int how_many_times = 36;
+
 struct Cut : Stage {
   using Stage::Stage;
 
@@ -129,7 +133,7 @@ Routine the_loan_app(Cut c) {
   co_await wait(1);
   c.black_panel(black_panel::reveal);
   co_await wait(2.5);
-  c.open_dialog(26);
+  c.open_dialog(the_second_loan_app);
 }
 
 // The wife at the dressing table, seen in the mirror.
@@ -143,7 +147,7 @@ Routine the_mirror(Cut c) {
   co_await wait(1);
   c.black_panel(black_panel::reveal);
   co_await wait(5);
-  c.open_dialog(36);
+  c.open_dialog(how_many_times);
 }
 
 // She has gone to pack; the player searches the wardrobe.
@@ -170,7 +174,7 @@ Routine she_leaves(Cut c) {
   Stage::tag(r.pintu_kanan_lemari, tag::door);
   Stage::tag(r.pintu_kiri_lemari, tag::door);
   Stage::tag(r.tas_koper_nutup_di_lemari, tag::usable);
-  c.ray().aktifkan_klik_baju(std::string(tag::none));
+  c.ray().aktifkan_klik_baju(tag::none);
   c.banner(task::take_the_suitcase);
 }
 
@@ -213,7 +217,7 @@ Routine the_chair(Cut c) {
   co_await wait(1);
   c.black_panel(black_panel::reveal);
   co_await wait(1);
-  c.open_dialog(38);
+  c.open_dialog(story_dialog::three_days_alone);
 }
 
 Routine she_decides(Cut c) {

@@ -176,7 +176,7 @@ void loan_amount(const After& a) {
 }
 
 void to_the_bills(const After& a) {
-  a.music_fade_out(0.025f);
+  a.hub.stop_musiknya(music_fade_out::quick_fade);
   a.cursor(false);
   a.new_scenario(5, 23);
   a.hub.simpan_checkpoint();
@@ -188,7 +188,7 @@ void loan_to_the_site(const After& a) {
   a.cursor(true);
   Stage::show(a.hub.Panel_handphone);
   phone::open_site(a.hub);
-  a.music_fade_out(0.01f);
+  a.hub.stop_musiknya(music_fade_out::brisk_fade);
 }
 
 void the_landlord_at_the_door(const After& a) {
@@ -199,7 +199,7 @@ void the_landlord_at_the_door(const After& a) {
 }
 
 void after_the_quarrel(const After& a) {
-  a.music_fade_out(0.0075f);
+  a.hub.stop_musiknya(music_fade_out::steady_fade);
   a.run(a.registry.proses_ambil_hp_di_meja(9));
 }
 
@@ -272,7 +272,7 @@ void hours_later(const After& a) {
   a.reach(0);
   a.hub.id_skenario = 8;
   a.cursor(false);
-  a.music_fade_out(0.0075f);
+  a.hub.stop_musiknya(music_fade_out::steady_fade);
   a.hub.simpan_checkpoint();
   if (auto* tv = a.tv(); tv && tv->audio_ss_channel) tv->audio_ss_channel->stop();
   a.run(a.hub.proses_munculkan_panel_hitam_utama(a.label(label_id::hours_later), 5, 1, black_panel::fade_to_black));
@@ -297,7 +297,7 @@ void the_disguise(const After& a) {
 
 void the_lights(const After& a) {
   a.movement(movement::free_raised);
-  a.ray().aktifkan_saklar(std::string(tag::light_switch));
+  a.ray().aktifkan_saklar(tag::light_switch);
   a.banner(task::turn_on_the_lights);
 }
 

@@ -25,7 +25,10 @@ namespace {
 
 constexpr float close_reach = 1.5f;
 constexpr float no_reach = 0;
-constexpr float music_fade_step = 0.0035f;
+// The dialogs that a layout opens: the dark house, everything lost, and the loan approved.
+constexpr int pitch_dark = 37;
+constexpr int lost_everything = 46;
+constexpr int the_loan_approved = 183;
 
 // The objects and components a layout dresses, by what they are in the story.
 struct Set : Stage {
@@ -79,7 +82,7 @@ struct Set : Stage {
   }
   void night_reset(int dialog, int mode) const {
     glitch_off();
-    music_fade_out(music_fade_step);
+    hub.stop_musiknya(music_fade_out::slow_fade);
     registry.jml_x = 0;
     hub.audio_ss_panjang->stop();
     show(registry.Panel_status_player);
@@ -333,7 +336,7 @@ void nearly_broke(const Set& s) {
 // A few hours later: the wife asks where the money went.
 void hours_later(const Set& s) {
   auto& r = s.registry;
-  s.music_fade_out(music_fade_step);
+  s.hub.stop_musiknya(music_fade_out::slow_fade);
   s.reach(room_reach);
   s.set_dialog(35);
   Set::tag(r.hp_android_di_meja, tag::none);
@@ -363,7 +366,7 @@ void hours_later(const Set& s) {
 void packing(const Set& s) {
   auto& r = s.registry;
   s.glitch_off();
-  s.music_fade_out(music_fade_step);
+  s.hub.stop_musiknya(music_fade_out::slow_fade);
   s.placement(spot::dressing_table);
   s.reach(close_reach);
   s.movement(movement::look_only);
@@ -386,7 +389,7 @@ void packing(const Set& s) {
   s.wife_material(4);
   Set::tag(r.pintu_kanan_lemari, tag::none);
   Set::tag(r.pintu_kiri_lemari, tag::none);
-  s.ray().aktifkan_klik_baju(std::string(tag::none));
+  s.ray().aktifkan_klik_baju(tag::none);
   s.tv_off();
   s.cut_scene(14);
 }
@@ -394,21 +397,21 @@ void packing(const Set& s) {
 void the_night(const Set& s) {
   auto& r = s.registry;
   s.night_reset(37, movement::night);
-  s.ray().aktifkan_saklar(std::string(tag::light_switch));
+  s.ray().aktifkan_saklar(tag::light_switch);
   Set::aksi(r.laci_meja_makeup, 1);
   Set::show(r.Cube_deteksi_cari_makanan);
   Set::tag(r.Cube_deteksi_cari_makanan, tag::none);
   Set::name(r.Cube_deteksi_cari_makanan, "Cube_deteksi_cari_makanan_malam");
   for (Object* d : {r.pintu_kamar_utama, r.pintu_kamar_zovuz, r.pintu_kamar_mandi}) Set::tag(d, tag::door);
   s.bedroom_tidied();
-  s.open_dialog(37);
+  s.open_dialog(pitch_dark);
   for (Object* o : {r.go_istrinya, r.go_zovuz_celana_pendek, r.go_zovuz_seragam}) Set::hide(o);
   s.status_hud_shown();
 }
 
 void emptied_house(const Set& s) {
   s.glitch_off();
-  s.music_fade_out(music_fade_step);
+  s.hub.stop_musiknya(music_fade_out::slow_fade);
   s.living_room_emptied();
   s.placement(spot::seat);
   s.kitchen_mess(true);
@@ -426,7 +429,7 @@ void emptied_house(const Set& s) {
 void dying_night(const Set& s) {
   auto& r = s.registry;
   s.glitch_off();
-  s.music_fade_out(music_fade_step);
+  s.hub.stop_musiknya(music_fade_out::slow_fade);
   s.living_room_emptied();
   s.kitchen_mess(true);
   for (Object* o : {r.go_mas_zazi, r.spidol, r.tulisan_maafin}) Set::show(o);
@@ -486,7 +489,7 @@ void day_132(const Set& s) {
   s.phone_picture(picture::dice_game);
   s.wife_material(2);
   s.main_camera(true);
-  s.open_dialog(46);
+  s.open_dialog(lost_everything);
   s.text_jitter_on();
   s.status_hud_shown();
 }
@@ -620,7 +623,7 @@ void loan_offer(const Set& s) {
   s.status_hud_shown();
   s.phone_picture(picture::loan_approved);
   s.placement(spot::seat);
-  s.open_dialog(183);
+  s.open_dialog(the_loan_approved);
 }
 
 // What if: the friend's invitation to gamble.

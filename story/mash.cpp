@@ -23,6 +23,10 @@ constexpr float pump_stroke_seconds = 0.55f;
 constexpr float pump_fall_per_second = 0.35f;
 constexpr float door_fall_per_second = 0.05f;
 constexpr int pumped_dialog = 386;
+// His thoughts as the withdrawals fail, then as they keep failing, then as the site is gone.
+constexpr int withdrawing = 381;
+constexpr int withdrawal_fails = 382;
+constexpr int the_site_is_gone = 383;
 
 }  // namespace
 
@@ -200,13 +204,13 @@ Routine setting_player::proses_tekan_tombol_withdraw_eror() {
   play(sound::refused);
   co_await wait(0.5);
   registry.Image_notif_withdraw->hide();
-  if (registry.jml_x >= 3 && script.id_dialog == 381) {
-    script.id_dialog = 382;
+  if (registry.jml_x >= 3 && script.id_dialog == withdrawing) {
+    script.id_dialog = withdrawal_fails;
     hub.munculkan_dialognya();
     hub.ganti_tasknya(task_banner::hidden, "");
-  } else if (registry.jml_x >= 8 && script.id_dialog == 382) {
+  } else if (registry.jml_x >= 8 && script.id_dialog == withdrawal_fails) {
     phone::stop_gambling_music(hub);
-    script.id_dialog = 383;
+    script.id_dialog = the_site_is_gone;
     hub.munculkan_dialognya();
     play(sound::page_reloaded);
     phone::show_404(hub);

@@ -12,6 +12,9 @@
 
 namespace {
 
+// His payday, read on the phone.
+constexpr int payday = 12;
+
 struct Phone : Stage {
   using Stage::Stage;
 
@@ -55,7 +58,7 @@ Routine the_salary(Phone s) {
   s.taken();
   s.phone_picture(picture::home);
   co_await wait(1.5);
-  s.open_dialog(12);
+  s.open_dialog(payday);
 }
 
 Routine back_to_the_site(Phone s) {
@@ -138,7 +141,7 @@ Routine the_collectors_call(Phone s) {
   s.phone_picture(picture::call_didir);
   s.hub.play_audio_panjang_sekali(sound::ringback, true, true);
   co_await wait(2);
-  s.open_dialog(38);
+  s.open_dialog(story_dialog::three_days_alone);
 }
 
 Routine the_broken_site(Phone s) {

@@ -16,6 +16,13 @@
 #include "common/routine.h"
 #include "common/ui.h"
 
+// The look sensitivity, in hundredths, and the field of view that the pause menu's sliders set: their first-run values,
+// and the field of view slider's range in degrees.
+inline constexpr int default_look_sensitivity = 25;
+inline constexpr float default_field_of_view = 50;
+inline constexpr float fewest_field_of_view_degrees = 40;
+inline constexpr float most_field_of_view_degrees = 75;
+
 class sc_script_utama;
 class sc_isi_dialog_terjemahan_lain;
 class FirstPersonController;

@@ -16,11 +16,6 @@
 
 namespace {
 
-constexpr int default_sensitivity = 25;
-constexpr float default_field_of_view = 50;
-constexpr float fov_min = 40;
-constexpr float fov_max = 75;
-
 bool rig_scene(std::string_view name) {
   return scene_name::in_the_house(name) || name == scene_name::chase || name == scene_name::signature;
 }
@@ -178,19 +173,19 @@ void setting_player::sesuaikan_sensitivity() {
 }
 
 void setting_player::fungsi_tombol_reset_sensitivity() {
-  store().set_int(stored::look_sensitivity, default_sensitivity);
+  store().set_int(stored::look_sensitivity, default_look_sensitivity);
   klik();
   if (slider) {
     slider->min = 0;
     slider->max = 1;
-    slider->set_value(default_sensitivity / 100.0f);
+    slider->set_value(default_look_sensitivity / 100.0f);
   }
 }
 
 void setting_player::load_fov_camera() {
   if (!slider_fov) return;
-  slider_fov->min = fov_min;
-  slider_fov->max = fov_max;
+  slider_fov->min = fewest_field_of_view_degrees;
+  slider_fov->max = most_field_of_view_degrees;
   if (store().get_float(stored::field_of_view) == 0) store().set_float(stored::field_of_view, default_field_of_view);
   slider_fov->set_value(store().get_float(stored::field_of_view));
   slider_fov->on_change = [this](float value) { OnFOVSliderChanged(value); };
@@ -214,8 +209,8 @@ void setting_player::fungsi_tombol_reset_fov() {
   store().set_float(stored::field_of_view, default_field_of_view);
   klik();
   if (!slider_fov) return;
-  slider_fov->min = fov_min;
-  slider_fov->max = fov_max;
+  slider_fov->min = fewest_field_of_view_degrees;
+  slider_fov->max = most_field_of_view_degrees;
   slider_fov->set_value(default_field_of_view);
   OnFOVSliderChanged(default_field_of_view);
 }

@@ -111,12 +111,6 @@ void Stage::cut_scene(int id) const { run(hub.proses_pakai_jeda(id)); }
 
 void Stage::short_cut(int id) const { run(hub.proses_munculkan_panel_hitam_singkat(id)); }
 
-void Stage::music_fade_out(float step) const {
-  hub.fde_in_musik = false;
-  hub.fde_out_musik = true;
-  hub.kec_fade_out = step;
-}
-
 void Stage::new_scenario(int scenario, int day) const {
   hub.id_skenario = scenario;
   registry.jumlah_hari = day;

@@ -70,6 +70,5 @@ struct Stage {
   void run(Routine routine) const;
   void cut_scene(int id) const;
   void short_cut(int id) const;
-  void music_fade_out(float step) const;
   void new_scenario(int scenario, int day) const;
 };

@@ -290,5 +290,11 @@ inline constexpr int force_him_out_or_stab = 19;
 // The menu of the month's bills, the only one of its kind.
 inline constexpr int bills_menu = 1;
 
+// The dialogs that more than one of the story's files open.
+namespace story_dialog {
+// His thoughts after three days alone in the house.
+inline constexpr int three_days_alone = 38;
+}  // namespace story_dialog
+
 // The stored mark of a failed rescue.
 inline constexpr int failed_rescue_marker = 123;

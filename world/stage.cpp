@@ -38,8 +38,8 @@ std::string label(const sc_script_utama& hub, int id) {
   return texts.string_terjemahan_perintilan;
 }
 
-void task(sc_script_utama& hub, int id) { hub.ganti_tasknya(1, label(hub, id)); }
-void task_off(sc_script_utama& hub) { hub.ganti_tasknya(0, ""); }
+void task(sc_script_utama& hub, int id) { hub.ganti_tasknya(task_banner::shown, label(hub, id)); }
+void task_off(sc_script_utama& hub) { hub.ganti_tasknya(task_banner::hidden, ""); }
 
 int dialog_id(const sc_script_utama& hub) { return hub.sc_Isi_Dialog->id_dialog; }
 bool handheld(const sc_script_utama& hub) { return hub.setting_Player && hub.setting_Player->id_perangkat == 0; }

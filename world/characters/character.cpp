@@ -6,6 +6,7 @@
 #include "common/scene.h"
 #include "story/sc_script_utama.h"
 #include "story/setting_player.h"
+#include "story/story_names.h"
 #include "world/stage.h"
 
 namespace {
@@ -107,14 +108,14 @@ void Character::turn_to_first_target_then_usable() {
 }
 
 void Character::give_waiting_tag() {
-  if (tag_before_usable_ && object().tag == *tag_before_usable_) object().tag = "benda";
+  if (tag_before_usable_ && object().tag == *tag_before_usable_) object().tag = tag::usable;
   tag_before_usable_.reset();
 }
 
 void Character::place(Object* placement, bool with_rotation) {
   agent_on(false);
   tag_before_usable_.reset();
-  object().tag = "Untagged";
+  object().tag = tag::none;
   if (!placement) return;
   object().set_position(placement->position());
   if (with_rotation) object().set_rotation(placement->rotation());

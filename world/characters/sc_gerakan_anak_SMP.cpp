@@ -87,7 +87,7 @@ void sc_gerakan_anak_SMP::tempatkan_anak_di_awal() {
     start(proses_mulai_adegan_jualan());
     return;
   }
-  object().tag = "Untagged";
+  object().tag = tag::none;
   lg_kesekolah = false;
   if (lokasi_awal_anak) object().set_position(lokasi_awal_anak->position());
 }
@@ -96,7 +96,7 @@ void sc_gerakan_anak_SMP::anak_bs_diinteraksi(int id) { start(proses_anak_bs_dii
 
 Routine sc_gerakan_anak_SMP::proses_anak_bs_diinteraksi(int id) {
   co_await wait(0.25);
-  object().tag = "benda";
+  object().tag = tag::usable;
   sc_Script_Utama->sc_Isi_Dialog->id_dialog = id;
 }
 

@@ -12,6 +12,7 @@
 #include "story/sc_script_utama.h"
 #include "story/sc_skenario_game.h"
 #include "story/setting_player.h"
+#include "story/story_names.h"
 #include "world/characters/sc_gerakan_anak_SMP_celana_pendek.h"
 #include "world/characters/sc_gerakan_pelanggan.h"
 #include "world/stage.h"
@@ -231,8 +232,8 @@ void sc_gerakan_istri::istri_lg_mau_ke_zazi_ngajar_zovuz() {
 }
 
 void sc_gerakan_istri::ubah_tag_istri(int id) {
-  if (id == 1) object().tag = "benda";
-  if (id == 0) object().tag = "Untagged";
+  if (id == 1) object().tag = tag::usable;
+  if (id == 0) object().tag = tag::none;
 }
 
 void sc_gerakan_istri::istri_dan_anak_lihat_ke_player() {

@@ -25,6 +25,15 @@ constexpr int splash = 2;
 }  // namespace loop
 
 constexpr int clothes_that_hold_it = 6;
+// The dialogs that his uses open or wait for: the money gone and her savings thought of, the dark house found empty,
+// the water cut off, the two smoking dialogs, and her savings found.
+constexpr int no_money_left = 31;
+constexpr int her_secret_savings = 32;
+constexpr int nobody_home = 371;
+constexpr int the_water_is_cut_off = 387;
+constexpr int lost_again = 24;
+constexpr int butts_from_the_ashtray = 18;
+constexpr int the_savings_found = 33;
 
 void set_box_trigger(Object& door, bool trigger) { stage::set_trigger(&door, Collider::Shape::box, trigger); }
 
@@ -33,19 +42,19 @@ void set_box_trigger(Object& door, bool trigger) { stage::set_trigger(&door, Col
 Routine sc_raycast::proses_interak_pintu(Object* gonya) {
   if (!gonya) co_return;
   Object& door = *gonya;
-  door.tag = "Untagged";
+  door.tag = tag::none;
   stage::sound_of_door(*sc_Script_Utama, &door, sound::door, sc_Script_Utama->kanal(audio_channel::effects));
   co_await wait(0.15);
   const int state = stage::aksi_of(&door);
   if (state == door::open) {
     stage::aksi(&door, door::closing);
     co_await wait(0.5);
-    door.tag = "pintu";
+    door.tag = tag::door;
     if (stage::aksi_of(&door) == door::closing) {
       stage::aksi(&door, door::closed);
       set_box_trigger(door, false);
       co_await wait(0.5);
-      door.tag = "pintu";
+      door.tag = tag::door;
     }
   } else if (state == door::closed) {
     stage::aksi(&door, door::open);
@@ -54,26 +63,27 @@ Routine sc_raycast::proses_interak_pintu(Object* gonya) {
     set_box_trigger(door, true);
     if (!door.get<sc_pintu>()) door.add<sc_pintu>();
     co_await wait(0.75);
-    door.tag = "pintu";
+    door.tag = tag::door;
     const bool bedroom = door.name.find("utama") != std::string::npos || door.name.find("anak") != std::string::npos;
-    if (bedroom && stage::dialog_id(*sc_Script_Utama) == 31) stage::open_dialog(*sc_Script_Utama, 32);
+    if (bedroom && stage::dialog_id(*sc_Script_Utama) == no_money_left)
+      stage::open_dialog(*sc_Script_Utama, her_secret_savings);
   } else if (state == door::closing) {
     stage::aksi(&door, door::closed);
     set_box_trigger(door, false);
     co_await wait(0.5);
-    door.tag = "pintu";
+    door.tag = tag::door;
   }
 }
 
 Routine sc_raycast::proses_habis_nyalain_semua_saklar() {
   co_await wait(3);
-  stage::open_dialog(*sc_Script_Utama, 371);
+  stage::open_dialog(*sc_Script_Utama, nobody_home);
 }
 
 Routine sc_raycast::proses_buka_keran() {
   co_await wait(2);
   stage::show(sc_Skenario_Game->gelas_bening_satuan_di_tangan);
-  stage::open_dialog(*sc_Script_Utama, 387);
+  stage::open_dialog(*sc_Script_Utama, the_water_is_cut_off);
 }
 
 Routine sc_raycast::proses_minum() {
@@ -92,7 +102,7 @@ Routine sc_raycast::proses_siram() {
   stage::stop_particles(air_siram);
   stage::preset(ember, 10);
   stage::show(gayung_2);
-  stage::tag(sc_Skenario_Game->pintu_kamar_mandi, "pintu");
+  stage::tag(sc_Skenario_Game->pintu_kamar_mandi, tag::door);
   munculkan_suara_berulang(loop::splash, false);
   bisa_gerakan_player(movement::free_raised);
 }
@@ -106,7 +116,7 @@ Routine sc_raycast::proses_pipis() {
   stage::stop_particles(air_kencing);
   munculkan_suara_berulang(loop::pee, false);
   co_await wait(1);
-  stage::tag(ember, "benda");
+  stage::tag(ember, tag::usable);
   bisa_gerakan_player(movement::look_only);
 }
 
@@ -125,7 +135,7 @@ Routine sc_raycast::proses_pakai_tissue() {
   stage::hide(sc_Skenario_Game->tissue_di_tangan);
   co_await wait(0.25);
   maxDistance = 2.5f;
-  stage::tag(sc_Skenario_Game->Cube_interak_kaca, "benda");
+  stage::tag(sc_Skenario_Game->Cube_interak_kaca, tag::usable);
 }
 
 Routine sc_raycast::proses_ngerokok() {
@@ -140,7 +150,7 @@ Routine sc_raycast::proses_ngerokok() {
   stage::hide(registry.batang_rokok_di_tangan);
   const int dialog = stage::dialog_id(*sc_Script_Utama);
   // Only the two smoking dialogs count the cigarettes.
-  if (dialog == 24 || dialog == 18) {
+  if (dialog == lost_again || dialog == butts_from_the_ashtray) {
     if (jml_interak == 0) sc_Script_Utama->munculkan_dialognya();
     ++jml_interak;
   }
@@ -149,9 +159,9 @@ Routine sc_raycast::proses_ngerokok() {
   stage::stop_particles(registry.asep_rokok_hembus);
   stage::show(registry.batang_rokok_meja);
   co_await wait(0.15);
-  maxDistance = stage::dialog_id(*sc_Script_Utama) == 18 && jml_interak == 1 ? 0 : 7;
+  maxDistance = stage::dialog_id(*sc_Script_Utama) == butts_from_the_ashtray && jml_interak == 1 ? 0 : room_reach;
   // The ashtray itself, whatever was used since.
-  stage::tag(registry.asbak, "benda");
+  stage::tag(registry.asbak, tag::usable);
 }
 
 Routine sc_raycast::proses_cek_baju() {
@@ -169,7 +179,7 @@ Routine sc_raycast::proses_cek_baju() {
     co_await wait(1.5);
     bisa_gerakan_player(movement::frozen);
     stage::hide(progressbarnya);
-    stage::open_dialog(*sc_Script_Utama, 33);
+    stage::open_dialog(*sc_Script_Utama, the_savings_found);
   } else {
     if (text_progressbar) text_progressbar->set_text("Nothing");
     co_await wait(1.5);

@@ -49,11 +49,11 @@ struct InteractionPass {
   int id() const { return dialog.id_dialog; }
   void set_id(int n) const { dialog.id_dialog = n; }
   void open() const { hub.munculkan_dialognya(); }
-  void freeze() const { ray.bisa_gerakan_player(0); }
-  void look() const { ray.bisa_gerakan_player(1); }
+  void freeze() const { ray.bisa_gerakan_player(movement::frozen); }
+  void look() const { ray.bisa_gerakan_player(movement::look_only); }
   void clear() const { ray.hilangkan_crosshair(); }
   void clear_tag() const { ray.hilangkan_kena_tag(); }
-  void untag() const { stage::tag(used, "Untagged"); }
+  void untag() const { stage::tag(used, tag::none); }
   void sound(int n) const { stage::sound(hub, n); }
   void task(int label) const { stage::task(hub, label); }
   void task_off() const { stage::task_off(hub); }
@@ -203,7 +203,7 @@ void disguise_item(const Pass& p) {
     p.task(label::go_outside);
     if (p.reg.pintu_depan) {
       p.reg.pintu_depan->name = "pintu_kabur";
-      p.reg.pintu_depan->tag = "benda";
+      p.reg.pintu_depan->tag = tag::usable;
     }
   }
 }
@@ -309,7 +309,7 @@ constexpr std::array<Rule, 65> rules{{
        stage::show(p.reg.remote_tv_di_tangan);
        if (p.reg.televisi) {
          p.reg.televisi->name = "tv_berita";
-         p.reg.televisi->tag = "benda";
+         p.reg.televisi->tag = tag::usable;
        }
      }},
     {By::name, "remote_tv_reset", remote_reset},
@@ -318,19 +318,19 @@ constexpr std::array<Rule, 65> rules{{
        p.sound(sound::taken);
        stage::hide(p.reg.remote_tv_di_tangan_2);
        stage::show(p.reg.remote_tv_di_tangan);
-       stage::tag(p.reg.televisi, "benda");
+       stage::tag(p.reg.televisi, tag::usable);
        p.task(label::switch_the_tv_off);
      }},
     {By::name, "pintu_depan",
      [](const Pass& p) {
        if (p.id() != 20) return;
-       stage::tag(p.reg.pintu_depan, "Untagged");
+       stage::tag(p.reg.pintu_depan, tag::none);
        stage::aksi(p.reg.pintu_depan, 1);
        // By name, as a later step that the same use may no longer reach.
        sc_isi_dialog* dialog = &p.dialog;
        sc_skenario_game* registry = &p.reg;
        p.ray.call_later(2, [dialog, registry] {
-         if (dialog->id_dialog == 20) stage::tag(registry->pemilik_kontrakan, "benda");
+         if (dialog->id_dialog == 20) stage::tag(registry->pemilik_kontrakan, tag::usable);
        });
      }},
     {By::name, "ktp_mas_zazi",
@@ -342,15 +342,15 @@ constexpr std::array<Rule, 65> rules{{
        p.settings.munculkan_sesi_foto_ktp();
        p.clear_tag();
      }},
-    {By::tag, "pintu", [](const Pass& p) { p.run(p.ray.proses_interak_pintu(p.used)); }},
-    {By::tag, "saklar", light_switch},
+    {By::tag, tag::door, [](const Pass& p) { p.run(p.ray.proses_interak_pintu(p.used)); }},
+    {By::tag, tag::light_switch, light_switch},
     {By::name, "kursi_plastik_mas_zazi", [](const Pass& p) { p.cut(8); }},
     {By::name, "gelas_bening_satuan_buat_minum",
      [](const Pass& p) {
        p.sound(sound::taken);
        stage::hide(p.reg.gelas_bening_satuan_buat_minum);
        stage::show(p.reg.gelas_bening_satuan_di_tangan);
-       if (p.settings.galon_ada_pompa_tombol) p.settings.galon_ada_pompa_tombol->object().tag = "benda";
+       if (p.settings.galon_ada_pompa_tombol) p.settings.galon_ada_pompa_tombol->object().tag = tag::usable;
      }},
     {By::name, "tuas_keran_air",
      [](const Pass& p) {
@@ -373,13 +373,13 @@ constexpr std::array<Rule, 65> rules{{
      }},
     {By::name, "jamban",
      [](const Pass& p) {
-       stage::tag(p.reg.jamban, "Untagged");
+       stage::tag(p.reg.jamban, tag::none);
        p.box_collider_off(p.used);
        p.run(p.ray.proses_pipis());
      }},
     {By::name, "ember",
      [](const Pass& p) {
-       stage::tag(p.ray.ember, "Untagged");
+       stage::tag(p.ray.ember, tag::none);
        if (p.id() == 387) {
          p.freeze();
          p.run(p.ray.proses_minum());
@@ -394,7 +394,7 @@ constexpr std::array<Rule, 65> rules{{
     {By::name, "lemari_stop",
      [](const Pass& p) {
        p.rename("pintu_kanan_lemari");
-       stage::tag(p.used, "pintu");
+       stage::tag(p.used, tag::door);
        stage::aksi(p.used, 1);
        // Open, the leaf lets him by as any opened door does, rather than shoving him aside, where it would stand
        // between him and the clothes while he is held still.
@@ -403,7 +403,7 @@ constexpr std::array<Rule, 65> rules{{
          if (!p.used->get<sc_pintu>()) p.used->add<sc_pintu>();
        }
        p.sound(sound::door);
-       stage::tag(p.reg.pintu_kiri_lemari, "pintu");
+       stage::tag(p.reg.pintu_kiri_lemari, tag::door);
        p.look();
        p.reach(2.35f);
      }},
@@ -427,7 +427,7 @@ constexpr std::array<Rule, 65> rules{{
          p.run(p.ray.proses_cek_baju());
        }
        if (p.id() == 362) {
-         p.ray.aktifkan_klik_baju("Untagged");
+         p.ray.aktifkan_klik_baju(tag::none);
          p.freeze();
          p.set_id(363);
          p.open();
@@ -442,7 +442,7 @@ constexpr std::array<Rule, 65> rules{{
        stage::show(p.reg.kotak_kardus2_dalam);
        stage::show(p.reg.map_dokumen_dalam);
        stage::hide(p.reg.tas_koper_nutup_di_tangan);
-       stage::tag(p.reg.kotak_kardus1_dalam, "benda");
+       stage::tag(p.reg.kotak_kardus1_dalam, tag::usable);
        p.box_collider_off(p.reg.tas_koper_kebuka);
        p.task(label::empty_the_suitcase);
      }},
@@ -453,7 +453,7 @@ constexpr std::array<Rule, 65> rules{{
        stage::hide(p.used);
        stage::show(p.reg.kotak_kardus_di_tangan);
        stage::show(p.reg.kotak_kardus_1_luar);
-       stage::tag(p.reg.kotak_kardus_1_luar, "benda");
+       stage::tag(p.reg.kotak_kardus_1_luar, tag::usable);
      }},
     {By::name, "kotak_kardus2_dalam",
      [](const Pass& p) {
@@ -462,7 +462,7 @@ constexpr std::array<Rule, 65> rules{{
        stage::hide(p.used);
        stage::show(p.reg.kotak_kardus_di_tangan);
        stage::show(p.reg.kotak_kardus_2_luar);
-       stage::tag(p.reg.kotak_kardus_2_luar, "benda");
+       stage::tag(p.reg.kotak_kardus_2_luar, tag::usable);
      }},
     {By::name, "kotak_kardus_1_luar",
      [](const Pass& p) {
@@ -471,7 +471,7 @@ constexpr std::array<Rule, 65> rules{{
        p.untag();
        stage::hide(p.reg.kotak_kardus_di_tangan);
        stage::preset(p.reg.kotak_kardus_1_luar, 1);
-       stage::tag(p.reg.kotak_kardus2_dalam, "benda");
+       stage::tag(p.reg.kotak_kardus2_dalam, tag::usable);
      }},
     {By::name, "kotak_kardus_2_luar",
      [](const Pass& p) {
@@ -480,7 +480,7 @@ constexpr std::array<Rule, 65> rules{{
        p.untag();
        stage::hide(p.reg.kotak_kardus_di_tangan);
        stage::preset(p.reg.kotak_kardus_2_luar, 1);
-       stage::tag(p.reg.map_dokumen_dalam, "benda");
+       stage::tag(p.reg.map_dokumen_dalam, tag::usable);
      }},
     {By::name, "map_dokumen_dalam",
      [](const Pass& p) {
@@ -489,7 +489,7 @@ constexpr std::array<Rule, 65> rules{{
        stage::show(p.reg.map_dokumen_luar);
        stage::hide(p.reg.map_dokumen_dalam);
        stage::show(p.reg.map_dokumen_di_tangan);
-       stage::tag(p.reg.map_dokumen_luar, "benda");
+       stage::tag(p.reg.map_dokumen_luar, tag::usable);
        p.task(label::take_clothes);
      }},
     {By::name, "baju_istri_doang_di_dalam",
@@ -509,7 +509,7 @@ constexpr std::array<Rule, 65> rules{{
        p.untag();
        stage::preset(p.reg.map_dokumen_luar, 1);
        stage::hide(p.reg.map_dokumen_di_tangan);
-       p.ray.aktifkan_klik_baju("benda");
+       p.ray.aktifkan_klik_baju(tag::usable);
      }},
     {By::name, "tas_koper_nutup_di_lemari",
      [](const Pass& p) {
@@ -518,7 +518,7 @@ constexpr std::array<Rule, 65> rules{{
        stage::hide(p.reg.tas_koper_nutup_di_lemari);
        stage::show(p.reg.tas_koper_nutup_di_tangan);
        stage::show(p.reg.tas_koper_kebuka);
-       stage::tag(p.reg.tas_koper_kebuka, "benda");
+       stage::tag(p.reg.tas_koper_kebuka, tag::usable);
      }},
     {By::name, "laci_meja_makeup",
      [](const Pass& p) {
@@ -613,7 +613,7 @@ constexpr std::array<Rule, 65> rules{{
     {By::now_named, "dihajar",
      [](const Pass& p) {
        stage::show(p.reg.go_pelanggan_1);
-       stage::tag(p.reg.go_pelanggan_1, "Untagged");
+       stage::tag(p.reg.go_pelanggan_1, tag::none);
        if (p.reg.go_pelanggan_1) {
          if (auto* customer = p.reg.go_pelanggan_1->get<sc_gerakan_pelanggan>()) customer->ganti_materialnya(1);
        }
@@ -638,7 +638,7 @@ constexpr std::array<Rule, 65> rules{{
        p.sound(sound::taken);
        if (p.reg.go_mas_zazi) {
          p.reg.go_mas_zazi->name = "bunuh";
-         p.reg.go_mas_zazi->tag = "benda";
+         p.reg.go_mas_zazi->tag = tag::usable;
        }
      }},
     {By::now_named, "pisau_di_lantai",
@@ -650,7 +650,7 @@ constexpr std::array<Rule, 65> rules{{
        p.reach(2);
        if (p.reg.pintu_kamar_zovuz) {
          p.reg.pintu_kamar_zovuz->name = "dobrak_lagi";
-         p.reg.pintu_kamar_zovuz->tag = "benda";
+         p.reg.pintu_kamar_zovuz->tag = tag::usable;
        }
        p.task(label::break_the_door);
      }},

@@ -36,7 +36,7 @@ void sc_deteksi::on_trigger_enter(Collider& other) {
   const std::string& entering = other.object().name;
 
   if (dialog == 31 && entering != "galon_ada_pompa") {
-    stage::tag(registry.pintu_kamar_utama, "pintu");
+    stage::tag(registry.pintu_kamar_utama, tag::door);
     stage::hide(registry.Cube_deteksi_dapur);
     stage::reach(hub, 1.5f);
   }
@@ -49,10 +49,10 @@ void sc_deteksi::on_trigger_enter(Collider& other) {
     }
     hub.stop_musiknya(music_fade_out::cut_short);
     if (AudioSource* long_sound = hub.kanal(audio_channel::long_sound)) long_sound->stop();
-    stage::movement(hub, 1);
+    stage::movement(hub, movement::look_only);
     if (hub.sc_Animasi_Glitch_Sendiri) hub.sc_Animasi_Glitch_Sendiri->munculkan_glitch(0);
     stage::reach(hub, 3.5f);
-    stage::tag(registry.go_preman, "benda");
+    stage::tag(registry.go_preman, tag::usable);
   }
   if (box == "Cube_deteksi_penghilang_truk") {
     if (registry.gelas_kopi_di_meja && registry.lokasi_mas_zazi_sekarat) {
@@ -69,11 +69,11 @@ void sc_deteksi::on_trigger_enter(Collider& other) {
     start(hub.proses_munculkan_panel_hitam_singkat(cut::to_the_run_ending));
   }
   if (dialog == 39 && box == "Cube_deteksi_kabur") {
-    stage::movement(hub, 0);
+    stage::movement(hub, movement::frozen);
     start(hub.proses_munculkan_panel_hitam_singkat(cut::to_the_chase));
   }
   if (box == "Cube_deteksi_kamar_zovuz" && dialog == 44 && contains(entering, "Player")) {
-    stage::movement(hub, 1);
+    stage::movement(hub, movement::look_only);
     stage::reach(hub, 3);
   }
 }
@@ -93,7 +93,7 @@ void sc_deteksi_penghenti_jalan::on_trigger_enter(Collider& other) {
 }
 
 void sc_partikel_air_kencing::on_particle_hit(Object& other) {
-  if (other.tag != "benda") return;
+  if (other.tag != tag::usable) return;
   stage::stop_particles(&object());
   log_line(other.name);
 }

@@ -8,14 +8,16 @@
 #include "story/sc_script_utama.h"
 #include "story/sc_skenario_game.h"
 #include "story/setting_player.h"
+#include "story/story_names.h"
 #include "world/characters/sc_gerakan_istri.h"
 #include "world/scenes/sc_tanda_tangan.h"
 #include "world/stage.h"
 
 namespace {
 
-constexpr std::string_view nothing_to_do[] = {"Untagged", "home"};
-constexpr std::string_view on_sight = "tanpa_e";
+constexpr std::string_view nothing_to_do[] = {tag::none, "home"};
+// The morning's first dialog, where each house scene's dialog starts.
+constexpr int first_morning = 0;
 
 void set_text(Label* label, std::string text) {
   if (label) label->set_text(std::move(text));
@@ -39,13 +41,13 @@ void sc_raycast::on_first_frame() {
   jml_pisang_dimakan = 0;
   jml_baju_yg_diperiksa = 0;
   jml_dorong = 0;
-  if (sc_Isi_Dialog) sc_Isi_Dialog->id_dialog = 0;
+  if (sc_Isi_Dialog) sc_Isi_Dialog->id_dialog = first_morning;
   nama_interact.clear();
   set_text(text_e_to_intract, "");
   stage::hide(progressbarnya);
   stage::hide(gayung_2);
   stage::hide(Button_interact);
-  aktifkan_saklar("Untagged");
+  aktifkan_saklar(tag::none);
 }
 
 void sc_raycast::on_frame() {
@@ -56,11 +58,11 @@ void sc_raycast::on_frame() {
     const auto hit = cast_ray(scene(), eye.position(), eye.forward(), maxDistance, ray_layers & ~playerLayer);
     if (!hit) {
       hilangkan_kena_tag();
-    } else if (const std::string& tag = hit->object().tag; tag == nothing_to_do[0] || tag == nothing_to_do[1]) {
+    } else if (const std::string& seen = hit->object().tag; seen == nothing_to_do[0] || seen == nothing_to_do[1]) {
       hilangkan_kena_tag();
     } else {
       nama_interact = hit->object().name;
-      if (tag == on_sight) {
+      if (seen == tag::on_sight) {
         interaksi_tanpa_e(nama_interact);
       } else {
         show_prompt();
@@ -135,7 +137,7 @@ void sc_raycast::interaksi_tanpa_e(const std::string& namanya) {
   }
 }
 
-void sc_raycast::aktifkan_saklar(const std::string& tagnya) {
+void sc_raycast::aktifkan_saklar(std::string_view tagnya) {
   if (!sc_Skenario_Game) return;
   for (std::size_t i = 0; i < 5 && i < sc_Skenario_Game->saklar.size(); ++i)
     stage::tag(sc_Skenario_Game->saklar[i], tagnya);
@@ -146,7 +148,7 @@ std::vector<Object*> sc_raycast::clothes_targets() const {
           klik_baju_6, klik_baju_7, klik_baju_8, klik_baju_9};
 }
 
-void sc_raycast::aktifkan_klik_baju(const std::string& tagnya) {
+void sc_raycast::aktifkan_klik_baju(std::string_view tagnya) {
   for (Object* target : clothes_targets()) stage::tag(target, tagnya);
 }
 

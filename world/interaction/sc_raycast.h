@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/object.h"
@@ -86,9 +87,9 @@ class sc_raycast : public Component {
   void hilangkan_crosshair() { hilangkan_tombol_interak(); }
 
   // Gives the five light switches of the registry this tag.
-  void aktifkan_saklar(const std::string& tagnya);
+  void aktifkan_saklar(std::string_view tagnya);
   // Gives the nine clothes targets this tag.
-  void aktifkan_klik_baju(const std::string& tagnya);
+  void aktifkan_klik_baju(std::string_view tagnya);
   // Puts the object on the layer of that name: "standard", "ignore_rays" or "player".
   void rubah_layer(Object* gonya, const std::string& orang_atau_bukan);
 

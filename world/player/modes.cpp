@@ -11,15 +11,13 @@
 #include "common/stored_keys.h"
 #include "story/sc_script_utama.h"
 #include "story/setting_player.h"
+#include "story/story_names.h"
 #include "world/interaction/sc_camera.h"
 #include "world/interaction/sc_raycast.h"
 #include "world/player/character_control.h"
 #include "world/player/first_person_controller.h"
 
 namespace {
-
-// A missing sensitivity reads as the first-run default.
-constexpr int default_sensitivity = 25;
 
 enum class Walk { stop, scene };
 
@@ -35,14 +33,14 @@ struct HandheldMode {
 };
 
 constexpr std::array handheld_modes{
-    HandheldMode{0, Walk::stop, false, false, false, false, {}},
-    HandheldMode{1, Walk::stop, true, false, true, false, {}},
-    HandheldMode{2, Walk::scene, true, true, true, true, {}},
-    HandheldMode{99, Walk::scene, true, true, true, true, -0.6375f},
-    HandheldMode{991, Walk::scene, true, true, true, true, -0.42f},
-    HandheldMode{992, Walk::scene, true, true, true, true, -0.6375f},
-    HandheldMode{993, Walk::stop, true, false, true, false, 0.35f},
-    HandheldMode{997, Walk::stop, true, false, true, false, -0.25f},
+    HandheldMode{movement::frozen, Walk::stop, false, false, false, false, {}},
+    HandheldMode{movement::look_only, Walk::stop, true, false, true, false, {}},
+    HandheldMode{movement::walk, Walk::scene, true, true, true, true, {}},
+    HandheldMode{movement::free_raised, Walk::scene, true, true, true, true, -0.6375f},
+    HandheldMode{movement::didir_walks, Walk::scene, true, true, true, true, -0.42f},
+    HandheldMode{movement::night, Walk::scene, true, true, true, true, -0.6375f},
+    HandheldMode{movement::thug_night, Walk::stop, true, false, true, false, 0.35f},
+    HandheldMode{movement::handheld_look_only, Walk::stop, true, false, true, false, -0.25f},
 };
 
 constexpr std::array handheld_eye_presets{-0.6375f, -0.25f, -0.2f, 0.235f};
@@ -57,9 +55,11 @@ struct DesktopMode {
 };
 
 constexpr std::array desktop_modes{
-    DesktopMode{0, 0, 0, false, -1},    DesktopMode{1, 0, 0, true, -1},    DesktopMode{2, 5, 6.5f, true, -1},
-    DesktopMode{77, 5, 7, true, 1},     DesktopMode{99, 5, 6.5f, true, 1}, DesktopMode{991, 5, 6.5f, true, 3},
-    DesktopMode{992, 0, 6.5f, true, 1}, DesktopMode{993, 0, 0, true, 4},   DesktopMode{994, 0, 0, true, 5},
+    DesktopMode{movement::frozen, 0, 0, false, -1},       DesktopMode{movement::look_only, 0, 0, true, -1},
+    DesktopMode{movement::walk, 5, 6.5f, true, -1},       DesktopMode{movement::chase, 5, 7, true, 1},
+    DesktopMode{movement::free_raised, 5, 6.5f, true, 1}, DesktopMode{movement::didir_walks, 5, 6.5f, true, 3},
+    DesktopMode{movement::night, 0, 6.5f, true, 1},       DesktopMode{movement::thug_night, 0, 0, true, 4},
+    DesktopMode{movement::signature, 0, 0, true, 5},
 };
 
 struct DesktopEye {
@@ -82,7 +82,7 @@ const Row* row_of(const std::array<Row, size>& rows, int id) {
 }
 
 float stored_sensitivity(const Store& store) {
-  return float(store.get_int(stored::look_sensitivity, default_sensitivity)) / 100;
+  return float(store.get_int(stored::look_sensitivity, default_look_sensitivity)) / 100;
 }
 
 void set_scale(Object* object, float scale) {
@@ -101,15 +101,15 @@ float feet_height(const Object& rig) {
 void sc_raycast::bisa_gerakan_player(int id) {
   const int device = setting_Player->id_perangkat;
   setting_Player->id_gerak = id;
-  if (device == 0) {
+  if (device == device_mode::handheld) {
     setting_Player->aktifkan_analog_touchscreen(id);
     if (characterControl) characterControl->bisa_gerak(id);
   }
-  if (setting_Player->id_perangkat == 1 && personController) personController->bisa_gerak(id);
+  if (setting_Player->id_perangkat == device_mode::desktop && personController) personController->bisa_gerak(id);
 }
 
 void sc_raycast::memunculkan_camera_cutscene(int id) {
-  bisa_gerakan_player(0);
+  bisa_gerakan_player(movement::frozen);
   if (sc_Camera) start(sc_Camera->melihat_target(id));
 }
 
@@ -123,7 +123,7 @@ void CharacterControl::bisa_gerak(int id) {
   if (!row) return;
   if (row->walk == Walk::stop) {
     diem_di_tempat();
-    if (id == 0) moveDirection = Vec3(0);
+    if (id == movement::frozen) moveDirection = Vec3(0);
   } else {
     gerak_lagi();
   }

@@ -22,6 +22,9 @@
 
 namespace {
 
+// His words once he has got away and sunk down by the road.
+constexpr int got_away = 40;
+
 constexpr int run_music = 0;
 constexpr int last_remark = 13;
 constexpr int rail_ending = 4;
@@ -203,7 +206,7 @@ Routine sc_ending_lari::munculkan_text_gosip() {
   stage::hide(Camera_mas_zazi);
   stage::hide(camera_melihat_mas_zazi_berlutut);
   stage::show(camera_melihat_mas_zazi_samping);
-  stage::open_dialog(hub, 40);
+  stage::open_dialog(hub, got_away);
   if (audio_ss_napas_mas_zazi) audio_ss_napas_mas_zazi->stop();
   scene().system<Atmosphere>().fog = true;
   stage::show(light_penerang_baterai);

@@ -19,6 +19,9 @@
 
 namespace {
 
+// The doctor and the moneylender over him in the operating room.
+constexpr int the_operation = 394;
+
 namespace thug_pose {
 constexpr int stands = 0;
 constexpr int walks = 1;
@@ -115,7 +118,7 @@ Routine sc_tanda_tangan::hand_over(std::vector<Object*> shown, Object* hidden, i
   thug(thug_pose::stands);
   co_await wait(1.1);
   // Only now can he be talked to.
-  stage::tag(go_preman, "benda");
+  stage::tag(go_preman, tag::usable);
   if (go_preman) go_preman->name = name;
 }
 
@@ -127,7 +130,7 @@ void sc_tanda_tangan::proses_tekan_tombol_confirm() {
   }
   stage::hide(buat_ttd);
   start(hub.proses_munculkan_panel_hitam_singkat(signed_cut));
-  stage::movement(hub, 1);
+  stage::movement(hub, movement::look_only);
   start(proses_jalan_keluar_ambil_baju());
 }
 
@@ -195,7 +198,7 @@ Routine sc_tanda_tangan::proses_di_ruangan_operasi() {
   co_await wait(0.15);
   set_aksi(anim_panel_hitam, panel::operating_room);
   co_await wait(1);
-  stage::open_dialog(hub, 394);
+  stage::open_dialog(hub, the_operation);
 }
 
 Routine sc_tanda_tangan::proses_dokter_membedah() {
