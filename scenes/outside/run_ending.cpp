@@ -155,10 +155,13 @@ Object& road_piece(GameScene& game, const std::string& name, float z, int seed, 
     light.intensity = 1.5f;
     light.range = 12;
   }
-  // The neighbours, in their doorways and at the verge, turned to the road.
-  for (int i = 0; i < 7; ++i) {
+  // The neighbours, in their doorways and at the verge, turned to the road: one every few seconds of the run, as
+  // many as keep the road peopled, since every figure drawn costs the frame more than all the houses do.
+  constexpr int neighbours_a_piece = 5;
+  constexpr float neighbour_spacing = road_length / neighbours_a_piece;
+  for (int i = 0; i < neighbours_a_piece; ++i) {
     const float side = (i + seed) % 2 ? 1.f : -1.f;
-    const float nz = z - road_length / 2 + 10 + float(i) * 12.5f;
+    const float nz = z - road_length / 2 + neighbour_spacing / 2 + float(i) * neighbour_spacing;
     const float yaw = side > 0 ? -90 + float((i * 23) % 40) - 20 : 90 + float((i * 17) % 40) - 20;
     Person p = person(game, name + "_tetangga_" + std::to_string(i), "tetangga",
                       {side * (road_half_width + 1.4f), 0, nz}, yaw, false, 2.1f + float(i % 3) * 0.12f);
