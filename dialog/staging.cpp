@@ -43,9 +43,7 @@ void Cue::next_delay(float seconds) const { hub.durasi_muncul_tombol_next = seco
 
 void Cue::ends_dialog() const { script.akhir_dialog = true; }
 
-void Cue::sound(int id, int on_channel) const {
-  if (id >= 0 && id < int(hub.suara_klipnya.size())) channel(on_channel).play_once(hub.suara_klipnya[id]);
-}
+void Cue::sound(int id, int on_channel) const { hub.play_sound(id, on_channel); }
 
 AudioSource& Cue::channel(int id) const { return *settings.audio_sourcenya[std::size_t(id)]; }
 

@@ -4,6 +4,7 @@
 #include "dialog/sc_isi_dialog_terjemahan_lain.h"
 #include "story/sc_script_utama.h"
 #include "story/setting_player.h"
+#include "story/story_names.h"
 #include "world/interaction/sc_raycast.h"
 
 namespace phone {
@@ -48,9 +49,7 @@ std::string interface_label(sc_isi_dialog_terjemahan_lain* texts, int id) {
 
 void play_bank_sound(sc_script_utama* hub, int number, AudioSource* source) {
   if (!hub || number < 0 || number >= int(hub->suara_klipnya.size())) return;
-  if (!source && hub->setting_Player && !hub->setting_Player->audio_sourcenya.empty()) {
-    source = hub->setting_Player->audio_sourcenya[0];
-  }
+  if (!source) source = hub->kanal(audio_channel::effects);
   play_once(source, hub->suara_klipnya[number]);
 }
 

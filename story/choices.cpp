@@ -17,6 +17,7 @@
 #include "world/effects/sc_ganti_material.h"
 #include "world/interaction/sc_raycast.h"
 #include "world/scenes/sc_ending_lari.h"
+#include "world/stage.h"
 
 namespace {
 
@@ -75,6 +76,31 @@ constexpr int motorbike_bill = 3;
 constexpr int later_button = 7;
 
 Object* button_of(Label* caption) { return caption ? caption->object().parent() : nullptr; }
+
+// The dialogs that the answers lead to: what the wife and the daughter make of their money, the rent paid, put off or
+// not paid, the loans paid out, the money given or not to the daughter, the answers to the wife, her choice, the
+// collector answered, the collector met, the road's call and message, the customer forced out, and the bills paid.
+constexpr int daughter_thanks = 2;
+constexpr int wife_weighs_the_gift = 8;
+constexpr int more_time_for_the_rent = 184;
+constexpr int the_loan_paid_out = 19;
+constexpr int the_second_loan_paid_out = 271;
+constexpr int daughter_given_money = 34;
+constexpr int get_out_of_my_sight = 351;
+constexpr int she_stays = 361;
+constexpr int she_leaves = 362;
+constexpr int the_collector_on_the_phone = 374;
+constexpr int lets_talk = 391;
+constexpr int calling_her = 401;
+constexpr int messaging_her = 402;
+constexpr int forced_out = 531;
+constexpr int bills_paid = 281;
+// The repeat dialogs: a kiss asked for the gift, the rent paid, and the rent put off.
+namespace repeat {
+constexpr int kiss_first = 9;
+constexpr int rent_paid = 18;
+constexpr int next_week_instead = 13;
+}  // namespace repeat
 
 }  // namespace
 
@@ -146,7 +172,7 @@ void sc_skenario_game::fungsi_tombol_pilihan_kecil(int id_tombol) {
       store().set_int(stored::gift_to_wife, amount);
       script.angka = amount;
       tutup_pilihan();
-      return buka_dialog_berulang(9);
+      return buka_dialog_berulang(repeat::kiss_first);
     }
     case choice_menu::daughter_gift: {
       if (b > 1) return;
@@ -154,7 +180,7 @@ void sc_skenario_game::fungsi_tombol_pilihan_kecil(int id_tombol) {
       bayar(amount);
       store().set_int(stored::gift_to_daughter, amount);
       tutup_pilihan();
-      return buka_dialog(2);
+      return buka_dialog(daughter_thanks);
     }
     case choice_menu::second_wife_gift: {
       const int amount = second_wife_gifts[b];
@@ -162,7 +188,7 @@ void sc_skenario_game::fungsi_tombol_pilihan_kecil(int id_tombol) {
       if (script.ngasih_ibu_lebih_kecil) script.angka = amount;
       bayar(amount);
       tutup_pilihan();
-      return buka_dialog(8);
+      return buka_dialog(wife_weighs_the_gift);
     }
     case choice_menu::second_daughter_gift: {
       if (b > 1) return;
@@ -171,7 +197,7 @@ void sc_skenario_game::fungsi_tombol_pilihan_kecil(int id_tombol) {
       if (script.ngasih_anak_kecil) script.angka = amount;
       bayar(amount);
       tutup_pilihan();
-      return buka_dialog(10);
+      return buka_dialog(story_dialog::pocket_money);
     }
     case choice_menu::electricity_credit: {
       const int amount = electricity_credits[b];
@@ -190,17 +216,17 @@ void sc_skenario_game::fungsi_tombol_pilihan_kecil(int id_tombol) {
           return;
         }
         tutup_pilihan();
-        return buka_dialog_berulang(18);
+        return buka_dialog_berulang(repeat::rent_paid);
       }
       if (b == 1) {
         if (!can_pay) {
           script.gak_pinjol = true;
           tutup_pilihan();
-          return buka_dialog(184);
+          return buka_dialog(more_time_for_the_rent);
         }
         tutup_pilihan();
         button_of(Text_button_pilihan_kecil[1])->hide();
-        return buka_dialog_berulang(13);
+        return buka_dialog_berulang(repeat::next_week_instead);
       }
       return;
     }
@@ -223,12 +249,12 @@ void sc_skenario_game::fungsi_tombol_pilihan_kecil(int id_tombol) {
       tutup_pilihan();
       play(hub.kanal(audio_channel::payment), sound::paid);
       if (jumlah_hari < second_loan_from_day) {
-        script.id_dialog = 19;
+        script.id_dialog = the_loan_paid_out;
         ganti_material_hp_di_tangan(picture::loan_paid_out);
         start(hub.proses_pakai_jeda(8));
         store().set_int(stored::first_loan, owed);
       } else {
-        buka_dialog(271);
+        buka_dialog(the_second_loan_paid_out);
         store().set_int(stored::second_loan, owed);
       }
       return;
@@ -256,12 +282,12 @@ void sc_skenario_game::fungsi_tombol_pilihan_kecil(int id_tombol) {
       if (b > 1) return;
       script.ngasih_anak_kecil = b == 0;
       tutup_pilihan();
-      return buka_dialog(34);
+      return buka_dialog(daughter_given_money);
     case choice_menu::yell_or_slap:
       if (b == 0) {
         ++jml_x;
         button_of(Text_button_pilihan_kecil[0])->hide();
-        buka_dialog(351);
+        buka_dialog(get_out_of_my_sight);
         return tutup_pilihan();
       }
       if (b == 1) {
@@ -271,12 +297,12 @@ void sc_skenario_game::fungsi_tombol_pilihan_kecil(int id_tombol) {
       return;
     case choice_menu::stay_or_leave:
       if (b == 0) {
-        script.id_dialog = 361;
+        script.id_dialog = she_stays;
         start(hub.proses_munculkan_panel_hitam_singkat(76));
         return tutup_pilihan();
       }
       if (b == 1) {
-        buka_dialog(362);
+        buka_dialog(she_leaves);
         tutup_pilihan();
       }
       return;
@@ -285,7 +311,7 @@ void sc_skenario_game::fungsi_tombol_pilihan_kecil(int id_tombol) {
         hub.play_audio_panjang_sekali(sound::ringing, true, false);
         play(effects(), sound::call_answered);
         ganti_material_hp_di_tangan(picture::call_answered);
-        buka_dialog(374);
+        buka_dialog(the_collector_on_the_phone);
         return tutup_pilihan();
       }
       if (b == 1) {
@@ -295,7 +321,7 @@ void sc_skenario_game::fungsi_tombol_pilihan_kecil(int id_tombol) {
       return;
     case choice_menu::negotiate_or_run:
       if (b == 0) {
-        buka_dialog(391);
+        buka_dialog(lets_talk);
         gelas_bening_satuan_di_tangan->hide();
         return tutup_pilihan();
       }
@@ -311,17 +337,17 @@ void sc_skenario_game::fungsi_tombol_pilihan_kecil(int id_tombol) {
         screen->ganti_material_layar_hp(b == 0 ? road_phone_screen::calling_didir : road_phone_screen::messages);
       if (b == 0) {
         if (AudioSource* alert = hub.kanal(audio_channel::phone_alert)) alert->play();
-        script.id_dialog = 401;
+        script.id_dialog = calling_her;
       } else {
         if (auto* run = gelas_kopi_di_meja->get<sc_ending_lari>(); run && run->anim_cc_zazi)
           run->anim_cc_zazi->set_aksi(1);
-        script.id_dialog = 402;
+        script.id_dialog = messaging_her;
       }
       start(hub.proses_pakai_jeda(20));
       return tutup_pilihan();
     case choice_menu::force_him_out_or_stab:
       if (b == 0) {
-        buka_dialog(531);
+        buka_dialog(forced_out);
         return tutup_pilihan();
       }
       if (b == 1) {
@@ -392,25 +418,21 @@ void sc_skenario_game::fungsi_tombol_pilihan_tagihan(int id_tombol) {
       start(proses_text_tabungan_status_bergerak(status_slide::savings));
       icon->texture = icon_paid;
       cek_yg_dibayar();
-    } else if (!setting_Player->audio_sourcenya.empty()) {
-      const auto& bank = sc_Script_Utama->suara_klipnya;
-      if (sound::refused < int(bank.size())) setting_Player->audio_sourcenya[0]->play_once(bank[sound::refused]);
+    } else {
+      stage::sound(*sc_Script_Utama, sound::refused);
     }
   }
 }
 
 void sc_skenario_game::cek_yg_dibayar() {
-  const auto& bank = sc_Script_Utama->suara_klipnya;
-  if (!setting_Player->audio_sourcenya.empty() && sound::paid < int(bank.size())) {
-    setting_Player->audio_sourcenya[0]->play_once(bank[sound::paid]);
-  }
+  stage::sound(*sc_Script_Utama, sound::paid);
   if (jumlah_yg_dibayar < jumlah_tagihan) {
     ++jumlah_yg_dibayar;
     ganti_material_hp_di_tangan(picture::payment_done);
   }
   if (jumlah_yg_dibayar == jumlah_tagihan) {
     Panel_kasih_pilihan_tagihan->hide();
-    buka_dialog(281);
+    buka_dialog(bills_paid);
     setting_Player->munculkan_cursor_dekstop_n_hp(false);
   }
 }

@@ -12,6 +12,14 @@ namespace {
 constexpr int death_at_home = 1;
 constexpr int death_on_the_track = 2;
 
+// A button's click on the effects channel.
+void click(const setting_player& settings) {
+  const auto& channels = settings.audio_sourcenya;
+  if (channels.size() > audio_channel::effects && channels[audio_channel::effects]) {
+    channels[audio_channel::effects]->play_once(settings.suara_klik);
+  }
+}
+
 }  // namespace
 
 void setting_player::ganti_text_game_over(int id) {
@@ -40,7 +48,7 @@ void setting_player::menu_scene() {
 
 void setting_player::tombol_menuju_main_menu() {
   scene().time_scale = 1;
-  if (!audio_sourcenya.empty() && audio_sourcenya[0]) audio_sourcenya[0]->play_once(suara_klik);
+  click(*this);
   if (kasih_tips_berhenti_judi) {
     start(proses_munculkan_tips_berhenti_judi());
     return;
@@ -50,13 +58,13 @@ void setting_player::tombol_menuju_main_menu() {
 
 void setting_player::tombol_menuju_main_menu2() {
   scene().time_scale = 1;
-  if (!audio_sourcenya.empty() && audio_sourcenya[0]) audio_sourcenya[0]->play_once(suara_klik);
+  click(*this);
   menu_scene();
 }
 
 void setting_player::tombol_menuju_main_menu3() {
   scene().time_scale = 1;
-  if (!audio_sourcenya.empty() && audio_sourcenya[0]) audio_sourcenya[0]->play_once(suara_klik);
+  click(*this);
   const std::string record = store().get_string(stored::endings_reached);
   // The epilogue follows once both deaths have been seen.
   auto leave = [&](std::string_view other_death, int death) {

@@ -444,7 +444,7 @@ void after_dialog(const After& a, int id) {
     case 4: return the_friends_message(a);
     case 4001: return a.run(phone::chat_player_typing(a.hub));
     case 8: return the_wife_leaves(a);
-    case 10: return zovuz_leaves(a);
+    case story_dialog::pocket_money: return zovuz_leaves(a);
     case 11: return phone_usable(a);
     case 12: return the_salary_to_the_site(a);
     case 13: return phone_put_down(a);
@@ -473,9 +473,10 @@ void after_dialog(const After& a, int id) {
     case 37: return the_lights(a);
     case 371: return food_search(a);
     case 372: a.movement(movement::free_raised); return a.cut_scene(15);
-    case 373: return a.registry.munculkan_Panel_kasih_pilihan(true, choice_menu::answer_the_phone);
-    case 38: return the_phone_dropped(a);
-    case 381: return Stage::tag(a.registry.hp_android_di_lantai, tag::usable);
+    case story_dialog::the_phone_keeps_ringing:
+      return a.registry.munculkan_Panel_kasih_pilihan(true, choice_menu::answer_the_phone);
+    case story_dialog::three_days_alone: return the_phone_dropped(a);
+    case story_dialog::the_electricity_runs_out: return Stage::tag(a.registry.hp_android_di_lantai, tag::usable);
     case 382: return the_site_breaks(a);
     case 383: return a.banner(task::press_refresh);
     case 385: return thirsty(a);

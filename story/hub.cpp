@@ -35,6 +35,11 @@ AudioSource* sc_script_utama::kanal(int id) const {
   return setting_Player->audio_sourcenya[id];
 }
 
+void sc_script_utama::play_sound(int number, int channel) const {
+  AudioSource* source = kanal(channel);
+  if (source && number >= 0 && number < int(suara_klipnya.size())) source->play_once(suara_klipnya[number]);
+}
+
 std::string sc_script_utama::label(int id) const {
   sc_Isi_Dialog_Terjemahan_Lain->isi_terjemahan_perintilan(id);
   return sc_Isi_Dialog_Terjemahan_Lain->string_terjemahan_perintilan;

@@ -12,6 +12,7 @@
 #include "world/effects/sc_ganti_material.h"
 #include "world/effects/sc_text_glitch.h"
 #include "world/interaction/sc_raycast.h"
+#include "world/stage.h"
 
 namespace {
 
@@ -23,8 +24,7 @@ constexpr float pump_stroke_seconds = 0.55f;
 constexpr float pump_fall_per_second = 0.35f;
 constexpr float door_fall_per_second = 0.05f;
 constexpr int pumped_dialog = 386;
-// His thoughts as the withdrawals fail, then as they keep failing, then as the site is gone.
-constexpr int withdrawing = 381;
+// His thoughts as the withdrawals keep failing, then as the site is gone.
 constexpr int withdrawal_fails = 382;
 constexpr int the_site_is_gone = 383;
 
@@ -43,8 +43,7 @@ void setting_player::fungsi_tombol_pompa_galon() {
       registry.pencetan_pompa_galon->hide();
       munculkan_cursor_dekstop_n_hp(false);
     } else if (waktu_klik >= pump_stroke_seconds) {
-      const auto& bank = sc_Script_Utama->suara_klipnya;
-      if (!audio_sourcenya.empty() && sound::pump < int(bank.size())) audio_sourcenya[0]->play_once(bank[sound::pump]);
+      stage::sound(*sc_Script_Utama, sound::pump);
       waktu_klik = 0;
       if (galon_ada_pompa_tombol) galon_ada_pompa_tombol->set_aksi(1);
       call_later(0.5, [this] { reset_anim_tombol_galon(); });
@@ -195,16 +194,13 @@ Routine setting_player::proses_tekan_tombol_withdraw_eror() {
   sc_script_utama& hub = *sc_Script_Utama;
   sc_skenario_game& registry = *hub.sc_Skenario_Game;
   sc_isi_dialog& script = *hub.sc_Isi_Dialog;
-  auto play = [&](int id) {
-    if (!audio_sourcenya.empty() && id < int(hub.suara_klipnya.size()))
-      audio_sourcenya[0]->play_once(hub.suara_klipnya[id]);
-  };
+  auto play = [&](int id) { stage::sound(hub, id); };
   phone::broken_withdraw_enabled(hub, false);
   registry.Image_notif_withdraw->show();
   play(sound::refused);
   co_await wait(0.5);
   registry.Image_notif_withdraw->hide();
-  if (registry.jml_x >= 3 && script.id_dialog == withdrawing) {
+  if (registry.jml_x >= 3 && script.id_dialog == story_dialog::the_electricity_runs_out) {
     script.id_dialog = withdrawal_fails;
     hub.munculkan_dialognya();
     hub.ganti_tasknya(task_banner::hidden, "");

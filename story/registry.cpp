@@ -15,6 +15,7 @@
 #include "world/interaction/sc_raycast.h"
 #include "world/player/character_control.h"
 #include "world/player/first_person_controller.h"
+#include "world/stage.h"
 
 namespace {
 
@@ -345,10 +346,7 @@ Routine sc_skenario_game::proses_text_tabungan_status_bergerak(int id) {
   anim_cc_Image_bg_hitam_status->set_aksi(shown::slide_in);
   co_await wait(0.5);
   const int clip = id == status_slide::savings ? sound::money_in : id == status_slide::debt ? sound::debt_up : -1;
-  if (clip >= 0 && !setting_Player->audio_sourcenya.empty()) {
-    const auto& bank = sc_Script_Utama->suara_klipnya;
-    if (clip < int(bank.size())) setting_Player->audio_sourcenya[0]->play_once(bank[clip]);
-  }
+  stage::sound(*sc_Script_Utama, clip);
   co_await wait(0.75);
   anim_cc_Image_bg_hitam_status->set_aksi(shown::slide_out);
 }

@@ -136,6 +136,8 @@ class sc_script_utama : public Component {
   // Sound. A routine builder only builds; the caller starts the routine on its own object.
   // The scene's audio channel `id` (an `audio_channel`), or null where it has none.
   AudioSource* kanal(int id) const;
+  // Clip `number` of the sound bank, once, on audio channel `channel`; nothing where either is missing.
+  void play_sound(int number, int channel) const;
   void mainkan_musik(int id, int id2);
   void stop_musiknya(int id);
   void play_audio_panjang_sekali(int id, bool loopkah, bool aktif);

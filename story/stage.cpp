@@ -89,10 +89,7 @@ void Stage::black_text(std::string text) const { hub.Text_hitam_animasi->set_tex
 
 AudioSource* Stage::channel(int id) const { return hub.kanal(id); }
 
-void Stage::sound(int id, int on_channel) const {
-  AudioSource* source = channel(on_channel);
-  if (source && id >= 0 && id < int(hub.suara_klipnya.size())) source->play_once(hub.suara_klipnya[id]);
-}
+void Stage::sound(int id, int on_channel) const { hub.play_sound(id, on_channel); }
 
 void Stage::phone_picture(int id) const { registry.ganti_material_hp_di_tangan(id); }
 

@@ -9,6 +9,7 @@
 #include "common/animation.h"
 #include "common/object.h"
 #include "common/routine.h"
+#include "story/story_names.h"
 
 class sc_script_utama;
 class sc_skenario_game;
@@ -60,7 +61,7 @@ struct Stage {
   void black_text(std::string text) const;
 
   AudioSource* channel(int id) const;
-  void sound(int id, int on_channel = 0) const;
+  void sound(int id, int on_channel = audio_channel::effects) const;
   void phone_picture(int id) const;
   // Element k of the cut-scene cameras, counted from 0.
   Object* camera(int k) const;

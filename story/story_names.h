@@ -145,7 +145,7 @@ inline constexpr int phone_alert = 4;
 // The dying man's heart and breath.
 inline constexpr int near_sound = 5;
 inline constexpr int inner_sound = 6;
-// The sound of a loan paid out.
+// The sounds of money paid, taken or refused.
 inline constexpr int payment = 9;
 // The room's own sound: the phone ringing in it, a door, or the rain on the roof of the dying night.
 inline constexpr int room = 8;
@@ -292,8 +292,14 @@ inline constexpr int bills_menu = 1;
 
 // The dialogs that more than one of the story's files open.
 namespace story_dialog {
+// His daughter weighing her pocket money.
+inline constexpr int pocket_money = 10;
 // His thoughts after three days alone in the house.
 inline constexpr int three_days_alone = 38;
+// The collectors' calls that will not stop.
+inline constexpr int the_phone_keeps_ringing = 373;
+// The electricity running out again, before the withdrawals.
+inline constexpr int the_electricity_runs_out = 381;
 }  // namespace story_dialog
 
 // The stored mark of a failed rescue.

@@ -14,11 +14,7 @@
 
 namespace stage {
 
-void sound(const sc_script_utama& hub, int number) {
-  AudioSource* effects = hub.kanal(audio_channel::effects);
-  if (!effects || number < 0 || std::size_t(number) >= hub.suara_klipnya.size()) return;
-  effects->play_once(hub.suara_klipnya[std::size_t(number)]);
-}
+void sound(const sc_script_utama& hub, int number) { hub.play_sound(number, audio_channel::effects); }
 
 void sound_of_door(const sc_script_utama& hub, const Object* door, int number, AudioSource* otherwise) {
   AudioSource* source = door ? door->get<AudioSource>() : nullptr;

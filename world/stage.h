@@ -13,7 +13,7 @@ class sc_script_utama;
 // The few services of the story that the world's scripts use everywhere, in the words the scripts are told in.
 namespace stage {
 
-// Clip `number` of the hub's sound bank, once, on audio channel 0.
+// Clip `number` of the hub's sound bank, once, on the effects channel.
 void sound(const sc_script_utama& hub, int number);
 // Clip `number` of the hub's sound bank, once, from the door's own source, so that it is heard from where the door
 // stands; from `otherwise` when the door has none.

@@ -61,6 +61,21 @@ void Cut::short_glitch() const {
 
 namespace {
 
+// The dialogs that the cut-scenes open: the power back, his firing, his daughter's cry, the wife woken for the guest,
+// the guest, the buyer's offer, the homework and the laugh over it, and the call from Mrs. Zuvi and what follows it.
+constexpr int the_power_is_back = 17;
+constexpr int fired = 42;
+constexpr int dont_hit_mum = 45;
+constexpr int wake_up_didir = 47;
+constexpr int the_guest = 48;
+constexpr int the_buyers_offer = 51;
+constexpr int homework = 54;
+constexpr int three_quarters = 542;
+constexpr int mrs_zuvi_calls = 551;
+constexpr int the_call = 552;
+constexpr int why_are_you_crying = 553;
+constexpr int dont_come_back_yet = 554;
+
 // The rent paid from the phone.
 Routine rent_paid(Cut c) {
   Stage::show(c.registry.hp_android_di_tangan);
@@ -68,11 +83,11 @@ Routine rent_paid(Cut c) {
   co_await wait(1.5);
   c.phone_picture(picture::bank_home);
   co_await wait(2.5);
-  c.sound(sound::taken, 9);
+  c.sound(sound::taken, audio_channel::payment);
   c.phone_picture(picture::transfer_rent);
   co_await wait(2.5);
   c.phone_picture(picture::transfer_done);
-  c.sound(sound::paid, 9);
+  c.sound(sound::paid, audio_channel::payment);
   co_await wait(0.25);
   c.registry.jumlah_uang_utama_player = take_money(c.registry.jumlah_uang_utama_player, 1'250'000);
   c.savings_refreshed();
@@ -91,7 +106,7 @@ Routine credit_bought(Cut c) {
   c.sound(sound::paid);
   c.phone_picture(picture::payment_done);
   co_await wait(1);
-  c.open_dialog(17);
+  c.open_dialog(the_power_is_back);
 }
 
 // Opens whatever dialog the starter set, after `seconds`.
@@ -107,7 +122,7 @@ Routine all_lost(Cut c) {
   co_await wait(0.5);
   c.phone_picture(picture::loan_amount);
   co_await wait(2.5);
-  c.sound(sound::refused, 9);
+  c.sound(sound::refused, audio_channel::payment);
   c.phone_picture(picture::loan_rejected);
   co_await wait(2.5);
   c.set_dialog(25);
@@ -172,7 +187,7 @@ Routine the_phone_rings(Cut c) {
   c.phone_picture(picture::call_incoming);
   c.hub.stop_musiknya(music_fade_out::slow_fade);
   co_await wait(2.5);
-  c.open_dialog(373);
+  c.open_dialog(story_dialog::the_phone_keeps_ringing);
 }
 
 Routine rings_again(Cut c) {
@@ -221,7 +236,7 @@ Routine the_collector_calls(Cut c) {
   co_await wait(8);
   if (AudioSource* ringing = c.channel(audio_channel::room)) ringing->play();
   co_await wait(1);
-  c.open_dialog(381);
+  c.open_dialog(story_dialog::the_electricity_runs_out);
 }
 
 Routine the_motorbike(Cut c) {
@@ -250,7 +265,7 @@ Routine the_motorbike(Cut c) {
   r.anim_cc_Image_bg_hitam_status->set_aksi(shown::in);
   c.movement(movement::night);
   c.hub.sc_Text_Glitch->aktif = true;
-  c.open_dialog(42);
+  c.open_dialog(fired);
 }
 
 // Anger in Zovuz's room, and the days after it.
@@ -272,7 +287,7 @@ Routine the_anger(Cut c) {
     zovuz->ganti_animasi(1);
     zovuz->ganti_materialnya(2);
   }
-  c.open_dialog(45);
+  c.open_dialog(dont_hit_mum);
   co_await wait(2.5);
   c.glitch_off();
   c.short_glitch();
@@ -311,7 +326,7 @@ Routine day_134(Cut c) {
   c.sound(sound::day_title);
   c.status(15);
   co_await wait(3);
-  c.open_dialog(47);
+  c.open_dialog(wake_up_didir);
 }
 
 Routine the_wife_and_the_customer(Cut c) {
@@ -334,7 +349,7 @@ Routine the_wife_and_the_customer(Cut c) {
   c.black_panel(black_panel::reveal);
   co_await wait(15);
   c.sound(sound::knock);
-  c.open_dialog(48);
+  c.open_dialog(the_guest);
 }
 
 Routine the_customer_leaves(Cut c) {
@@ -361,7 +376,7 @@ Routine didir_on_the_floor(Cut c) {
   Stage::hide(c.camera(cut_camera::wife_slumped_at_the_door));
   Stage::show(c.camera(cut_camera::wife_hears_them));
   co_await wait(5);
-  c.open_dialog(51);
+  c.open_dialog(the_buyers_offer);
 }
 
 // Control goes to Didir: the door of Zovuz's room and the rescue bar.
@@ -445,7 +460,7 @@ Routine the_lesson(Cut c) {
   co_await wait(1.5);
   Stage::aksi(c.camera(cut_camera::lesson), 1);
   co_await wait(2);
-  c.open_dialog(54);
+  c.open_dialog(homework);
 }
 
 Routine the_family_at_the_table(Cut c) {
@@ -468,7 +483,7 @@ Routine the_family_at_the_table(Cut c) {
   co_await wait(0.25);
   c.black_panel(black_panel::reveal);
   co_await wait(1.25);
-  c.open_dialog(542);
+  c.open_dialog(three_quarters);
 }
 
 Routine the_card_taken_out(Cut c) {
@@ -535,7 +550,7 @@ Routine a_call(Cut c) {
   co_await wait(1);
   if (AudioSource* phone = c.channel(audio_channel::phone_alert)) phone->play();
   co_await wait(2);
-  c.open_dialog(551);
+  c.open_dialog(mrs_zuvi_calls);
 }
 
 Routine the_stall(Cut c) {
@@ -549,7 +564,7 @@ Routine the_stall(Cut c) {
   Stage::hide(r.hp_android_di_tangan);
   Stage::show(r.televisi);
   co_await wait(2.5);
-  c.open_dialog(552);
+  c.open_dialog(the_call);
 }
 
 Routine zovuz_turns(Cut c) {
@@ -562,7 +577,7 @@ Routine zovuz_turns(Cut c) {
   co_await wait(1.5);
   c.hub.sc_Gerakan_Anak_SMP->menoleh_didir_ditelepon_nangis();
   co_await wait(1.5);
-  c.open_dialog(553);
+  c.open_dialog(why_are_you_crying);
 }
 
 Routine zovuz_holds_her_mother(Cut c) {
@@ -577,7 +592,7 @@ Routine zovuz_holds_her_mother(Cut c) {
   co_await wait(0.25);
   c.black_panel(black_panel::reveal);
   co_await wait(1.5);
-  c.open_dialog(554);
+  c.open_dialog(dont_come_back_yet);
 }
 
 // The second customer runs; the knife falls.

@@ -80,7 +80,7 @@ Routine death_at_home(Cut c) {
   if (r.Text_tengah_bawah) r.Text_tengah_bawah->set_text(c.label(label_id::forgive_me));
   co_await wait(1);
   if (AudioSource* long_sound = c.channel(audio_channel::long_sound)) long_sound->stop();
-  c.sound(sound::call_ends, 2);
+  c.sound(sound::call_ends, audio_channel::long_sound);
   co_await wait(1);
   if (auto* screen = r.hp_android_di_lantai->get<sc_ganti_material>())
     screen->ganti_material_layar_hp(phone_screen::call_failed);

@@ -34,7 +34,6 @@ constexpr int walks_off = 2;
 // pocket money and his thoughts on the month after, and the first buyer at the stall.
 constexpr int swimming_class = 14;
 constexpr int why_she_sulks = 15;
-constexpr int pocket_money = 10;
 constexpr int end_of_the_month = 11;
 constexpr int first_buyer = 55;
 
@@ -67,7 +66,7 @@ void sc_gerakan_anak_SMP::anak_idle() {
     hub.sc_Isi_Dialog->id_dialog = why_she_sulks;
   }
   if (name == "target_istri (5)") {
-    if (stage::dialog_id(hub) == pocket_money) stage::open_dialog(hub, end_of_the_month);
+    if (stage::dialog_id(hub) == story_dialog::pocket_money) stage::open_dialog(hub, end_of_the_month);
     lg_kesekolah = true;
     if (agent) agent->reset_path();
     tempatkan_anak_di_awal();

@@ -290,7 +290,7 @@ constexpr std::array<Rule, 65> rules{{
        p.untag();
        p.clear();
        if (p.id() == 38) p.pick_up(13);
-       if (p.id() == 381) p.pick_up(14);
+       if (p.id() == story_dialog::the_electricity_runs_out) p.pick_up(14);
      }},
     {By::name, "gelas_kopi_di_meja",
      [](const Pass& p) {
