@@ -59,6 +59,10 @@ int loop_length(int count) {
 
 }  // namespace
 
+bool reaches(const LightData& light, const Bounds& bounds) {
+  return overlaps(bounds, light.room_min, light.room_max) && distance_to(bounds, Vec3(light.position)) <= light.reach;
+}
+
 const gl::Surface& Renderer::State::draw_camera(const Camera& camera, gl::Surface& into) {
   const View view = view_of(camera, Vec2(into.width(), into.height()));
   into.bind();
@@ -132,9 +136,7 @@ void Renderer::State::draw_items(const View& view, LayerMask mask, bool transpar
     // The nearest lights whose room and reach touch the item, sorted by kind for the shader's loops.
     near.clear();
     for (const LightData& light : lights) {
-      if (overlaps(item->bounds, light.room_min, light.room_max) &&
-          distance_to(item->bounds, Vec3(light.position)) <= light.reach)
-        near.push_back(&light);
+      if (reaches(light, item->bounds)) near.push_back(&light);
     }
     std::ranges::sort(near, {},
                       [&](const LightData* light) { return distance_to(item->bounds, Vec3(light->position)); });

@@ -38,20 +38,36 @@ auto key_of(const Material& material, int layer) {
 }
 
 // Fixed meshes are merged within cells of the world, not across it, so that a merged batch can still be left out of a
-// view and is lit only by the lamps near it. A triangle belongs to the cell of its middle.
-constexpr float cell_size = 4;
+// view and is lit only by the lamps near it. A triangle belongs to the cell of its middle. Each draw costs the driver
+// as much as some dozens of triangles, so the few triangles of a material in a small cell go to a large cell instead,
+// where the lamps that light them as they stand now light nothing more there.
+constexpr float small_cell = 4;
+constexpr float large_cell = 16;
+constexpr std::size_t fewest_in_small_cell = 32;
 
-glm::ivec3 cell_of(const Bounds& bounds) {
-  return glm::ivec3(glm::floor((bounds.min + bounds.max) * (0.5f / cell_size)));
+// x, y and z the cell, w its size: 0 small, 1 large.
+glm::ivec4 cell_of(Vec3 point, bool large) {
+  return glm::ivec4(glm::floor(point / (large ? large_cell : small_cell)), int(large));
 }
 
 struct Merging {
   template <class Key>
   bool operator()(const Key& a, const Key& b) const {
-    return std::tie(a.first, a.second.x, a.second.y, a.second.z) <
-           std::tie(b.first, b.second.x, b.second.y, b.second.z);
+    return std::tie(a.first, a.second.x, a.second.y, a.second.z, a.second.w) <
+           std::tie(b.first, b.second.x, b.second.y, b.second.z, b.second.w);
   }
 };
+
+// The lights that reach into `bounds`.
+std::vector<const LightData*> lights_on(const Bounds& bounds, const std::vector<LightData>& lights) {
+  std::vector<const LightData*> on;
+  for (const LightData& light : lights) {
+    if (reaches(light, bounds)) on.push_back(&light);
+  }
+  return on;
+}
+
+glm::ivec3 floor_division(glm::ivec3 a, int b) { return glm::ivec3(glm::floor(Vec3(a) / float(b))); }
 
 // Where a skinned mesh is: around its bones.
 Bounds bounds_of_bones(const std::vector<Object*>& bones) {
@@ -220,50 +236,99 @@ void Renderer::State::gather(Scene& drawn) {
       // The numbers of the shown slots merged into it.
       std::vector<std::size_t> slots;
     };
+    // Every shown triangle of the fixed meshes, placed in the world, in the order of their renderers and slots.
+    struct Triangle {
+      const Material* material;
+      int layer;
+      // Of the slot, among all the shown slots.
+      std::size_t slot;
+      const std::vector<Vertex>* placed;
+      const std::uint32_t* corners;
+      Vec3 middle;
+    };
+    std::vector<Triangle> triangles;
+    std::vector<std::vector<Vertex>> placed_meshes(fixed_renderers.size());
     std::size_t shown_slot = 0;
-    std::map<std::pair<decltype(key_of(Material{}, 0)), glm::ivec3>, Merged, Merging> merged;
-    std::vector<Vertex> placed;
-    std::map<Merged*, std::vector<std::uint32_t>> renumbered;
-    for (const MeshRenderer* renderer : fixed_renderers) {
-      const Mesh& mesh = *renderer->mesh;
-      const Mat4& matrix = renderer->object().matrix();
+    for (std::size_t r = 0; r < fixed_renderers.size(); ++r) {
+      const MeshRenderer& renderer = *fixed_renderers[r];
+      const Mesh& mesh = *renderer.mesh;
+      const Mat4& matrix = renderer.object().matrix();
       const glm::mat3 normal_matrix = glm::transpose(glm::inverse(glm::mat3(matrix)));
+      std::vector<Vertex>& placed = placed_meshes[r];
       placed = mesh.vertices;
       for (Vertex& vertex : placed) {
         vertex.position = Vec3(matrix * Vec4(vertex.position, 1));
         vertex.normal = glm::normalize(normal_matrix * vertex.normal);
       }
-      for (std::size_t slot = 0; slot < mesh.slots.size() && slot < renderer->materials.size(); ++slot) {
-        const Material& material = renderer->materials[slot];
+      for (std::size_t slot = 0; slot < mesh.slots.size() && slot < renderer.materials.size(); ++slot) {
+        const Material& material = renderer.materials[slot];
         if (material.color.a <= 0) continue;
         const std::size_t number = shown_slot++;
-        const int layer = renderer->object().layer;
         const std::vector<std::uint32_t>& indices = mesh.slots[slot];
-        renumbered.clear();
-        // Triangle by triangle, into the cell of its middle: a mesh as big as a house is lit, cell by cell, only by
-        // the lamps near each part of it.
         for (std::size_t corner = 0; corner + 2 < indices.size(); corner += 3) {
           const Vec3 middle = (placed[indices[corner]].position + placed[indices[corner + 1]].position +
                                placed[indices[corner + 2]].position) /
                               3.0f;
-          Merged& into =
-              merged.try_emplace({key_of(material, layer), cell_of(Bounds{middle, middle})}, Merged{material, layer})
-                  .first->second;
-          std::vector<std::uint32_t>& numbers = renumbered[&into];
-          if (numbers.empty()) {
-            numbers.assign(placed.size(), ~0u);
-            into.slots.push_back(number);
-          }
-          for (std::size_t i = corner; i < corner + 3; ++i) {
-            const std::uint32_t index = indices[i];
-            if (numbers[index] == ~0u) {
-              numbers[index] = std::uint32_t(into.vertices.size());
-              into.vertices.push_back(placed[index]);
-              into.bounds = joined(into.bounds, Bounds{placed[index].position, placed[index].position});
-            }
-            into.indices.push_back(numbers[index]);
-          }
+          triangles.push_back({&material, renderer.object().layer, number, &placed, &indices[corner], middle});
         }
+      }
+    }
+    using CellKey = std::pair<decltype(key_of(Material{}, 0)), glm::ivec4>;
+    const auto small_key = [](const Triangle& t) {
+      return CellKey{key_of(*t.material, t.layer), cell_of(t.middle, false)};
+    };
+    struct SmallCell {
+      std::size_t triangles = 0;
+      Bounds bounds{Vec3(1e30f), Vec3(-1e30f)};
+      bool to_large = false;
+    };
+    std::map<CellKey, SmallCell, Merging> small_cells;
+    for (const Triangle& triangle : triangles) {
+      SmallCell& cell = small_cells[small_key(triangle)];
+      ++cell.triangles;
+      for (int i = 0; i < 3; ++i) {
+        const Vec3 corner = (*triangle.placed)[triangle.corners[i]].position;
+        cell.bounds = joined(cell.bounds, Bounds{corner, corner});
+      }
+    }
+    // The few triangles of each large cell's small cells go to the large cell together, but for those that fewer
+    // lamps light than light all of them together.
+    std::map<CellKey, std::vector<SmallCell*>, Merging> few_in_large_cell;
+    for (auto& [key, cell] : small_cells) {
+      if (cell.triangles >= fewest_in_small_cell) continue;
+      CellKey large = key;
+      large.second = glm::ivec4(floor_division(glm::ivec3(key.second), int(large_cell / small_cell)), 1);
+      few_in_large_cell[large].push_back(&cell);
+    }
+    for (auto& [key, cells] : few_in_large_cell) {
+      Bounds all{Vec3(1e30f), Vec3(-1e30f)};
+      for (const SmallCell* cell : cells) all = joined(all, cell->bounds);
+      const std::vector<const LightData*> lit = lights_on(all, lights);
+      for (SmallCell* cell : cells) cell->to_large = lights_on(cell->bounds, lights) == lit;
+    }
+    std::map<CellKey, Merged, Merging> merged;
+    // For the slot now merged, each batch's numbers of the slot's vertices.
+    std::map<Merged*, std::vector<std::uint32_t>> renumbered;
+    for (std::size_t t = 0; t < triangles.size(); ++t) {
+      const Triangle& triangle = triangles[t];
+      if (t == 0 || triangle.slot != triangles[t - 1].slot) renumbered.clear();
+      CellKey key = small_key(triangle);
+      if (small_cells[key].to_large) key.second = cell_of(triangle.middle, true);
+      Merged& into = merged.try_emplace(key, Merged{*triangle.material, triangle.layer}).first->second;
+      const std::vector<Vertex>& placed = *triangle.placed;
+      std::vector<std::uint32_t>& numbers = renumbered[&into];
+      if (numbers.empty()) {
+        numbers.assign(placed.size(), ~0u);
+        into.slots.push_back(triangle.slot);
+      }
+      for (int i = 0; i < 3; ++i) {
+        const std::uint32_t index = triangle.corners[i];
+        if (numbers[index] == ~0u) {
+          numbers[index] = std::uint32_t(into.vertices.size());
+          into.vertices.push_back(placed[index]);
+          into.bounds = joined(into.bounds, Bounds{placed[index].position, placed[index].position});
+        }
+        into.indices.push_back(numbers[index]);
       }
     }
     for (auto& [key, batch] : merged) {

@@ -47,6 +47,9 @@ struct LightData {
   float reach;
 };
 
+// Whether the light's room and reach take in any of `bounds`.
+bool reaches(const LightData& light, const Bounds& bounds);
+
 // One material slot of one mesh in the world.
 struct DrawItem {
   const GpuMesh* mesh;
