@@ -107,6 +107,9 @@ void Renderer::State::draw_items(const View& view, LayerMask mask, bool transpar
   if (transparent) {
     std::ranges::stable_sort(chosen, std::greater{},
                              [&](const DrawItem* item) { return glm::length(center_of(item->bounds) - view.eye); });
+  } else {
+    // Nearest first, so that the rasteriser's depth test leaves unshaded what stands behind.
+    std::ranges::stable_sort(chosen, {}, [&](const DrawItem* item) { return distance_to(item->bounds, view.eye); });
   }
 
   glEnable(GL_DEPTH_TEST);
@@ -208,8 +211,8 @@ void Renderer::State::draw_items(const View& view, LayerMask mask, bool transpar
     const auto [first, length] = item->mesh->slots[item->slot];
     glBindVertexArray(item->mesh->vao);
     // To warm the driver one triangle does: it compiles its code for the shader and the state before it draws.
-    glDrawElements(GL_TRIANGLES, warming ? std::min(length, 3) : length, GL_UNSIGNED_INT,
-                   reinterpret_cast<void*>(std::size_t(first) * 4));
+    const GLsizei drawn = warming ? std::min(length, 3) : length;
+    glDrawElements(GL_TRIANGLES, drawn, GL_UNSIGNED_INT, reinterpret_cast<void*>(std::size_t(first) * 4));
   }
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
