@@ -9,6 +9,11 @@ namespace {
 
 constexpr std::size_t most_lights = 16;
 
+// What the driver's calling thread spends on one draw, as much as on this many triangles; and how much it is handed
+// before it is flushed.
+constexpr int triangles_a_draw_costs = 50;
+constexpr int flushing_cost = 8000;
+
 // The six planes of what a view sees, each facing inwards.
 std::array<Vec4, 6> frustum_of(const Mat4& m) {
   const auto row = [&](int i) { return Vec4(m[0][i], m[1][i], m[2][i], m[3][i]); };
@@ -213,6 +218,13 @@ void Renderer::State::draw_items(const View& view, LayerMask mask, bool transpar
     // To warm the driver one triangle does: it compiles its code for the shader and the state before it draws.
     const GLsizei drawn = warming ? std::min(length, 3) : length;
     glDrawElements(GL_TRIANGLES, drawn, GL_UNSIGNED_INT, reinterpret_cast<void*>(std::size_t(first) * 4));
+    // The software rasteriser shades what it is handed only once it is flushed, while this thread waits for nothing:
+    // handed over in pieces, the frame's first draws are shaded while the later ones are still being set up.
+    unflushed += drawn / 3 + triangles_a_draw_costs;
+    if (unflushed >= flushing_cost) {
+      glFlush();
+      unflushed = 0;
+    }
   }
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);

@@ -135,6 +135,8 @@ struct Renderer::State {
   std::unique_ptr<gl::Surface> warming_surface;
   // How many more variants and states warm() may draw this frame.
   int warming_budget = 0;
+  // The cost of what has been drawn since the driver was last flushed, in triangles.
+  int unflushed = 0;
 
   // What a variant of the mesh shader leaves in, as bits.
   static constexpr unsigned mesh_textured = 1, mesh_fog = 2, mesh_cutout = 4, mesh_skinned = 8;
