@@ -63,26 +63,30 @@ void repair(Store& store) {
 
 }  // namespace
 
+void start_new_story(Store& store) {
+  store.set_int(stored::savings, starting_savings);
+  store.set_int(stored::continue_mode, 0);
+  store.set_int(stored::scenario, 0);
+  store.set_int(stored::gift_to_wife, 0);
+  store.set_int(stored::gift_to_daughter, 0);
+  store.set_int(stored::first_loan, 0);
+  store.set_int(stored::second_loan, 0);
+  store.set_string(stored::site_username, "");
+  store.set_string(stored::site_password, "");
+}
+
 void buat_database(Store& store) {
   if (!store.get_string(stored::first_run_marker).empty()) return repair(store);
   store.set_string(stored::first_run_marker, filled_marker);
   store.set_int(stored::language, language::english);
   store.set_int(stored::has_seen_an_ending, 0);
   store.set_string(stored::endings_reached, "");
-  store.set_int(stored::continue_mode, 0);
   store.set_int(stored::last_ending_group, 0);
-  store.set_int(stored::savings, starting_savings);
-  store.set_int(stored::scenario, 0);
-  store.set_int(stored::gift_to_wife, 0);
-  store.set_int(stored::gift_to_daughter, 0);
-  store.set_int(stored::first_loan, 0);
-  store.set_int(stored::second_loan, 0);
+  start_new_story(store);
   store.set_int(stored::offer_censors, 0);
   store.set_int(stored::censor_strong_words, 0);
   store.set_int(stored::censor_gambling_words, 0);
   store.set_int(stored::censor_brutal_shots, 0);
-  store.set_string(stored::site_username, "");
-  store.set_string(stored::site_password, "");
   store.set_int(stored::look_sensitivity, default_look_sensitivity);
   store.set_float(stored::field_of_view, default_field_of_view);
 }

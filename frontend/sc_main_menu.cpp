@@ -346,17 +346,8 @@ void sc_main_menu::fungsi_tombol_lanjutkan_di_bagian_test() {
 }
 
 void sc_main_menu::new_game() {
-  Store& keys = store();
-  keys.set_int(stored::savings, starting_savings);
-  keys.set_int(stored::continue_mode, 0);
-  keys.set_int(stored::scenario, 0);
-  keys.set_int(stored::gift_to_wife, 0);
-  keys.set_int(stored::gift_to_daughter, 0);
-  keys.set_int(stored::first_loan, 0);
-  keys.set_int(stored::second_loan, 0);
-  keys.set_int(stored::failed_rescue, 0);
-  keys.set_string(stored::site_username, "");
-  keys.set_string(stored::site_password, "");
+  start_new_story(store());
+  store().set_int(stored::failed_rescue, 0);
   click();
   if (id_perangkat == 1) {
     device().cursor_visible = false;
