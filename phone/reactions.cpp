@@ -21,14 +21,11 @@ inline constexpr int keep_pressing_harder = 74;
 }  // namespace labels
 
 constexpr int next_day = 37;
-// What the games played lead to: his first two wins, his wife with the tofu and coffee, his daughter calling him, the
-// lights going out, and the landlord at the door.
+// What the games played lead to besides: his first two wins, his daughter calling him, and the lights going out.
 constexpr int first_win = 5;
 constexpr int second_win = 6;
-constexpr int tofu_and_coffee = 7;
 constexpr int daughter_calls = 13;
 constexpr int the_lights_go_out = 16;
-constexpr int the_landlord_knocks = 20;
 constexpr int pleas = 384;
 constexpr int after_the_pleas = 385;
 
@@ -49,7 +46,7 @@ void sc_panel_awal_dan_top_up::respon_pemainnya() {
       reach(hub, 0);
       hub->id_skenario = 1;
       if (hub->sc_Isi_Dialog) {
-        hub->sc_Isi_Dialog->id_dialog = tofu_and_coffee;
+        hub->sc_Isi_Dialog->id_dialog = story_dialog::tofu_and_coffee;
         hub->sc_Isi_Dialog->dialog_ke = 0;
       }
       hub->hilangkan_dialognya();
@@ -93,7 +90,7 @@ void sc_panel_awal_dan_top_up::respon_pemainnya() {
       movement_mode(hub, movement::look_only);
       reach(hub, 0);
       hide(hub->Panel_handphone);
-      open_dialog(the_landlord_knocks);
+      open_dialog(story_dialog::the_landlord_knocks);
       break;
     case 16:
       reach(hub, 0);

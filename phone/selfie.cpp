@@ -21,11 +21,8 @@ constexpr float widest = 60;
 constexpr float narrowest = 30;
 constexpr float right_fov_low = 34;
 constexpr float right_fov_high = 41;
-// From this day on the face in the selfie is a tired one, and the story goes on to a later loan.
-constexpr int later_day = 20;
+// From the second loan on, the face in the selfie is a tired one.
 constexpr int tired_face = 13;
-constexpr int later_dialog = 27;
-constexpr int first_dialog = 183;
 
 }  // namespace
 
@@ -109,7 +106,7 @@ Routine sc_gerakan_hp_selfie::proses_tombol_jepret() {
   sudah_jepret = true;
   aktif = false;
   if (hub) hub->ganti_tasknya(task_banner::hidden, "");
-  const bool later = registry && registry->jumlah_hari >= later_day;
+  const bool later = registry && registry->jumlah_hari >= second_loan_from_day;
   if (later && registry->go_mas_zazi) {
     if (auto* body = registry->go_mas_zazi->get<sc_gerakan_mas_zazi>()) body->ganti_materialnya(tired_face);
     co_await wait(0.25);
@@ -140,7 +137,7 @@ Routine sc_gerakan_hp_selfie::proses_tombol_jepret() {
   }
   if (hub->setting_Player) hide(hub->setting_Player->Sphere_buat_nandain_tengah_ktp);
   if (hub->sc_Isi_Dialog) {
-    hub->sc_Isi_Dialog->id_dialog = later ? later_dialog : first_dialog;
+    hub->sc_Isi_Dialog->id_dialog = later ? story_dialog::the_second_loan_approved : story_dialog::the_loan_approved;
     hide(hub->sc_Isi_Dialog->mas_zazi);
   }
   hub->ganti_ukuran_render_texture(0);

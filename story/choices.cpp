@@ -64,7 +64,6 @@ constexpr std::array electricity_credits{20'000, 50'000, 100'000};
 constexpr std::array loan_amounts{1'500'000, 2'000'000, 2'500'000};
 constexpr std::array loan_rates{15, 25, 40};
 constexpr int loan_fee = 150'000;
-constexpr int second_loan_from_day = 20;
 
 struct Bill {
   int button;

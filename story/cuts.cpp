@@ -20,9 +20,8 @@
 
 namespace {
 
-// His second loan app, and the wife's thoughts before the mirror.
+// His second loan app.
 constexpr int the_second_loan_app = 26;
-constexpr int how_many_times = 36;
 
 struct Cut : Stage {
   using Stage::Stage;
@@ -147,7 +146,7 @@ Routine the_mirror(Cut c) {
   co_await wait(1);
   c.black_panel(black_panel::reveal);
   co_await wait(5);
-  c.open_dialog(how_many_times);
+  c.open_dialog(story_dialog::how_many_times);
 }
 
 // She has gone to pack; the player searches the wardrobe.

@@ -23,6 +23,14 @@
 
 namespace {
 
+// The dialogs set for the next use or followed by a menu: the daughter's music turned down, her morning goodbye and
+// her second ask for pocket money, the landlord's visit, and the collector inside the house.
+constexpr int turn_it_down = 291;
+constexpr int off_to_school = 1;
+constexpr int second_pocket_money = 9;
+constexpr int the_landlords_visit = 21;
+constexpr int the_collector_inside = 39;
+
 // Dialogs whose end only starts a cut-scene, a short cut or a choice menu (with the player frozen and the cursor
 // shown).
 struct Next {
@@ -38,12 +46,17 @@ constexpr Next cut_scenes_after[] = {
 
 constexpr Next short_cuts_after[] = {{182, 2}, {25, 4}, {362, 6}, {363, 7}, {391, 75}};
 
-constexpr Next menus_after[] = {{1, choice_menu::daughter_gift},        {7, choice_menu::second_wife_gift},
-                                {9, choice_menu::second_daughter_gift}, {21, choice_menu::rent},
-                                {183, choice_menu::loan_amount},        {27, choice_menu::loan_amount},
-                                {30, choice_menu::rent_in_the_chat},    {331, choice_menu::daughters_money},
-                                {35, choice_menu::yell_or_slap},        {36, choice_menu::stay_or_leave},
-                                {39, choice_menu::negotiate_or_run}};
+constexpr Next menus_after[] = {{off_to_school, choice_menu::daughter_gift},
+                                {story_dialog::tofu_and_coffee, choice_menu::second_wife_gift},
+                                {second_pocket_money, choice_menu::second_daughter_gift},
+                                {the_landlords_visit, choice_menu::rent},
+                                {story_dialog::the_loan_approved, choice_menu::loan_amount},
+                                {story_dialog::the_second_loan_approved, choice_menu::loan_amount},
+                                {story_dialog::landlords_message, choice_menu::rent_in_the_chat},
+                                {story_dialog::sneaking_up, choice_menu::daughters_money},
+                                {story_dialog::where_is_the_money, choice_menu::yell_or_slap},
+                                {story_dialog::how_many_times, choice_menu::stay_or_leave},
+                                {the_collector_inside, choice_menu::negotiate_or_run}};
 
 // New scenario and day, checkpoint, then the day jump.
 struct Jump {
@@ -249,7 +262,7 @@ void zovuz_within_reach(const After& a) {
   if (a.registry.cewek_SMP_celana_pendek) {
     if (auto* capsule = a.registry.cewek_SMP_celana_pendek->get<Collider>()) capsule->set_enabled(true);
   }
-  a.set_dialog(291);
+  a.set_dialog(turn_it_down);
 }
 
 void to_the_toilet(const After& a) {
@@ -427,7 +440,7 @@ void after_repeat(const After& a, int id) {
     case 9:
       a.movement(movement::look_only);
       a.wife().bergerak_ke_target(1);
-      return a.set_dialog(1);
+      return a.set_dialog(off_to_school);
     case 13: return a.menu_again();
     case 18: return a.cut_scene(1);
     default: return;

@@ -25,10 +25,12 @@ namespace {
 
 constexpr float close_reach = 1.5f;
 constexpr float no_reach = 0;
-// The dialogs that a layout opens: the dark house, everything lost, and the loan approved.
+// The dialogs that a layout opens or starts at, besides the story's shared ones: the motorbike's instalments called
+// for, the doctor's orders, the dark house and everything lost.
+constexpr int motorbike_instalments = 28;
+constexpr int the_doctors_orders = 395;
 constexpr int pitch_dark = 37;
 constexpr int lost_everything = 46;
-constexpr int the_loan_approved = 183;
 
 // The objects and components a layout dresses, by what they are in the story.
 struct Set : Stage {
@@ -198,7 +200,7 @@ void new_game(const Set& s) {
 void day_six(const Set& s) {
   auto& r = s.registry;
   s.reach(room_reach);
-  s.set_dialog(7);
+  s.set_dialog(story_dialog::tofu_and_coffee);
   r.jumlah_main = 6;
   r.jumlah_hari = 6;
   Set::show(r.hp_android_di_meja);
@@ -228,7 +230,7 @@ void day_ten(const Set& s) {
   Set::show(r.go_istrinya);
   s.wife_to_start();
   s.wife_material(14);
-  s.set_dialog(12);
+  s.set_dialog(story_dialog::payday);
   s.run(r.proses_hp_berbunyi());
   s.movement(movement::look_only);
   s.bedroom_door_untagged();
@@ -247,7 +249,7 @@ void broke_by_mid_month(const Set& s) {
   s.wife_to_start();
   s.wife_material(15);
   s.tv_next_channel();
-  s.set_dialog(18);
+  s.set_dialog(story_dialog::butts_from_the_ashtray);
   s.movement(movement::look_only);
   s.bedroom_door_untagged();
   s.status_hud_shown();
@@ -267,7 +269,7 @@ void losing_series(const Set& s) {
   s.status(4);
   phone::play_gambling_music(s.hub, 0.35f);
   s.movement(movement::frozen);
-  s.set_dialog(24);
+  s.set_dialog(story_dialog::lost_again);
   s.bedroom_door_untagged();
   phone::scripted_spin_series(s.hub);
   s.status_hud_shown();
@@ -287,7 +289,7 @@ void bills_day(const Set& s) {
   Set::tag(r.remote_tv, tag::none);
   s.table_phone_dark();
   s.status(5);
-  s.set_dialog(28);
+  s.set_dialog(motorbike_instalments);
   s.bedroom_door_untagged();
   s.run(r.proses_hp_berbunyi());
   s.status_hud_shown();
@@ -302,7 +304,7 @@ void landlord_calls(const Set& s) {
   s.table_phone_shown_dark();
   s.status(6);
   Set::tag(r.remote_tv, tag::none);
-  s.set_dialog(30);
+  s.set_dialog(story_dialog::landlords_message);
   s.run(r.proses_hp_berbunyi());
   s.bedroom_door_untagged();
   s.status_hud_shown();
@@ -314,7 +316,7 @@ void nearly_broke(const Set& s) {
   auto& r = s.registry;
   s.reach(close_reach);
   s.status(7);
-  s.set_dialog(31);
+  s.set_dialog(story_dialog::no_money_left);
   s.ray().jml_pisang_dimakan = 0;
   s.ray().jml_seruput_kopi = 0;
   s.ray().jml_interak = 0;
@@ -338,7 +340,7 @@ void hours_later(const Set& s) {
   auto& r = s.registry;
   s.hub.stop_musiknya(music_fade_out::slow_fade);
   s.reach(room_reach);
-  s.set_dialog(35);
+  s.set_dialog(story_dialog::where_is_the_money);
   Set::tag(r.hp_android_di_meja, tag::none);
   Set::tag(r.asbak, tag::none);
   Set::show(r.go_istrinya);
@@ -452,7 +454,7 @@ void dying_night(const Set& s) {
   s.run(s.hub.sc_Material_Menghitam->FadeAllToBlack());
   Set::hide(r.Panel_status_player);
   s.floor_clutter();
-  s.set_dialog(395);
+  s.set_dialog(the_doctors_orders);
   s.cut_scene(20);
 }
 
@@ -623,7 +625,7 @@ void loan_offer(const Set& s) {
   s.status_hud_shown();
   s.phone_picture(picture::loan_approved);
   s.placement(spot::seat);
-  s.open_dialog(the_loan_approved);
+  s.open_dialog(story_dialog::the_loan_approved);
 }
 
 // What if: the friend's invitation to gamble.
@@ -667,7 +669,7 @@ void what_if_borrowing(const Set& s) {
   s.cursor(true);
   s.wife_to_start();
   s.wife_material(15);
-  s.set_dialog(20);
+  s.set_dialog(story_dialog::the_landlord_knocks);
   s.movement(movement::frozen);
   s.bedroom_door_untagged();
   s.status_hud_shown();
@@ -682,7 +684,7 @@ void what_if_collector(const Set& s) {
   s.kitchen_mess(false);
   s.status(11);
   s.reach(3.5f);
-  s.set_dialog(387);
+  s.set_dialog(story_dialog::the_water_is_cut_off);
   s.doors_and_lamps_reset(door::open);
   s.text_jitter_on();
   s.hub.play_audio_panjang_sekali(sound::tinnitus, true, true);

@@ -12,8 +12,8 @@
 
 namespace {
 
-// His payday, read on the phone.
-constexpr int payday = 12;
+// The friend's message that starts it all.
+constexpr int friends_message = 4;
 
 struct Phone : Stage {
   using Stage::Stage;
@@ -37,7 +37,7 @@ struct Phone : Stage {
 // The friend's message arrives.
 Routine message_from_the_friend(Phone s) {
   s.taken();
-  s.set_dialog(4);
+  s.set_dialog(friends_message);
   s.phone_picture(picture::home);
   co_await wait(1);
   s.phone_picture(picture::chat_list);
@@ -58,7 +58,7 @@ Routine the_salary(Phone s) {
   s.taken();
   s.phone_picture(picture::home);
   co_await wait(1.5);
-  s.open_dialog(payday);
+  s.open_dialog(story_dialog::payday);
 }
 
 Routine back_to_the_site(Phone s) {
@@ -107,7 +107,7 @@ Routine to_day_twenty(Phone s) {
 
 Routine the_landlords_chat(Phone s) {
   s.taken();
-  s.set_dialog(30);
+  s.set_dialog(story_dialog::landlords_message);
   s.phone_picture(picture::home);
   co_await wait(1);
   s.phone_picture(picture::chat_landlord);

@@ -290,12 +290,37 @@ inline constexpr int force_him_out_or_stab = 19;
 // The menu of the month's bills, the only one of its kind.
 inline constexpr int bills_menu = 1;
 
+// The day from which a loan is the second one.
+inline constexpr int second_loan_from_day = 20;
+
 // The dialogs that more than one of the story's files open.
 namespace story_dialog {
+// His wife with the tofu and coffee.
+inline constexpr int tofu_and_coffee = 7;
 // His daughter weighing her pocket money.
 inline constexpr int pocket_money = 10;
+// His payday, read on the phone.
+inline constexpr int payday = 12;
+// The two smoking dialogs: the money gone before mid-month, and lost again.
+inline constexpr int butts_from_the_ashtray = 18;
+inline constexpr int lost_again = 24;
+// The landlord at the door, and his message.
+inline constexpr int the_landlord_knocks = 20;
+inline constexpr int landlords_message = 30;
+// The money gone and both loans due.
+inline constexpr int no_money_left = 31;
+// The wife asking after her savings, and her thoughts before the mirror.
+inline constexpr int where_is_the_money = 35;
+inline constexpr int how_many_times = 36;
+// The daughter creeping up on him to ask for money.
+inline constexpr int sneaking_up = 331;
 // His thoughts after three days alone in the house.
 inline constexpr int three_days_alone = 38;
+// The first loan approved, and the second.
+inline constexpr int the_loan_approved = 183;
+inline constexpr int the_second_loan_approved = 27;
+// The water cut off too.
+inline constexpr int the_water_is_cut_off = 387;
 // The collectors' calls that will not stop.
 inline constexpr int the_phone_keeps_ringing = 373;
 // The electricity running out again, before the withdrawals.

@@ -64,6 +64,11 @@ namespace {
 // The dialogs that the cut-scenes open: the power back, his firing, his daughter's cry, the wife woken for the guest,
 // the guest, the buyer's offer, the homework and the laugh over it, and the call from Mrs. Zuvi and what follows it.
 constexpr int the_power_is_back = 17;
+// The dialogs that the cut-scenes set for the next use: the rent transferred, the second loan rejected, and the
+// morning's television.
+constexpr int rent_transferred = 22;
+constexpr int loan_rejected = 25;
+constexpr int soaps_and_adverts = 3;
 constexpr int fired = 42;
 constexpr int dont_hit_mum = 45;
 constexpr int wake_up_didir = 47;
@@ -92,7 +97,7 @@ Routine rent_paid(Cut c) {
   c.registry.jumlah_uang_utama_player = take_money(c.registry.jumlah_uang_utama_player, 1'250'000);
   c.savings_refreshed();
   co_await wait(1.5);
-  c.set_dialog(22);
+  c.set_dialog(rent_transferred);
   Stage::tag(c.registry.pemilik_kontrakan, tag::usable);
   c.reach(room_reach);
   c.movement(movement::look_only);
@@ -125,7 +130,7 @@ Routine all_lost(Cut c) {
   c.sound(sound::refused, audio_channel::payment);
   c.phone_picture(picture::loan_rejected);
   co_await wait(2.5);
-  c.set_dialog(25);
+  c.set_dialog(loan_rejected);
   co_await wait(0.25);
   c.hub.munculkan_dialognya();
 }
@@ -170,7 +175,7 @@ Routine the_wifes_savings(Cut c) {
   co_await wait(0.25);
   c.movement(movement::look_only);
   co_await wait(0.25);
-  c.set_dialog(331);
+  c.set_dialog(story_dialog::sneaking_up);
   Stage::tag(c.registry.pintu_kamar_utama, tag::none);
   c.reach(2.5f);
 }
@@ -229,7 +234,7 @@ Routine the_floor_phone(Cut c) {
   c.banner(task::call_didir_again);
   co_await wait(2);
   Stage::tag(c.registry.hp_android_di_lantai, tag::usable);
-  c.set_dialog(38);
+  c.set_dialog(story_dialog::three_days_alone);
 }
 
 Routine the_collector_calls(Cut c) {
@@ -542,7 +547,7 @@ Routine the_bedroom_door(Cut c) {
 
 Routine the_news(Cut c) {
   co_await wait(15);
-  c.set_dialog(3);
+  c.set_dialog(soaps_and_adverts);
   Stage::tag(c.registry.televisi, tag::usable);
 }
 

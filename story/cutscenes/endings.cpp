@@ -21,6 +21,8 @@ namespace {
 constexpr int slow_fade = 7;
 constexpr int grief_fade = 87;
 constexpr int final_fade = 88;
+// A dialog id with no lines, so that nothing reads this day's dialog again.
+constexpr int no_lines = 20001;
 
 }  // namespace
 
@@ -62,8 +64,7 @@ Routine tips_ending(Cut c) {
   Stage::show(&c.settings.panel_game_over->object());
   Stage::hide(c.settings.Button_next_to_main_menu_game_over);
   c.settings.panel_game_over->set_aksi(game_over_panel::comes_in);
-  // A dialog id with no lines, so that nothing reads this day's dialog again.
-  c.set_dialog(20001);
+  c.set_dialog(no_lines);
   c.settings.save_ketika_ending(1);
   co_await wait(6);
   c.settings.kasih_tips_berhenti_judi = true;

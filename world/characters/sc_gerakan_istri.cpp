@@ -44,7 +44,6 @@ constexpr std::array walks{
 
 // The dialogs during which she greets the player standing still.
 constexpr std::array still_greetings{15, 21, 22, 23, 28, 35, 184, 185};
-constexpr int landlord_visit = 20;
 
 bool contains(const auto& list, int value) {
   for (int item : list) {
@@ -117,7 +116,7 @@ void sc_gerakan_istri::istri_idle() {
     }
     turn_to_first_target_then_usable();
   } else if (name == "target_istri (2)") {
-    if (dialog == landlord_visit) {
+    if (dialog == story_dialog::the_landlord_knocks) {
       wait_at_the_door();
     } else {
       start(proses_pergi_ke_pasar());
@@ -126,7 +125,7 @@ void sc_gerakan_istri::istri_idle() {
     if (agent) agent->reset_path();
     tempatkan_istri_di_awal(0);
   } else if (name == "target_istri (7)") {
-    if (dialog == landlord_visit) wait_at_the_door();
+    if (dialog == story_dialog::the_landlord_knocks) wait_at_the_door();
   }
 }
 

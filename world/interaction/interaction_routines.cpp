@@ -25,14 +25,9 @@ constexpr int splash = 2;
 }  // namespace loop
 
 constexpr int clothes_that_hold_it = 6;
-// The dialogs that his uses open or wait for: the money gone and her savings thought of, the dark house found empty,
-// the water cut off, the two smoking dialogs, and her savings found.
-constexpr int no_money_left = 31;
+// The dialogs that his uses open besides: her savings thought of, the dark house found empty, and her savings found.
 constexpr int her_secret_savings = 32;
 constexpr int nobody_home = 371;
-constexpr int the_water_is_cut_off = 387;
-constexpr int lost_again = 24;
-constexpr int butts_from_the_ashtray = 18;
 constexpr int the_savings_found = 33;
 
 void set_box_trigger(Object& door, bool trigger) { stage::set_trigger(&door, Collider::Shape::box, trigger); }
@@ -65,7 +60,7 @@ Routine sc_raycast::proses_interak_pintu(Object* gonya) {
     co_await wait(0.75);
     door.tag = tag::door;
     const bool bedroom = door.name.find("utama") != std::string::npos || door.name.find("anak") != std::string::npos;
-    if (bedroom && stage::dialog_id(*sc_Script_Utama) == no_money_left)
+    if (bedroom && stage::dialog_id(*sc_Script_Utama) == story_dialog::no_money_left)
       stage::open_dialog(*sc_Script_Utama, her_secret_savings);
   } else if (state == door::closing) {
     stage::aksi(&door, door::closed);
@@ -83,7 +78,7 @@ Routine sc_raycast::proses_habis_nyalain_semua_saklar() {
 Routine sc_raycast::proses_buka_keran() {
   co_await wait(2);
   stage::show(sc_Skenario_Game->gelas_bening_satuan_di_tangan);
-  stage::open_dialog(*sc_Script_Utama, the_water_is_cut_off);
+  stage::open_dialog(*sc_Script_Utama, story_dialog::the_water_is_cut_off);
 }
 
 Routine sc_raycast::proses_minum() {
@@ -150,7 +145,7 @@ Routine sc_raycast::proses_ngerokok() {
   stage::hide(registry.batang_rokok_di_tangan);
   const int dialog = stage::dialog_id(*sc_Script_Utama);
   // Only the two smoking dialogs count the cigarettes.
-  if (dialog == lost_again || dialog == butts_from_the_ashtray) {
+  if (dialog == story_dialog::lost_again || dialog == story_dialog::butts_from_the_ashtray) {
     if (jml_interak == 0) sc_Script_Utama->munculkan_dialognya();
     ++jml_interak;
   }
@@ -159,7 +154,8 @@ Routine sc_raycast::proses_ngerokok() {
   stage::stop_particles(registry.asep_rokok_hembus);
   stage::show(registry.batang_rokok_meja);
   co_await wait(0.15);
-  maxDistance = stage::dialog_id(*sc_Script_Utama) == butts_from_the_ashtray && jml_interak == 1 ? 0 : room_reach;
+  maxDistance =
+      stage::dialog_id(*sc_Script_Utama) == story_dialog::butts_from_the_ashtray && jml_interak == 1 ? 0 : room_reach;
   // The ashtray itself, whatever was used since.
   stage::tag(registry.asbak, tag::usable);
 }
