@@ -261,7 +261,5 @@ void build_chase(Scene& scene) {
   build_navigation(scene, {.area = {{-lane_half_width - 1, -1, lane_start - 1}, {lane_half_width + 1, 3, lane_end + 6}},
                            .cell_size = 0.2f,
                            .clearance = 0.35f});
-  // The lane is built of big boxes, each drawn whole and lit by the lamps near it: merged with the others in small
-  // cells of the world, every house would be cut into a draw for each of its faces.
-  scene.each<MeshRenderer>([](MeshRenderer& renderer) { renderer.fixed = false; });
+  draw_whole(scene);
 }

@@ -82,6 +82,10 @@ Object& long_slab(Scene& scene, std::string name, Vec3 at, Vec3 size, std::strin
   return whole;
 }
 
+void draw_whole(Scene& scene) {
+  scene.each<MeshRenderer>([](MeshRenderer& renderer) { renderer.fixed = false; });
+}
+
 Camera& shot(GameScene& game, Object& camera, Vec3 from, Vec3 to, float depth) {
   camera.set_position(from);
   camera.look_at(to);
