@@ -144,7 +144,6 @@ class sc_text_whatsapp : public Component {
  private:
   Object& add_bubble(Object* templ, const std::string& text);
   void play_sound(int number);
-  void after_delay(double seconds, void (sc_text_whatsapp::*step)());
   void fill_conversation_1();
   void fill_conversation_2();
   void fill_landlord();

@@ -640,9 +640,9 @@ void add_cameras(GameScene& game) {
   };
   std::vector<Object*> cameras;
   for (int i = 0; i < 26; ++i) {
-    // The beating and the push are put in two places before the daughter's door: the shot of them stands back from
-    // that door, where it holds both, rather than riding on the body that is moved between them.
-    Object* parent = i == 13 ? r.go_istrinya : nullptr;
+    // Only the shot on the walking wife rides on her. The beating and the push are put in two places before the
+    // daughter's door: the shot of them stands back from that door, where it holds both.
+    Object* parent = i == cut_camera::on_the_wife ? r.go_istrinya : nullptr;
     Object& camera = marker(scene, "camera_cutscene_" + std::to_string(i), shots[i].from, 0, parent);
     if (parent) camera.set_local_position(shots[i].from);
     camera.look_at(parent ? parent->to_world(shots[i].to) : shots[i].to);
@@ -654,20 +654,22 @@ void add_cameras(GameScene& game) {
     cameras.push_back(&camera);
   }
   // The moving shots: each "aksi" of its animator is one move, which starts from the shot above.
-  for (int moving : {4, 5, 14, 20}) {
+  for (int moving :
+       {cut_camera::homework_in_her_room, cut_camera::husbands_anger, cut_camera::hug, cut_camera::lesson}) {
     cameras[moving]->add<Animator>("cameras/house_" + std::to_string(moving));
   }
   // On its way out of the daughter's room the homework camera opens her door, if it is shut.
   if (Animator* door = door_animator(r.pintu_kamar_zovuz)) {
-    cameras[4]->get<Animator>()->on_event("daughters_door_opens", [door] {
-      if (door->aksi() == 0) door->set_aksi(1);
+    cameras[cut_camera::homework_in_her_room]->get<Animator>()->on_event("daughters_door_opens", [door] {
+      if (door->aksi() == door::closed) door->set_aksi(door::open);
     });
   }
   // The beating and the push shake the shot on the customer.
-  auto& shake = cameras[8]->add<sc_camera_bergetar>();
+  auto& shake = cameras[cut_camera::beating_and_push]->add<sc_camera_bergetar>();
   shake.sc_Script_Utama = &game.hub;
   // Walking with the wife, the picture swims with faces until the teaching scene clears it.
-  cameras[13]->add<ParadeolonEffect>().material = EffectMaterial{std::string(ParadeolonEffect::shader)};
+  cameras[cut_camera::on_the_wife]->add<ParadeolonEffect>().material =
+      EffectMaterial{std::string(ParadeolonEffect::shader)};
   game.dialog.camera_buat_cutscene = cameras;
 
   auto named = [&](const char* name, Vec3 from, Vec3 to) -> Object* {

@@ -135,9 +135,6 @@ class sc_raycast : public Component {
 
   void show_prompt();
   void interaksi_tanpa_e(const std::string& namanya);
-  void aksi_berdasarkan_jumlah_id_interaksi();
-  void use_light_switch(Object& saklar);
-  void take_disguise_item(Object& item);
   std::vector<Object*> clothes_targets() const;
   bool handheld() const;
 };

@@ -59,7 +59,6 @@ class CharacterControl : public Component {
  private:
   void set_eye(float capsule_offset);
   void set_footstep_pitch(float pitch);
-  bool frees_walk(int mode) const;
 
   CharacterBody* body_ = nullptr;
 };

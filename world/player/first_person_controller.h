@@ -91,7 +91,6 @@ class FirstPersonController : public Component {
   void JumpAndGravity();
   void GroundedCheck();
   void Move();
-  void CameraRotation();
   void set_footsteps(float target_speed);
   void set_yaw(float degrees);
 
