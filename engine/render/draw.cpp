@@ -65,7 +65,17 @@ int loop_length(int count) {
 }  // namespace
 
 bool reaches(const LightData& light, const Bounds& bounds) {
-  return overlaps(bounds, light.room_min, light.room_max) && distance_to(bounds, Vec3(light.position)) <= light.reach;
+  if (!overlaps(bounds, light.room_min, light.room_max) || distance_to(bounds, Vec3(light.position)) > light.reach)
+    return false;
+  if (light.kind != LightData::Kind::spot) return true;
+  // A spot lights nothing outside its cone: whether the ball around the bounds comes inside it.
+  const Vec3 to_middle = center_of(bounds) - Vec3(light.position);
+  const float distance = glm::length(to_middle);
+  const float radius = glm::length(bounds.max - bounds.min) / 2;
+  if (distance <= radius) return true;
+  const float off_axis = std::acos(std::clamp(glm::dot(to_middle / distance, Vec3(light.direction)), -1.0f, 1.0f));
+  const float half_opening = std::acos(std::clamp(light.direction.w, -1.0f, 1.0f));
+  return off_axis - std::asin(radius / distance) < half_opening;
 }
 
 const gl::Surface& Renderer::State::draw_camera(const Camera& camera, gl::Surface& into) {

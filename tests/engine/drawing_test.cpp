@@ -63,6 +63,25 @@ TEST(Drawing, ALampLightsOnlyItsOwnRoom) {
   }
 }
 
+TEST(Drawing, ASpotLightsTheEdgeOfAWallThatItsConeTakesIn) {
+  for (const bool fixed : {false, true}) {
+    Stage stage([&](Scene& scene) {
+      scene.system<Atmosphere>().ambient_light = rgb(0x000000);
+      add_camera(scene, "eye");
+      Object& wall = add_box(scene, {0, 0, 5}, rgb(0xffffff));
+      wall.set_local_scale({10, 6, 0.2f});
+      wall.get<MeshRenderer>()->fixed = fixed;
+      // Aimed well to the right of the wall's middle, which lies outside its narrow cone.
+      Light& spot = add_light(scene, {0, 0, 1}, Light::Kind::spot);
+      spot.angle = 20;
+      spot.object().set_rotation(from_euler({0, 36.87f, 0}));
+    });
+    const Pixels picture = stage.draw();
+    EXPECT_GT(brightness(pixel_at(picture, {0.8f, 0.5f})), 0.3f) << (fixed ? "merged" : "loose");
+    EXPECT_LT(brightness(pixel_at(picture, middle)), 0.05f) << (fixed ? "merged" : "loose");
+  }
+}
+
 TEST(Drawing, TheDeepestLiveCameraIsSeen) {
   struct Case {
     float red_depth;
