@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "common/device.h"
+#include "common/log.h"
 #include "common/scene_names.h"
 #include "common/store.h"
 #include "common/stored_keys.h"
@@ -49,11 +50,13 @@ void setting_player::on_create() {
       for (Object* object : {PlayerGame_HP, Camera_HP, Button_run, Button_pause}) {
         if (object) object->hide();
       }
+      log_line("Ini pc 2");
     } else {
       for (Object* object : {PlayerGame_PC, Camera_PC}) {
         if (object) object->hide();
       }
       if (Button_pause) Button_pause->show();
+      log_line("Ini hp 2");
     }
     if (panel_pause) panel_pause->hide();
     load_fov_camera();

@@ -1,5 +1,6 @@
 #include "world/characters/sc_gerakan_pemilik_kontrakan.h"
 
+#include "common/log.h"
 #include "story/sc_script_utama.h"
 #include "story/sc_skenario_game.h"
 #include "story/story_names.h"
@@ -15,7 +16,12 @@ constexpr int walking = 1;
 
 }  // namespace
 
-void sc_gerakan_pemilik_kontrakan::on_first_frame() { tempatkan_oemilik_kontrakan_di_awal(); }
+void sc_gerakan_pemilik_kontrakan::on_first_frame() {
+  tempatkan_oemilik_kontrakan_di_awal();
+  if (sc_Script_Utama && sc_Script_Utama->sc_Skenario_Game && sc_Script_Utama->sc_Skenario_Game->go_istrinya) {
+    log_line("D:" + sc_Script_Utama->sc_Skenario_Game->go_istrinya->name);
+  }
+}
 
 void sc_gerakan_pemilik_kontrakan::on_frame() {
   if (paused()) return;
@@ -78,6 +84,7 @@ Routine sc_gerakan_pemilik_kontrakan::proses_pulang() {
   bergerak_ke_target(2);
   // Under this name the wife's next use starts the scolding, and no walk stopper ends her walk.
   if (wife) wife->object().name = "mau_diomelin";
+  log_line("Proses 1");
   co_await wait(2);
   if (wife) wife->bergerak_ke_target(4);
   co_await wait(3);
@@ -87,4 +94,5 @@ Routine sc_gerakan_pemilik_kontrakan::proses_pulang() {
   set_aksi(pose::standing);
   co_await wait(3.5);
   if (wife) wife->object().tag = tag::usable;
+  log_line("Proses 2");
 }

@@ -1,6 +1,7 @@
 #include "world/interaction/sc_deteksi.h"
 
 #include "common/audio.h"
+#include "common/log.h"
 #include "common/scene.h"
 #include "dialog/sc_isi_dialog.h"
 #include "story/sc_script_utama.h"
@@ -94,6 +95,7 @@ void sc_deteksi_penghenti_jalan::on_trigger_enter(Collider& other) {
 void sc_partikel_air_kencing::on_particle_hit(Object& other) {
   if (other.tag != tag::usable) return;
   stage::stop_particles(&object());
+  log_line(other.name);
 }
 
 void sc_pintu::on_frame() {
