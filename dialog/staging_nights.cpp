@@ -50,8 +50,6 @@ constexpr int wife_laughing = 11;
 constexpr int husband_laughing = 9;
 constexpr int zovuz_laughing = 5;
 constexpr int wife_grieving = 0;
-// The cover over a brutal shot that the hug no longer needs.
-constexpr int hug_censor_cover = 7;
 }  // namespace family
 
 namespace stall_look {
@@ -464,7 +462,7 @@ Routine mother_and_daughter(Cue c) {
   if (auto* zovuz = c.zovuz_in_shorts()) zovuz->ganti_animasi(family::zovuz_hugging);
   c.cut_camera(cut_camera::on_the_wife, false);
   c.cut_camera(cut_camera::mother_and_daughter, true);
-  if (auto* wife = c.wife()) wife->munculkan_atau_hilangkan_sensor(family::hug_censor_cover, false);
+  if (auto* wife = c.wife()) wife->munculkan_atau_hilangkan_sensor(censor_cover::walk_past_it, false);
 }
 
 Routine the_hug(Cue c) {

@@ -19,14 +19,6 @@
 
 namespace {
 
-namespace source {
-constexpr int handheld_player = 0;
-constexpr int beside_the_door = 2;
-constexpr int seated = 3;
-constexpr int neutral = 6;
-constexpr int desktop_player = 7;
-}  // namespace source
-
 struct Walk {
   int waypoint;
   WifePose pose;
@@ -98,7 +90,7 @@ void sc_gerakan_istri::ganti_arah_kepala(int id) {
   if (id == 0) return look_neutral();
   if (id == 1) {
     const bool handheld = sc_Script_Utama && stage::handheld(*sc_Script_Utama);
-    return PrioritizeIndex(handheld ? source::handheld_player : source::desktop_player);
+    return PrioritizeIndex(handheld ? wife_look::handheld_player : wife_look::desktop_player);
   }
   PrioritizeIndex(id - 1);
 }
@@ -132,7 +124,7 @@ void sc_gerakan_istri::istri_idle() {
 void sc_gerakan_istri::wait_at_the_door() {
   bergerak = false;
   ganti_animasi(wife_pose::standing);
-  PrioritizeIndex(source::beside_the_door);
+  PrioritizeIndex(wife_look::beside_the_door);
   start(proses_jeda(1));
 }
 
@@ -199,7 +191,7 @@ void sc_gerakan_istri::istri_duduk() {
   if (agent) agent->stopped = true;
   bergerak = false;
   tempatkan_istri_di_awal(2);
-  PrioritizeIndex(source::seated);
+  PrioritizeIndex(wife_look::seated);
   ganti_animasi(wife_pose::seated);
 }
 
@@ -240,7 +232,7 @@ void sc_gerakan_istri::istri_dan_anak_lihat_ke_player() {
   if (handheld) {
     ganti_arah_kepala(1);
   } else {
-    PrioritizeIndex(source::desktop_player);
+    PrioritizeIndex(wife_look::desktop_player);
   }
   if (sc_Gerakan_Anak_SMP_Celana_Pendek) sc_Gerakan_Anak_SMP_Celana_Pendek->ganti_arah_kepala(handheld ? 1 : 6);
 }

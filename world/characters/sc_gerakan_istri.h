@@ -42,6 +42,26 @@ inline constexpr WifePose knife_drawn_back{8, 6};
 inline constexpr WifePose the_blow{8, 7};
 }  // namespace wife_pose
 
+// The head-aim sources that her look turns to, besides the character's neutral one.
+namespace wife_look {
+inline constexpr int handheld_player = 0;
+inline constexpr int beside_the_door = 2;
+inline constexpr int seated = 3;
+inline constexpr int desktop_player = 7;
+}  // namespace wife_look
+
+// The covers over her brutal shots, by `munculkan_atau_hilangkan_sensor` id: the knife and the stabbing, each in its
+// three shots, and her walk past them to her daughter.
+namespace censor_cover {
+inline constexpr int knife = 1;
+inline constexpr int knife_from_the_side = 2;
+inline constexpr int knife_from_above = 3;
+inline constexpr int stabbing = 4;
+inline constexpr int stabbing_from_the_side = 5;
+inline constexpr int stabbing_low = 6;
+inline constexpr int walk_past_it = 7;
+}  // namespace censor_cover
+
 // The wife, Didir: the fullest member of the character design, with her walks by id, her arrival handler, her
 // placements and set poses, the censor overlay over brutal shots, and the timed scenes in which she is the main actor.
 class sc_gerakan_istri : public Character {
@@ -111,7 +131,7 @@ class sc_gerakan_istri : public Character {
  private:
   void istri_idle();
   void jalan_ke_target(int id);
-  void look_neutral() { PrioritizeIndex(6); }
+  void look_neutral() { PrioritizeIndex(neutral_source); }
   void open_front_door(int aksi);
   void wait_at_the_door();
   Routine proses_jeda(int id);

@@ -82,7 +82,7 @@ Routine sc_gerakan_istri::proses_istri_tusuk() {
   if (body) body->ganti_animasinya(body_pose::struck);
   stage::hide(s.registry.pisau_di_tangan_didir);
   stage::show(s.registry.pisau_di_kepala);
-  munculkan_atau_hilangkan_sensor(1, true);
+  munculkan_atau_hilangkan_sensor(censor_cover::knife, true);
   s.hub.lg_ada_adegan_brutal = true;
   if (body) body->ganti_materialnya(7);
   ganti_materialnya(7);
@@ -99,18 +99,18 @@ Routine sc_gerakan_istri::proses_istri_tusuk() {
   co_await wait(0.5);
   stage::sound(s.hub, sound::stab);
   s.cut(cut_camera::knife, cut_camera::knife_from_the_side);
-  munculkan_atau_hilangkan_sensor(2, true);
+  munculkan_atau_hilangkan_sensor(censor_cover::knife_from_the_side, true);
   if (body) body->ganti_animasinya(body_pose::sinks_to_his_knees);
   co_await wait(2.5);
   s.cut(cut_camera::knife_from_the_side, cut_camera::knife_from_above);
-  munculkan_atau_hilangkan_sensor(3, true);
+  munculkan_atau_hilangkan_sensor(censor_cover::knife_from_above, true);
   co_await wait(2.5);
   stage::hide(s.registry.pisau_di_kepala);
   stage::show(s.registry.pisau_di_tangan_mas_zazi);
   stage::play_particles(darah_muncrat_di_leher);
   if (body) body->ganti_animasinya(body_pose::lies_still);
   co_await wait(0.75);
-  munculkan_atau_hilangkan_sensor(3, false);
+  munculkan_atau_hilangkan_sensor(censor_cover::knife_from_above, false);
   s.hub.lg_ada_adegan_brutal = false;
   co_await wait(0.75);
   stage::hide(s.registry.pisau_di_tangan_mas_zazi);
@@ -151,7 +151,7 @@ Routine sc_gerakan_istri::proses_pergi_ke_zovuz_yg_nangis() {
 
 Routine sc_gerakan_istri::proses_pergi_ke_zovuz_yg_nangis_2() {
   const Stagehands s{*sc_Script_Utama, *sc_Script_Utama->sc_Skenario_Game};
-  munculkan_atau_hilangkan_sensor(7, false);
+  munculkan_atau_hilangkan_sensor(censor_cover::walk_past_it, false);
   agent_on(true);
   s.volume(audio_channel::hug_music, 0.25f);
   if (AudioSource* loop = s.channel(audio_channel::hug_music)) loop->play();
@@ -159,7 +159,7 @@ Routine sc_gerakan_istri::proses_pergi_ke_zovuz_yg_nangis_2() {
   ganti_animasi(wife_pose::hurrying_to_her_daughter);
   ganti_materialnya(8);
   co_await wait(0.4);
-  munculkan_atau_hilangkan_sensor(7, true);
+  munculkan_atau_hilangkan_sensor(censor_cover::walk_past_it, true);
   co_await wait(1.1);
   s.hub.lg_ada_adegan_brutal = false;
   s.volume(audio_channel::rescue_timer, 0.1f);
@@ -220,7 +220,7 @@ Routine sc_gerakan_istri::proses_tusuk_pelanggan_2() {
   stage::hide(s.registry.pisau_di_tangan_didir);
   stage::show(s.registry.darah_di_lantai2);
   stage::aksi(s.registry.darah_di_lantai2, 1);
-  munculkan_atau_hilangkan_sensor(4, true);
+  munculkan_atau_hilangkan_sensor(censor_cover::stabbing, true);
   co_await wait(0.75);
   stage::sound(s.hub, sound::customer_falls);
   co_await wait(0.5);
@@ -231,18 +231,18 @@ Routine sc_gerakan_istri::proses_tusuk_pelanggan_2() {
   co_await wait(1);
   tempatkan_istri_di_awal(11);
   s.cut(cut_camera::stabbing, cut_camera::stabbing_from_the_side);
-  munculkan_atau_hilangkan_sensor(5, true);
+  munculkan_atau_hilangkan_sensor(censor_cover::stabbing_from_the_side, true);
   if (customer) customer->ganti_materialnya(4);
   co_await wait(3.5);
   s.cut(cut_camera::stabbing_from_the_side, cut_camera::stabbing_low);
-  munculkan_atau_hilangkan_sensor(6, true);
+  munculkan_atau_hilangkan_sensor(censor_cover::stabbing_low, true);
   co_await wait(0.25);
   if (customer) customer->ganti_animasi(2);
   co_await wait(1.1);
   stage::sound(s.hub, sound::stab);
   co_await wait(3.5);
   ganti_animasi(wife_pose::arms_hanging);
-  munculkan_atau_hilangkan_sensor(7, false);
+  munculkan_atau_hilangkan_sensor(censor_cover::walk_past_it, false);
   if (customer) {
     stage::stop_particles(customer->darah_di_dada);
     stage::stop_particles(customer->darah_muncrat_di_dada);
@@ -297,7 +297,7 @@ Routine sc_gerakan_istri::proses_didir_pergi_ke_zovuz_diajar_zazi() {
   co_await wait(1);
   s.open_dialog(the_sum_comes_out);
   co_await wait(1);
-  PrioritizeIndex(3);
+  PrioritizeIndex(wife_look::seated);
   if (target_nolehnya.size() > 2) target_noleh = target_nolehnya[2];
   co_await wait(1.5);
   s.cut(cut_camera::on_the_wife, cut_camera::wife_arrives_at_the_desk);
@@ -346,5 +346,5 @@ Routine sc_gerakan_istri::proses_keluar_kamar_ketemu_pak_zuro() {
   if (anim_cc_pintu_kamar) anim_cc_pintu_kamar->set_aksi(door::open);
   co_await wait(1);
   bergerak_ke_target(6);
-  PrioritizeIndex(2);
+  PrioritizeIndex(wife_look::beside_the_door);
 }
