@@ -153,14 +153,25 @@ TEST(RunEndingScene, RunsFromTheRoadToTheRailwayAndRecordsTheEndingForEitherAnsw
   }
 }
 
+// The run ending, loaded and through its first frame.
+struct RunEnding {
+  HeadlessGame game;
+
+  RunEnding() {
+    game.load("scene_ending_lari");
+    game.run_frames(1);
+  }
+  sc_skenario_game& registry() { return *game.scene().first<sc_skenario_game>(); }
+  // The scene's script, on the object the story knows as the thug.
+  sc_ending_lari* run() { return registry().gelas_kopi_di_meja->get<sc_ending_lari>(); }
+};
+
 // The phone in his hands shows the call, the message, and the dark screen when it dies and while he stares at it; the
 // battery over its screen lies flat on it at both close-ups, full, then low, then empty, and goes out with the screen.
 TEST(RunEndingScene, ThePhonesBatteryLiesOnItsScreenAndDies) {
-  HeadlessGame game;
-  game.load("scene_ending_lari");
-  game.run_frames(1);
-  auto& registry = *game.scene().first<sc_skenario_game>();
-  auto* run = registry.gelas_kopi_di_meja->get<sc_ending_lari>();
+  RunEnding ending;
+  sc_skenario_game& registry = ending.registry();
+  sc_ending_lari* run = ending.run();
   ASSERT_NE(run, nullptr);
   Object& phone = *registry.televisi;
   auto* screens = phone.get<sc_ganti_material>();
@@ -197,11 +208,9 @@ TEST(RunEndingScene, ThePhonesBatteryLiesOnItsScreenAndDies) {
 // The road is drawn in pieces, each lit by the lamps near it; the fade that the story starts on the road's asphalt
 // darkens every piece of it that is drawn, in both lengths of the endless road.
 TEST(RunEndingScene, TheRoadFadesToBlackInEveryPieceThatIsDrawn) {
-  HeadlessGame game;
-  game.load("scene_ending_lari");
-  game.run_frames(1);
-  auto& registry = *game.scene().first<sc_skenario_game>();
-  auto* run = registry.gelas_kopi_di_meja->get<sc_ending_lari>();
+  RunEnding ending;
+  HeadlessGame& game = ending.game;
+  sc_ending_lari* run = ending.run();
   ASSERT_NE(run, nullptr);
   for (sc_material_menghitam* fade : {run->sc_Material_Menghitam1, run->sc_Material_Menghitam2}) {
     ASSERT_NE(fade, nullptr);
