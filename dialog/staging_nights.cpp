@@ -46,10 +46,7 @@ namespace family {
 constexpr int zovuz_hugging = 1;
 constexpr int zovuz_looks_at_her_father = 3;
 constexpr int husband_looks_at_zovuz = 1;
-constexpr int wife_laughing = 11;
-constexpr int husband_laughing = 9;
 constexpr int zovuz_laughing = 5;
-constexpr int wife_grieving = 0;
 }  // namespace family
 
 namespace stall_look {
@@ -490,9 +487,9 @@ Routine homework_wide(Cue c) {
 
 Routine they_all_laugh(Cue c) {
   co_await wait(0.25);
-  if (auto* wife = c.wife_in_the_room()) wife->ganti_materialnya(family::wife_laughing);
+  if (auto* wife = c.wife_in_the_room()) wife->ganti_materialnya(wife_face::laughing);
   co_await wait(1.25);
-  if (auto* body = c.body_in_the_room()) body->ganti_materialnya(family::husband_laughing);
+  if (auto* body = c.body_in_the_room()) body->ganti_materialnya(body_face::laughing);
   if (auto* zovuz = c.zovuz_in_shorts()) zovuz->ganti_materialnya(family::zovuz_laughing);
 }
 
@@ -539,7 +536,7 @@ Routine a_late_sting(Cue c) {
 
 Routine she_cannot_believe_it(Cue c) {
   co_await wait(0.5);
-  if (auto* wife = c.wife()) wife->ganti_materialnya(family::wife_grieving);
+  if (auto* wife = c.wife()) wife->ganti_materialnya(wife_face::plain);
   // Her daughter turns from the road to her mother, bent over the counter in tears.
   if (auto* zovuz = c.zovuz_in_uniform()) zovuz->ganti_arah_kepala(stall_look::at_her_mother);
   co_await wait(0.5);

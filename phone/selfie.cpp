@@ -21,8 +21,6 @@ constexpr float widest = 60;
 constexpr float narrowest = 30;
 constexpr float right_fov_low = 34;
 constexpr float right_fov_high = 41;
-// From the second loan on, the face in the selfie is a tired one.
-constexpr int tired_face = 13;
 
 }  // namespace
 
@@ -108,7 +106,8 @@ Routine sc_gerakan_hp_selfie::proses_tombol_jepret() {
   if (hub) hub->ganti_tasknya(task_banner::hidden, "");
   const bool later = registry && registry->jumlah_hari >= second_loan_from_day;
   if (later && registry->go_mas_zazi) {
-    if (auto* body = registry->go_mas_zazi->get<sc_gerakan_mas_zazi>()) body->ganti_materialnya(tired_face);
+    if (auto* body = registry->go_mas_zazi->get<sc_gerakan_mas_zazi>())
+      body->ganti_materialnya(body_face::smiling_for_the_photo);
     co_await wait(0.25);
   }
   if (registry) hide(registry->batas_camera_foto);

@@ -95,7 +95,7 @@ Routine selfie(Cut c) {
   if (auto* body = c.body()) {
     body->ganti_animasinya(body_pose::selfie_with_the_card);
     body->ganti_arah_kepala(2);
-    body->ganti_materialnya(r.jumlah_hari > 18 ? 12 : 11);
+    body->ganti_materialnya(r.jumlah_hari > 18 ? body_face::worn_at_the_phone : body_face::at_the_phone);
   }
   Stage::hide(r.hp_android_di_tangan);
   Stage::hide(r.ktp_mas_zazi_di_tangan);
@@ -118,7 +118,7 @@ Routine beside_the_wife(Cut c) {
   c.hub.sc_Gerakan_Mas_Zazi->ganti_arah_kepala(0);
   if (c.hub.sc_Gerakan_Mas_Zazi->anim_cc_mas_zazi) c.hub.sc_Gerakan_Mas_Zazi->anim_cc_mas_zazi->set_aksi(1);
   c.hub.sc_Gerakan_Istri->istri_duduk();
-  if (auto* body = c.registry.go_mas_zazi->get<sc_gerakan_mas_zazi>()) body->ganti_materialnya(11);
+  if (auto* body = c.registry.go_mas_zazi->get<sc_gerakan_mas_zazi>()) body->ganti_materialnya(body_face::at_the_phone);
   c.script.ganti_camera(1);
   co_await wait(1);
   c.black_panel(black_panel::reveal);

@@ -165,7 +165,7 @@ struct Set : Stage {
   }
   void body_laid_out() const {
     show(registry.go_mas_zazi);
-    body_material(4);
+    body_material(body_face::ashamed);
     if (auto* b = body()) b->ganti_arah_kepala(0);
   }
   void beds_marked() const {
@@ -191,7 +191,7 @@ void new_game(const Set& s) {
   s.reach(room_reach);
   s.bedroom_door_untagged();
   s.placement(spot::seat);
-  s.wife_material(0);
+  s.wife_material(wife_face::plain);
   if (auto* tv = s.tv(); tv && tv->audio_ss_channel) tv->audio_ss_channel->volume = 0.35f;
   s.cut_scene(38);
 }
@@ -209,7 +209,7 @@ void day_six(const Set& s) {
   Set::tag(r.hp_android_di_meja, tag::none);
   Set::show(r.go_zovuz_seragam);
   s.table_phone_dark();
-  s.wife_material(13);
+  s.wife_material(wife_face::sad);
   s.status(1);
   s.wife_to_start();
   Set::tag(r.pintu_kamar_utama, tag::on_sight);
@@ -229,7 +229,7 @@ void day_ten(const Set& s) {
   Set::show(r.go_zovuz_seragam);
   Set::show(r.go_istrinya);
   s.wife_to_start();
-  s.wife_material(14);
+  s.wife_material(wife_face::gaunt);
   s.set_dialog(story_dialog::payday);
   s.run(r.proses_hp_berbunyi());
   s.movement(movement::look_only);
@@ -247,7 +247,7 @@ void broke_by_mid_month(const Set& s) {
   s.table_phone_shown_dark();
   s.status(3);
   s.wife_to_start();
-  s.wife_material(15);
+  s.wife_material(wife_face::gaunt_at_the_last);
   s.tv_next_channel();
   s.set_dialog(story_dialog::butts_from_the_ashtray);
   s.movement(movement::look_only);
@@ -352,7 +352,7 @@ void hours_later(const Set& s) {
   s.bedroom_door_untagged();
   s.yaw(facing::bedrooms_end);
   Set::aksi(r.pintu_kamar_utama, door::closed);
-  s.wife_material(2);
+  s.wife_material(wife_face::worried);
   s.run(r.proses_ambil_hp_di_meja(11));
   s.status_hud_shown();
   s.tv_off();
@@ -388,7 +388,7 @@ void packing(const Set& s) {
   for (Object* d : {r.pintu_kamar_utama, r.pintu_kanan_lemari, r.pintu_kiri_lemari, r.pintu_kamar_mandi}) {
     Set::aksi(d, door::closed);
   }
-  s.wife_material(4);
+  s.wife_material(wife_face::worried_by_the_debts);
   Set::tag(r.pintu_kanan_lemari, tag::none);
   Set::tag(r.pintu_kiri_lemari, tag::none);
   s.ray().aktifkan_klik_baju(tag::none);
@@ -436,7 +436,7 @@ void dying_night(const Set& s) {
   s.kitchen_mess(true);
   for (Object* o : {r.go_mas_zazi, r.spidol, r.tulisan_maafin}) Set::show(o);
   if (auto* b = s.body()) b->ganti_animasinya(body_pose::lying_wounded);
-  s.body_material(2);
+  s.body_material(body_face::calm);
   if (r.go_mas_zazi && r.lokasi_mas_zazi_sekarat) r.go_mas_zazi->place_at(*r.lokasi_mas_zazi_sekarat);
   if (r.hp_android_di_lantai && r.lokasi_hp_mas_zazi_sekarat)
     r.hp_android_di_lantai->place_at(*r.lokasi_hp_mas_zazi_sekarat);
@@ -489,7 +489,7 @@ void day_132(const Set& s) {
   Set::aksi(r.pintu_kamar_utama, door::closed);
   Set::show(r.hp_android_di_tangan);
   s.phone_picture(picture::dice_game);
-  s.wife_material(2);
+  s.wife_material(wife_face::worried);
   s.main_camera(true);
   s.open_dialog(lost_everything);
   s.text_jitter_on();
@@ -531,7 +531,7 @@ void countdown_day(const Set& s) {
   Set::show(r.hp_android_di_meja);
   Set::show(r.piring_isi_ayam_di_tangan_didir);
   Set::show(r.go_mas_zazi);
-  s.wife_material(10);
+  s.wife_material(wife_face::cooking_and_teaching);
   if (auto* b = s.body()) b->zazi_ngajarin_zovuz();
   for (Object* o : {r.asbak, r.kotak_rokok, r.hp_android_di_meja, r.korek_gas}) Set::hide(o);
   for (Object* o :
@@ -566,7 +566,7 @@ void rescue_retry(const Set& s) {
   s.table_cleared(r.hp_android_di_tangan);
   s.status(8);
   s.wife().tempatkan_istri_di_scene_terpuruk();
-  s.wife_material(6);
+  s.wife_material(wife_face::crying);
   s.bedroom_door_untagged();
   s.yaw(facing::kitchen_end);
   Set::aksi(r.pintu_depan, door::closed);
@@ -619,7 +619,7 @@ void loan_offer(const Set& s) {
   s.phone_picture(picture::chat_list);
   s.status(3);
   s.wife_to_start();
-  s.wife_material(14);
+  s.wife_material(wife_face::gaunt);
   s.movement(movement::frozen);
   s.bedroom_door_untagged();
   s.status_hud_shown();
@@ -668,7 +668,7 @@ void what_if_borrowing(const Set& s) {
   phone::open_chat_on_site(s.hub, 2);
   s.cursor(true);
   s.wife_to_start();
-  s.wife_material(15);
+  s.wife_material(wife_face::gaunt_at_the_last);
   s.set_dialog(story_dialog::the_landlord_knocks);
   s.movement(movement::frozen);
   s.bedroom_door_untagged();

@@ -106,7 +106,7 @@ Routine sc_skenario_game::proses_tampar_istri() {
   s.wife().ganti_animasi(wife_pose::slapped);
   s.glitch_on(glitch_tint::red);
   co_await wait(1);
-  s.wife().ganti_materialnya(3);
+  s.wife().ganti_materialnya(wife_face::struck);
   co_await wait(0.5);
   s.wife().ganti_animasi(wife_pose::after_the_slap);
   co_await wait(0.5);
@@ -120,7 +120,7 @@ Routine sc_skenario_game::proses_dorong_didir() {
   Stage::show(s.camera(corridor_camera));
   s.player_camera(false);
   s.body()->ganti_animasinya(body_pose::shove);
-  s.body()->ganti_materialnya(6);
+  s.body()->ganti_materialnya(body_face::raging);
   co_await wait(0.05);
   s.customer()->tempatkan_didir_didorong_di_depan_kamar_zovuz2();
   co_await wait(0.4);
@@ -137,7 +137,7 @@ Routine sc_skenario_game::proses_dorong_didir() {
   s.sound(sound::body_falls);
   co_await wait(1);
   s.body()->ganti_animasinya(body_pose::waiting_at_the_door);
-  s.body()->ganti_materialnya(5);
+  s.body()->ganti_materialnya(body_face::pushing);
   co_await wait(1.5);
   s.customer()->ganti_animasi(0);
   go_pelanggan_2->show();
@@ -154,7 +154,7 @@ Routine sc_skenario_game::proses_didir_dipukul_saat_dobrak() {
   const Props s(*sc_Script_Utama);
   go_pelanggan_1->show();
   s.customer()->tempatkan_di_depan_kamar_zovuz();
-  s.body()->ganti_materialnya(5);
+  s.body()->ganti_materialnya(body_face::pushing);
   s.customer()->ganti_materialnya(1);
   s.customer()->ganti_arah_kepala(0);
   co_await wait(0.1);
@@ -170,7 +170,7 @@ Routine sc_skenario_game::proses_didir_dipukul_saat_dobrak() {
   s.shake();
   co_await wait(2);
   s.body()->zazi_nunggu_di_depan_kamar_didir();
-  s.body()->ganti_materialnya(5);
+  s.body()->ganti_materialnya(body_face::pushing);
   s.customer()->ganti_animasi(21);
   co_await wait(0.15);
   s.sound(sound::body_falls);

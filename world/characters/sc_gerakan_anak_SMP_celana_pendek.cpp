@@ -104,7 +104,7 @@ void sc_gerakan_anak_SMP_celana_pendek::pindahkan_zovuz_peluk_didir_1() {
   ganti_materialnya(3);
   sc_skenario_game& registry = *sc_Script_Utama->sc_Skenario_Game;
   if (registry.go_mas_zazi) {
-    if (auto* body = registry.go_mas_zazi->get<sc_gerakan_mas_zazi>()) body->ganti_materialnya(8);
+    if (auto* body = registry.go_mas_zazi->get<sc_gerakan_mas_zazi>()) body->ganti_materialnya(body_face::weeping);
   }
 }
 

@@ -184,7 +184,7 @@ void sc_gerakan_istri::tempatkan_istri_di_scene_terpuruk() {
   tempatkan_istri_di_awal(6);
   look_neutral();
   ganti_animasi(wife_pose::slumped);
-  ganti_materialnya(6);
+  ganti_materialnya(wife_face::crying);
 }
 
 void sc_gerakan_istri::istri_duduk() {
@@ -208,7 +208,7 @@ Routine sc_gerakan_istri::proses_istri_duduk_di_kamar_zovuz() {
   ganti_animasi(wife_pose::with_the_workbook);
   stage::show(buku_lks_di_tangan);
   stage::show(lokasi_trigger_pukul_didir_ngajar);
-  ganti_materialnya(16);
+  ganti_materialnya(wife_face::with_her_daughter);
 }
 
 void sc_gerakan_istri::istri_lg_mau_ke_zazi_ngajar_zovuz() {
@@ -218,7 +218,7 @@ void sc_gerakan_istri::istri_lg_mau_ke_zazi_ngajar_zovuz() {
   }
   agent_on(true);
   look_neutral();
-  ganti_materialnya(10);
+  ganti_materialnya(wife_face::cooking_and_teaching);
   ganti_animasi(wife_pose::standing);
 }
 

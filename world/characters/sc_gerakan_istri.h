@@ -42,6 +42,27 @@ inline constexpr WifePose knife_drawn_back{8, 6};
 inline constexpr WifePose the_blow{8, 7};
 }  // namespace wife_pose
 
+// Her faces, by material preset; the plain one is both her everyday look and her grief.
+namespace wife_face {
+inline constexpr int plain = 0;
+inline constexpr int calm = 1;
+inline constexpr int worried = 2;
+inline constexpr int struck = 3;
+inline constexpr int worried_by_the_debts = 4;
+inline constexpr int calm_again = 5;
+inline constexpr int crying = 6;
+inline constexpr int with_the_knife = 7;
+inline constexpr int going_to_her_daughter = 8;
+inline constexpr int aghast = 9;
+inline constexpr int cooking_and_teaching = 10;
+inline constexpr int laughing = 11;
+inline constexpr int laughing_at_the_end = 12;
+inline constexpr int sad = 13;
+inline constexpr int gaunt = 14;
+inline constexpr int gaunt_at_the_last = 15;
+inline constexpr int with_her_daughter = 16;
+}  // namespace wife_face
+
 // The head-aim sources that her look turns to, besides the character's neutral one.
 namespace wife_look {
 inline constexpr int handheld_player = 0;
@@ -100,7 +121,7 @@ class sc_gerakan_istri : public Character {
   void tempatkan_istri_di_scene_terpuruk();
   void istri_duduk();
   void istri_bangkit_terpuruk() { ganti_animasi(wife_pose::rising); }
-  void istri_material_transparan() { ganti_materialnya(9); }
+  void istri_material_transparan() { ganti_materialnya(wife_face::aghast); }
   void istri_duduk_di_kamar_zovuz();
   void istri_lg_mau_ke_zazi_ngajar_zovuz();
   void istri_peluk_zovuz_dan_zazi();

@@ -40,7 +40,7 @@ void sc_gerakan_mas_zazi::mas_zazi_bawa_motor() {
     scooter->set_parent(&object());
   }
   ganti_animasinya(body_pose::riding_the_scooter);
-  ganti_materialnya(3);
+  ganti_materialnya(body_face::riding_and_teaching);
 }
 
 void sc_gerakan_mas_zazi::motor_diparkir() {
@@ -69,17 +69,17 @@ void sc_gerakan_mas_zazi::zazi_nunggu_di_depan_kamar_didir() {
 
 void sc_gerakan_mas_zazi::zazi_ngajarin_zovuz() {
   set_up(5);
-  ganti_materialnya(3);
+  ganti_materialnya(body_face::riding_and_teaching);
   ganti_animasinya(body_pose::teaching);
 }
 
 void sc_gerakan_mas_zazi::zazi_duduk_di_kursi_biru_jual_zovuz() {
   set_up(6);
-  ganti_materialnya(4);
+  ganti_materialnya(body_face::ashamed);
   ganti_animasinya(body_pose::seated);
 }
 
 void sc_gerakan_mas_zazi::ending_zazi_menolak_judi() {
   ganti_animasinya(body_pose::seated);
-  ganti_materialnya(0);
+  ganti_materialnya(body_face::refusing_to_gamble);
 }

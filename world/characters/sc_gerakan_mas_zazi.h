@@ -2,6 +2,24 @@
 
 #include "world/characters/character.h"
 
+// The body's faces, by material preset.
+namespace body_face {
+inline constexpr int refusing_to_gamble = 0;
+inline constexpr int worried = 1;
+inline constexpr int calm = 2;
+inline constexpr int riding_and_teaching = 3;
+inline constexpr int ashamed = 4;
+inline constexpr int pushing = 5;
+inline constexpr int raging = 6;
+inline constexpr int struck = 7;
+inline constexpr int weeping = 8;
+inline constexpr int laughing = 9;
+inline constexpr int laughing_at_the_end = 10;
+inline constexpr int at_the_phone = 11;
+inline constexpr int worn_at_the_phone = 12;
+inline constexpr int smiling_for_the_photo = 13;
+}  // namespace body_face
+
 // The body's poses, its "aksi".
 namespace body_pose {
 inline constexpr int seated = 0;

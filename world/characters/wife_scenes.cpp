@@ -65,7 +65,7 @@ Routine sc_gerakan_istri::proses_istri_tusuk() {
   const Stagehands s{*sc_Script_Utama, *sc_Script_Utama->sc_Skenario_Game};
   sc_gerakan_mas_zazi* body = s.body();
   ganti_animasi(wife_pose::standing);
-  ganti_materialnya(6);
+  ganti_materialnya(wife_face::crying);
   stage::show(s.registry.pisau_di_tangan_didir);
   if (penempatan_lokasi.size() > 8) {
     object().set_position(penempatan_lokasi[8]->position());
@@ -84,8 +84,8 @@ Routine sc_gerakan_istri::proses_istri_tusuk() {
   stage::show(s.registry.pisau_di_kepala);
   munculkan_atau_hilangkan_sensor(censor_cover::knife, true);
   s.hub.lg_ada_adegan_brutal = true;
-  if (body) body->ganti_materialnya(7);
-  ganti_materialnya(7);
+  if (body) body->ganti_materialnya(body_face::struck);
+  ganti_materialnya(wife_face::with_the_knife);
   stage::play_particles(darah_di_leher);
   stage::play_particles(darah_muncrat_di_leher);
   co_await wait(0.5);
@@ -93,7 +93,7 @@ Routine sc_gerakan_istri::proses_istri_tusuk() {
   stage::show(s.registry.darah_di_lantai);
   stage::aksi(s.registry.darah_di_lantai, 1);
   co_await wait(0.8);
-  if (body) body->ganti_materialnya(8);
+  if (body) body->ganti_materialnya(body_face::weeping);
   co_await wait(0.2);
   ganti_animasi(wife_pose::knife_raised);
   co_await wait(0.5);
@@ -136,7 +136,7 @@ Routine sc_gerakan_istri::proses_pergi_ke_zovuz_yg_nangis() {
   if (AudioSource* loop = s.channel(audio_channel::hug_music)) loop->play();
   jalan_ke_target(7);
   ganti_animasi(wife_pose::hurrying_to_her_daughter);
-  ganti_materialnya(8);
+  ganti_materialnya(wife_face::going_to_her_daughter);
   co_await wait(1.5);
   jalan_ke_target(8);
   co_await wait(2);
@@ -157,7 +157,7 @@ Routine sc_gerakan_istri::proses_pergi_ke_zovuz_yg_nangis_2() {
   if (AudioSource* loop = s.channel(audio_channel::hug_music)) loop->play();
   jalan_ke_target(8);
   ganti_animasi(wife_pose::hurrying_to_her_daughter);
-  ganti_materialnya(8);
+  ganti_materialnya(wife_face::going_to_her_daughter);
   co_await wait(0.4);
   munculkan_atau_hilangkan_sensor(censor_cover::walk_past_it, true);
   co_await wait(1.1);
@@ -202,7 +202,7 @@ Routine sc_gerakan_istri::proses_tusuk_pelanggan_2() {
   tempatkan_istri_di_awal(10);
   PrioritizeIndex(neutral_source);
   ganti_animasi(wife_pose::knife_drawn_back);
-  ganti_materialnya(7);
+  ganti_materialnya(wife_face::with_the_knife);
   s.hub.lg_ada_adegan_brutal = true;
   co_await wait(0.25);
   ganti_animasi(wife_pose::the_blow);
@@ -262,7 +262,7 @@ Routine sc_gerakan_istri::proses_didir_ada_di_dapur_nyiapin_makanan() {
   stage::hide(s.registry.piring_isi_ayam_di_tangan_didir);
   stage::hide(s.registry.gelas_teh_di_tangan);
   PrioritizeIndex(neutral_source);
-  ganti_materialnya(10);
+  ganti_materialnya(wife_face::cooking_and_teaching);
   ganti_animasi(wife_pose::standing);
   co_await wait(1);
   if (anim_cc_istri) anim_cc_istri->set_aksi(pose::cooking);
@@ -328,9 +328,9 @@ void sc_gerakan_istri::istri_zazi_zovuz_tertawa_ending() {
   auto* daughter = s.registry.go_zovuz_celana_pendek
                        ? s.registry.go_zovuz_celana_pendek->get<sc_gerakan_anak_SMP_celana_pendek>()
                        : nullptr;
-  if (body) body->ganti_materialnya(10);
+  if (body) body->ganti_materialnya(body_face::laughing_at_the_end);
   if (daughter) daughter->ganti_materialnya(6);
-  ganti_materialnya(12);
+  ganti_materialnya(wife_face::laughing_at_the_end);
   if (anim_cc_istri) anim_cc_istri->set_aksi(pose::laughing_together);
   if (body) body->ganti_animasinya(pose::laughing_together);
   if (daughter) daughter->ganti_animasi(pose::laughing_together);
