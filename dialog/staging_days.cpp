@@ -62,11 +62,6 @@ constexpr int zovuz_running_to_her_room = 2;
 constexpr int scare_leap = 1;
 }  // namespace pose
 
-namespace material {
-constexpr int zovuz_normal = 0;
-constexpr int zovuz_tearful = 8;
-}  // namespace material
-
 // The registry's plates that the wife sets down.
 namespace plate {
 constexpr int fried_bananas_and_coffee = 0;
@@ -404,7 +399,7 @@ Routine he_shouts_at_zovuz(Cue c) {
   c.shake(0.5f, shout_amplitude, shout_frequency);
   c.sound(outburst_1);
   co_await wait(1);
-  if (auto* zovuz = c.zovuz()) zovuz->ganti_materialnya(material::zovuz_tearful);
+  if (auto* zovuz = c.zovuz()) zovuz->ganti_materialnya(daughter_face::tearful);
 }
 
 // Counting the wife's savings at the wardrobe, when Zovuz walks in on him.
@@ -513,7 +508,7 @@ Routine he_roars_at_zovuz(Cue c) {
   c.shake(1, shout_amplitude, shout_frequency);
   c.sound(outburst_2);
   co_await wait(1);
-  if (auto* zovuz = c.zovuz()) zovuz->ganti_materialnya(material::zovuz_normal);
+  if (auto* zovuz = c.zovuz()) zovuz->ganti_materialnya(daughter_face::calm);
 }
 
 Routine zovuz_runs_to_her_room(Cue c) {

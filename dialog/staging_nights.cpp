@@ -37,7 +37,6 @@ namespace customer_pose {
 constexpr int look_away = 0;
 constexpr int look_at_player_desktop = 2;
 constexpr int look_at_player_handheld = 1;
-constexpr int caught_out = 1;
 constexpr int confronted = 1;
 constexpr int struck = 3;
 }  // namespace customer_pose
@@ -46,7 +45,6 @@ namespace family {
 constexpr int zovuz_hugging = 1;
 constexpr int zovuz_looks_at_her_father = 3;
 constexpr int husband_looks_at_zovuz = 1;
-constexpr int zovuz_laughing = 5;
 }  // namespace family
 
 namespace stall_look {
@@ -426,7 +424,7 @@ Routine the_customer_is_caught(Cue c) {
   co_await wait(0.5);
   if (auto* customer = c.second_customer()) {
     customer->ganti_arah_kepala(customer_pose::look_away);
-    customer->ganti_materialnya(customer_pose::caught_out);
+    customer->ganti_materialnya(second_customer_face::uneasy);
     customer->ganti_animasi(customer_pose::confronted);
   }
 }
@@ -490,7 +488,7 @@ Routine they_all_laugh(Cue c) {
   if (auto* wife = c.wife_in_the_room()) wife->ganti_materialnya(wife_face::laughing);
   co_await wait(1.25);
   if (auto* body = c.body_in_the_room()) body->ganti_materialnya(body_face::laughing);
-  if (auto* zovuz = c.zovuz_in_shorts()) zovuz->ganti_materialnya(family::zovuz_laughing);
+  if (auto* zovuz = c.zovuz_in_shorts()) zovuz->ganti_materialnya(daughter_face::laughing);
 }
 
 Routine stall_look_line(Cue c, int look) {

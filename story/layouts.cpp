@@ -282,7 +282,7 @@ void bills_day(const Set& s) {
   Set::show(r.hp_android_di_meja);
   Set::show(r.gelas_kopi_di_meja);
   Set::show(r.cewek_SMP_celana_pendek);
-  s.zovuz_material(r.cewek_SMP_celana_pendek, 7);
+  s.zovuz_material(r.cewek_SMP_celana_pendek, daughter_face::worried);
   Set::show(r.piring_ada_pisang_goreng_di_tangan_2);
   s.tv_off();
   Set::tag(r.hp_android_di_meja, tag::none);
@@ -331,7 +331,7 @@ void nearly_broke(const Set& s) {
   Set::show(r.Cube_deteksi_dapur);
   s.hub.tampilkan_dialog = true;
   s.status_hud_shown();
-  s.zovuz_material(r.go_zovuz_celana_pendek, 9);
+  s.zovuz_material(r.go_zovuz_celana_pendek, daughter_face::sad);
   s.tv_off();
 }
 

@@ -155,7 +155,7 @@ Routine sc_skenario_game::proses_didir_dipukul_saat_dobrak() {
   go_pelanggan_1->show();
   s.customer()->tempatkan_di_depan_kamar_zovuz();
   s.body()->ganti_materialnya(body_face::pushing);
-  s.customer()->ganti_materialnya(1);
+  s.customer()->ganti_materialnya(customer_face::struck);
   s.customer()->ganti_arah_kepala(0);
   co_await wait(0.1);
   if (setting_Player->barnya_progressbar_pompa) setting_Player->barnya_progressbar_pompa->set_local_scale({0, 1, 1});

@@ -290,7 +290,7 @@ Routine the_anger(Cut c) {
   if (auto* zovuz = wife.sc_Gerakan_Anak_SMP_Celana_Pendek) {
     zovuz->ganti_arah_kepala(0);
     zovuz->ganti_animasi(1);
-    zovuz->ganti_materialnya(2);
+    zovuz->ganti_materialnya(daughter_face::seeing_her_mother_struck);
   }
   c.open_dialog(dont_hit_mum);
   co_await wait(2.5);

@@ -81,13 +81,13 @@ void sc_gerakan_anak_SMP_celana_pendek::zovuz_duduk_di_kamar_zovuz() {
   take_pose_of(object(), spot(lokasi2xnya, 2));
   ganti_arah_kepala(3);
   pose(4);
-  ganti_materialnya(1);
+  ganti_materialnya(daughter_face::at_her_desk);
 }
 
 void sc_gerakan_anak_SMP_celana_pendek::zovuz_lihat_didir_habis_dipukul() {
   ganti_arah_kepala(1);
   pose(1);
-  ganti_materialnya(2);
+  ganti_materialnya(daughter_face::seeing_her_mother_struck);
 }
 
 void sc_gerakan_anak_SMP_celana_pendek::zovuz_jongkok_nangis_di_kamar() {
@@ -95,13 +95,13 @@ void sc_gerakan_anak_SMP_celana_pendek::zovuz_jongkok_nangis_di_kamar() {
   take_pose_of(object(), spot(lokasi2xnya, 3));
   ganti_arah_kepala(0);
   pose(5);
-  ganti_materialnya(3);
+  ganti_materialnya(daughter_face::crying);
 }
 
 void sc_gerakan_anak_SMP_celana_pendek::pindahkan_zovuz_peluk_didir_1() {
   take_pose_of(object(), spot(lokasi2xnya, 4));
   pose(3, 1);
-  ganti_materialnya(3);
+  ganti_materialnya(daughter_face::crying);
   sc_skenario_game& registry = *sc_Script_Utama->sc_Skenario_Game;
   if (registry.go_mas_zazi) {
     if (auto* body = registry.go_mas_zazi->get<sc_gerakan_mas_zazi>()) body->ganti_materialnya(body_face::weeping);
@@ -112,5 +112,5 @@ void sc_gerakan_anak_SMP_celana_pendek::tempatkan_zovuz_diajar_zazi() {
   agent_on(false);
   take_pose_of(object(), spot(lokasi2xnya, 5));
   pose(200);
-  ganti_materialnya(4);
+  ganti_materialnya(daughter_face::being_taught);
 }

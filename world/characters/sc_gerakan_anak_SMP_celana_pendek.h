@@ -2,6 +2,20 @@
 
 #include "world/characters/character.h"
 
+// Her faces at home, by material preset.
+namespace daughter_face {
+inline constexpr int calm = 0;
+inline constexpr int at_her_desk = 1;
+inline constexpr int seeing_her_mother_struck = 2;
+inline constexpr int crying = 3;
+inline constexpr int being_taught = 4;
+inline constexpr int laughing = 5;
+inline constexpr int laughing_at_the_end = 6;
+inline constexpr int worried = 7;
+inline constexpr int tearful = 8;
+inline constexpr int sad = 9;
+}  // namespace daughter_face
+
 // The daughter, Zovuz, at home: one walk, an arrival handler for one waypoint, and set-ups for the evening and night
 // scenes. A jump-scare copy (its name holds "ngagetin") ignores every head-look request.
 class sc_gerakan_anak_SMP_celana_pendek : public Character {

@@ -2,6 +2,19 @@
 
 #include "world/characters/character.h"
 
+// The faces of the first customer and of the second, by material preset.
+namespace customer_face {
+inline constexpr int calm = 0;
+inline constexpr int struck = 1;
+}  // namespace customer_face
+namespace second_customer_face {
+inline constexpr int calm = 0;
+inline constexpr int uneasy = 1;
+inline constexpr int startled = 2;
+inline constexpr int startled_again = 3;
+inline constexpr int struck = 4;
+}  // namespace second_customer_face
+
 // The first customer: he walks in, waits at the master bedroom, whose door opens for him, and the story moves on by
 // days; in front of the daughter's room he is placed and posed by the registry's routines.
 class sc_gerakan_pelanggan : public Character {

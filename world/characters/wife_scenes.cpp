@@ -210,7 +210,7 @@ Routine sc_gerakan_istri::proses_tusuk_pelanggan_2() {
   stage::sound(s.hub, sound::customer_stabbed);
   co_await wait(0.25);
   if (customer) {
-    customer->ganti_materialnya(3);
+    customer->ganti_materialnya(second_customer_face::startled_again);
     customer->DisableAllTargets();
     customer->ganti_animasi(5);
     stage::play_particles(customer->darah_di_dada);
@@ -232,7 +232,7 @@ Routine sc_gerakan_istri::proses_tusuk_pelanggan_2() {
   tempatkan_istri_di_awal(11);
   s.cut(cut_camera::stabbing, cut_camera::stabbing_from_the_side);
   munculkan_atau_hilangkan_sensor(censor_cover::stabbing_from_the_side, true);
-  if (customer) customer->ganti_materialnya(4);
+  if (customer) customer->ganti_materialnya(second_customer_face::struck);
   co_await wait(3.5);
   s.cut(cut_camera::stabbing_from_the_side, cut_camera::stabbing_low);
   munculkan_atau_hilangkan_sensor(censor_cover::stabbing_low, true);
@@ -329,7 +329,7 @@ void sc_gerakan_istri::istri_zazi_zovuz_tertawa_ending() {
                        ? s.registry.go_zovuz_celana_pendek->get<sc_gerakan_anak_SMP_celana_pendek>()
                        : nullptr;
   if (body) body->ganti_materialnya(body_face::laughing_at_the_end);
-  if (daughter) daughter->ganti_materialnya(6);
+  if (daughter) daughter->ganti_materialnya(daughter_face::laughing_at_the_end);
   ganti_materialnya(wife_face::laughing_at_the_end);
   if (anim_cc_istri) anim_cc_istri->set_aksi(pose::laughing_together);
   if (body) body->ganti_animasinya(pose::laughing_together);

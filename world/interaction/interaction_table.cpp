@@ -615,7 +615,8 @@ constexpr std::array<Rule, 65> rules{{
        stage::show(p.reg.go_pelanggan_1);
        stage::tag(p.reg.go_pelanggan_1, tag::none);
        if (p.reg.go_pelanggan_1) {
-         if (auto* customer = p.reg.go_pelanggan_1->get<sc_gerakan_pelanggan>()) customer->ganti_materialnya(1);
+         if (auto* customer = p.reg.go_pelanggan_1->get<sc_gerakan_pelanggan>())
+           customer->ganti_materialnya(customer_face::struck);
        }
        button_mash_door(p, 1);
      }},
