@@ -205,7 +205,7 @@ void loan_to_the_site(const After& a) {
 }
 
 void the_landlord_at_the_door(const After& a) {
-  a.wife().tempatkan_istri_di_awal(0);
+  a.wife().tempatkan_istri_di_awal(wife_place::kitchen_out_of_sight);
   a.wife().bergerak_ke_target(1);
   a.reach(room_reach);
   Stage::tag(a.registry.pemilik_kontrakan, tag::usable);

@@ -52,7 +52,7 @@ struct Set : Stage {
     if (hub.sc_Gerakan_Istri) hub.sc_Gerakan_Istri->ganti_materialnya(preset);
   }
   void wife_to_start() const {
-    if (hub.sc_Gerakan_Istri) hub.sc_Gerakan_Istri->tempatkan_istri_di_awal(0);
+    if (hub.sc_Gerakan_Istri) hub.sc_Gerakan_Istri->tempatkan_istri_di_awal(wife_place::kitchen_out_of_sight);
   }
   void zovuz_material(Object* which, int preset) const {
     if (auto* zovuz = zovuz_at_home(which)) zovuz->ganti_materialnya(preset);

@@ -50,6 +50,16 @@ void sc_gerakan_anak_SMP_celana_pendek::ganti_arah_kepala(int id) {
 
 namespace {
 
+// Her placements, in `lokasi2xnya`.
+namespace place {
+constexpr std::size_t start = 0;
+constexpr std::size_t catching_him = 1;
+constexpr std::size_t seated = 2;
+constexpr std::size_t crying = 3;
+constexpr std::size_t hugging_her_mother = 4;
+constexpr std::size_t being_taught = 5;
+}  // namespace place
+
 Object* spot(const std::vector<Object*>& spots, std::size_t index) {
   return index < spots.size() ? spots[index] : nullptr;
 }
@@ -65,20 +75,20 @@ void take_pose_of(Object& who, const Object* spot) {
 void sc_gerakan_anak_SMP_celana_pendek::tempatkan_anak_di_awal() {
   object().tag = "Untagged";
   lg_kesekolah = false;
-  if (Object* start = spot(lokasi2xnya, 0)) object().set_position(start->position());
+  if (Object* start = spot(lokasi2xnya, place::start)) object().set_position(start->position());
 }
 
 void sc_gerakan_anak_SMP_celana_pendek::tempatkan_memergoki_mas_zazi() {
   agent_on(false);
   lg_kesekolah = false;
-  take_pose_of(object(), spot(lokasi2xnya, 1));
+  take_pose_of(object(), spot(lokasi2xnya, place::catching_him));
   ganti_arah_kepala(1);
   stage::enable_colliders(&object(), Collider::Shape::capsule, true);
   object().tag = "benda";
 }
 
 void sc_gerakan_anak_SMP_celana_pendek::zovuz_duduk_di_kamar_zovuz() {
-  take_pose_of(object(), spot(lokasi2xnya, 2));
+  take_pose_of(object(), spot(lokasi2xnya, place::seated));
   ganti_arah_kepala(3);
   pose(4);
   ganti_materialnya(daughter_face::at_her_desk);
@@ -92,14 +102,14 @@ void sc_gerakan_anak_SMP_celana_pendek::zovuz_lihat_didir_habis_dipukul() {
 
 void sc_gerakan_anak_SMP_celana_pendek::zovuz_jongkok_nangis_di_kamar() {
   agent_on(false);
-  take_pose_of(object(), spot(lokasi2xnya, 3));
+  take_pose_of(object(), spot(lokasi2xnya, place::crying));
   ganti_arah_kepala(0);
   pose(5);
   ganti_materialnya(daughter_face::crying);
 }
 
 void sc_gerakan_anak_SMP_celana_pendek::pindahkan_zovuz_peluk_didir_1() {
-  take_pose_of(object(), spot(lokasi2xnya, 4));
+  take_pose_of(object(), spot(lokasi2xnya, place::hugging_her_mother));
   pose(3, 1);
   ganti_materialnya(daughter_face::crying);
   sc_skenario_game& registry = *sc_Script_Utama->sc_Skenario_Game;
@@ -110,7 +120,7 @@ void sc_gerakan_anak_SMP_celana_pendek::pindahkan_zovuz_peluk_didir_1() {
 
 void sc_gerakan_anak_SMP_celana_pendek::tempatkan_zovuz_diajar_zazi() {
   agent_on(false);
-  take_pose_of(object(), spot(lokasi2xnya, 5));
+  take_pose_of(object(), spot(lokasi2xnya, place::being_taught));
   pose(200);
   ganti_materialnya(daughter_face::being_taught);
 }

@@ -23,7 +23,7 @@ class sc_gerakan_anak_SMP_celana_pendek : public Character {
   sc_gerakan_anak_SMP_celana_pendek() : Character({.floor_weight = 0, .anti_stuck_seconds = 0}) {}
 
   Animator* anim_cc_anak = nullptr;
-  // Placements 0 to 5: start, catching the husband, seated, crying, hugging her mother, being taught.
+  // Her placements: at the start, catching the husband, seated, crying, hugging her mother, being taught.
   std::vector<Object*> lokasi2xnya;
   bool lg_kesekolah = false;
 

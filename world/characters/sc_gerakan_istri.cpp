@@ -50,7 +50,7 @@ void sc_gerakan_istri::on_first_frame() {
   if (scene().name() == scene_name::epilogue) return;
   DisableAllTargets();
   look_neutral();
-  tempatkan_istri_di_awal(0);
+  tempatkan_istri_di_awal(wife_place::kitchen_out_of_sight);
   stage::hide(buku_lks_di_tangan);
   stage::hide(lokasi_trigger_pukul_didir_ngajar);
 }
@@ -115,7 +115,7 @@ void sc_gerakan_istri::istri_idle() {
     }
   } else if (name == "target_istri (5)") {
     if (agent) agent->reset_path();
-    tempatkan_istri_di_awal(0);
+    tempatkan_istri_di_awal(wife_place::kitchen_out_of_sight);
   } else if (name == "target_istri (7)") {
     if (dialog == story_dialog::the_landlord_knocks) wait_at_the_door();
   }
@@ -165,23 +165,23 @@ void sc_gerakan_istri::pintu_depan_berbunyi() {
 
 void sc_gerakan_istri::tempatkan_istri_di_awal(int id) {
   place(id >= 0 && std::size_t(id) < penempatan_lokasi.size() ? penempatan_lokasi[std::size_t(id)] : nullptr);
-  if (id == 0) ganti_animasi(wife_pose::standing);
+  if (id == wife_place::kitchen_out_of_sight) ganti_animasi(wife_pose::standing);
 }
 
 void sc_gerakan_istri::tempatkan_istri_di_meja_rias() {
-  tempatkan_istri_di_awal(4);
+  tempatkan_istri_di_awal(wife_place::dressing_table);
   look_neutral();
   ganti_animasi(wife_pose::combing_her_hair);
 }
 
 void sc_gerakan_istri::tempatkan_istri_di_meja_rias_ketemu_pelanggan() {
-  tempatkan_istri_di_awal(4);
+  tempatkan_istri_di_awal(wife_place::dressing_table);
   look_neutral();
   ganti_animasi(wife_pose::bowed_at_the_dressing_table);
 }
 
 void sc_gerakan_istri::tempatkan_istri_di_scene_terpuruk() {
-  tempatkan_istri_di_awal(6);
+  tempatkan_istri_di_awal(wife_place::slumped_inside_the_bedroom_door);
   look_neutral();
   ganti_animasi(wife_pose::slumped);
   ganti_materialnya(wife_face::crying);
@@ -190,7 +190,7 @@ void sc_gerakan_istri::tempatkan_istri_di_scene_terpuruk() {
 void sc_gerakan_istri::istri_duduk() {
   if (agent) agent->stopped = true;
   bergerak = false;
-  tempatkan_istri_di_awal(2);
+  tempatkan_istri_di_awal(wife_place::by_the_body_at_the_seat);
   PrioritizeIndex(wife_look::seated);
   ganti_animasi(wife_pose::seated);
 }
@@ -200,9 +200,9 @@ void sc_gerakan_istri::istri_duduk_di_kamar_zovuz() { start(proses_istri_duduk_d
 Routine sc_gerakan_istri::proses_istri_duduk_di_kamar_zovuz() {
   ganti_animasi(wife_pose::standing);
   co_await wait(0.5);
-  if (penempatan_lokasi.size() > 5) {
-    object().set_position(penempatan_lokasi[5]->position());
-    object().set_rotation(penempatan_lokasi[5]->rotation());
+  if (penempatan_lokasi.size() > wife_place::daughters_bed) {
+    object().set_position(penempatan_lokasi[wife_place::daughters_bed]->position());
+    object().set_rotation(penempatan_lokasi[wife_place::daughters_bed]->rotation());
   }
   look_neutral();
   ganti_animasi(wife_pose::with_the_workbook);

@@ -63,6 +63,22 @@ inline constexpr int gaunt_at_the_last = 15;
 inline constexpr int with_her_daughter = 16;
 }  // namespace wife_face
 
+// Her placements, by `tempatkan_istri_di_awal` id.
+namespace wife_place {
+inline constexpr int kitchen_out_of_sight = 0;
+inline constexpr int to_meet_mr_zuro = 1;
+inline constexpr int by_the_body_at_the_seat = 2;
+inline constexpr int dressing_table = 4;
+inline constexpr int daughters_bed = 5;
+inline constexpr int slumped_inside_the_bedroom_door = 6;
+inline constexpr int with_the_knife = 8;
+inline constexpr int holding_her_daughter = 9;
+inline constexpr int before_the_customer = 10;
+inline constexpr int after_the_stab = 11;
+inline constexpr int holding_them_at_the_desk = 12;
+inline constexpr int cooking = 14;
+}  // namespace wife_place
+
 // The head-aim sources that her look turns to, besides the character's neutral one.
 namespace wife_look {
 inline constexpr int handheld_player = 0;

@@ -67,9 +67,9 @@ Routine sc_gerakan_istri::proses_istri_tusuk() {
   ganti_animasi(wife_pose::standing);
   ganti_materialnya(wife_face::crying);
   stage::show(s.registry.pisau_di_tangan_didir);
-  if (penempatan_lokasi.size() > 8) {
-    object().set_position(penempatan_lokasi[8]->position());
-    object().set_rotation(penempatan_lokasi[8]->rotation());
+  if (penempatan_lokasi.size() > wife_place::with_the_knife) {
+    object().set_position(penempatan_lokasi[wife_place::with_the_knife]->position());
+    object().set_rotation(penempatan_lokasi[wife_place::with_the_knife]->rotation());
   }
   collider(s.registry.go_mas_zazi, Collider::Shape::box, false);
   collider(s.registry.go_mas_zazi, Collider::Shape::capsule, false);
@@ -179,7 +179,7 @@ Routine sc_gerakan_istri::proses_zovuz_peluk_didir_1() {
   if (s.hub.Text_hitam_animasi) s.hub.Text_hitam_animasi->set_text("");
   if (anim_panel_hitam) anim_panel_hitam->set_aksi(black_panel::fade_to_black);
   co_await wait(1.25);
-  tempatkan_istri_di_awal(9);
+  tempatkan_istri_di_awal(wife_place::holding_her_daughter);
   if (sc_Gerakan_Anak_SMP_Celana_Pendek) sc_Gerakan_Anak_SMP_Celana_Pendek->pindahkan_zovuz_peluk_didir_1();
   ganti_animasi(wife_pose::holding_her_daughter);
   if (anim_panel_hitam) anim_panel_hitam->set_aksi(black_panel::reveal);
@@ -199,7 +199,7 @@ Routine sc_gerakan_istri::proses_tusuk_pelanggan_2() {
   s.camera(cut_camera::stabbing, true);
   stage::show(s.registry.pisau_di_tangan_didir);
   stage::hide(s.registry.pisau_di_tangan);
-  tempatkan_istri_di_awal(10);
+  tempatkan_istri_di_awal(wife_place::before_the_customer);
   PrioritizeIndex(neutral_source);
   ganti_animasi(wife_pose::knife_drawn_back);
   ganti_materialnya(wife_face::with_the_knife);
@@ -229,7 +229,7 @@ Routine sc_gerakan_istri::proses_tusuk_pelanggan_2() {
   co_await wait(1.1);
   if (customer) customer->ganti_animasi(1);
   co_await wait(1);
-  tempatkan_istri_di_awal(11);
+  tempatkan_istri_di_awal(wife_place::after_the_stab);
   s.cut(cut_camera::stabbing, cut_camera::stabbing_from_the_side);
   munculkan_atau_hilangkan_sensor(censor_cover::stabbing_from_the_side, true);
   if (customer) customer->ganti_materialnya(second_customer_face::struck);
@@ -258,7 +258,7 @@ Routine sc_gerakan_istri::proses_tusuk_pelanggan_2() {
 Routine sc_gerakan_istri::proses_didir_ada_di_dapur_nyiapin_makanan() {
   const Stagehands s{*sc_Script_Utama, *sc_Script_Utama->sc_Skenario_Game};
   agent_on(false);
-  tempatkan_istri_di_awal(14);
+  tempatkan_istri_di_awal(wife_place::cooking);
   stage::hide(s.registry.piring_isi_ayam_di_tangan_didir);
   stage::hide(s.registry.gelas_teh_di_tangan);
   PrioritizeIndex(neutral_source);
@@ -314,9 +314,9 @@ void sc_gerakan_istri::istri_peluk_zovuz_dan_zazi() {
   s.camera(cut_camera::wife_arrives_at_the_desk, false);
   s.camera(cut_camera::homework_wide, true);
   agent_on(false);
-  if (penempatan_lokasi.size() > 12) {
-    object().set_position(penempatan_lokasi[12]->position());
-    object().set_rotation(penempatan_lokasi[12]->rotation());
+  if (penempatan_lokasi.size() > wife_place::holding_them_at_the_desk) {
+    object().set_position(penempatan_lokasi[wife_place::holding_them_at_the_desk]->position());
+    object().set_rotation(penempatan_lokasi[wife_place::holding_them_at_the_desk]->rotation());
   }
   PrioritizeIndex(neutral_source);
   if (anim_cc_istri) anim_cc_istri->set_aksi(pose::with_the_homework);
@@ -338,7 +338,7 @@ void sc_gerakan_istri::istri_zazi_zovuz_tertawa_ending() {
 
 Routine sc_gerakan_istri::proses_keluar_kamar_ketemu_pak_zuro() {
   const Stagehands s{*sc_Script_Utama, *sc_Script_Utama->sc_Skenario_Game};
-  tempatkan_istri_di_awal(1);
+  tempatkan_istri_di_awal(wife_place::to_meet_mr_zuro);
   stage::hide(s.registry.gelas_kopi_di_tangan);
   stage::hide(s.registry.piring_ada_pisang_goreng_di_tangan);
   stage::hide(s.registry.piring_tahu_di_tangan);
