@@ -145,10 +145,10 @@ inline constexpr int phone_alert = 4;
 // The dying man's heart and breath.
 inline constexpr int near_sound = 5;
 inline constexpr int inner_sound = 6;
-// The sounds of money paid, taken or refused.
-inline constexpr int payment = 9;
 // The room's own sound: the phone ringing in it, a door, or the rain on the roof of the dying night.
 inline constexpr int room = 8;
+// The sounds of money paid, taken or refused.
+inline constexpr int payment = 9;
 // The call that plays while the phone is put away.
 inline constexpr int phone_call = 10;
 // The rescue timer's ticking.
