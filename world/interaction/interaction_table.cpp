@@ -325,7 +325,7 @@ constexpr std::array<Rule, 65> rules{{
      [](const Pass& p) {
        if (p.id() != 20) return;
        stage::tag(p.reg.pintu_depan, tag::none);
-       stage::aksi(p.reg.pintu_depan, 1);
+       stage::aksi(p.reg.pintu_depan, door::open);
        // By name, as a later step that the same use may no longer reach.
        sc_isi_dialog* dialog = &p.dialog;
        sc_skenario_game* registry = &p.reg;
@@ -385,7 +385,7 @@ constexpr std::array<Rule, 65> rules{{
          p.run(p.ray.proses_minum());
          stage::show(p.reg.go_preman);
          stage::show(p.reg.Cube_penghenti_lihat_preman);
-         stage::aksi(p.reg.pintu_depan, 1);
+         stage::aksi(p.reg.pintu_depan, door::open);
          p.task_off();
        } else {
          p.run(p.ray.proses_siram());

@@ -100,7 +100,7 @@ Routine sc_tanda_tangan::proses_panel_hitam_menghilang() {
 Routine sc_tanda_tangan::proses_preman_masuk() {
   co_await wait(0.25);
   if (go_preman) go_preman->name = "premanne_1";
-  set_aksi(anim_cc_pintu, 1);
+  set_aksi(anim_cc_pintu, door::open);
   if (audio_ss_singkat) audio_ss_singkat->play_once(suara_buka_pintu_kencang);
   walk_to(target);
   co_await wait(5);
@@ -238,7 +238,7 @@ Routine sc_tanda_tangan::proses_dokter_membedah() {
   co_await wait(1);
   stage::hide(registry.pintu_kamar_utama);
   stage::show(registry.pintu_depan);
-  set_aksi(anim_pintu_kulkas, 1);
+  set_aksi(anim_pintu_kulkas, door::open);
   co_await wait(2);
   set_aksi(anim_cc_dokter, 4);
   co_await wait(1);
@@ -247,7 +247,7 @@ Routine sc_tanda_tangan::proses_dokter_membedah() {
   co_await wait(0.15);
   set_aksi(anim_cc_dokter, 0);
   co_await wait(2);
-  set_aksi(anim_pintu_kulkas, 2);
+  set_aksi(anim_pintu_kulkas, door::closing);
   co_await wait(2.5);
   hub.stop_musiknya(music_fade_out::slow_fade);
   co_await wait(1);
