@@ -123,13 +123,13 @@ Routine the_landlords_chat(Phone s) {
 Routine the_phone_put_away(Phone s) {
   s.taken();
   s.phone_picture(picture::dice_game);
-  if (AudioSource* call = s.channel(audio_channel::phone_call)) call->play();
+  if (AudioSource* game = s.channel(audio_channel::dice_game)) game->play();
   co_await wait(5);
   s.phone_picture(picture::site_splash);
   s.registry.sc_Gerakan_Istri->bergerak_ke_target(4);
   co_await wait(2.5);
   s.phone_picture(picture::dark);
-  if (AudioSource* call = s.channel(audio_channel::phone_call)) call->stop();
+  if (AudioSource* game = s.channel(audio_channel::dice_game)) game->stop();
   co_await wait(1.5);
   Stage::hide(s.registry.hp_android_di_tangan);
 }

@@ -149,8 +149,8 @@ inline constexpr int inner_sound = 6;
 inline constexpr int room = 8;
 // The sounds of money paid, taken or refused.
 inline constexpr int payment = 9;
-// The call that plays while the phone is put away.
-inline constexpr int phone_call = 10;
+// The dice game in his hand, heard as he plays on while she comes in, until he puts the phone away.
+inline constexpr int dice_game = 10;
 // The rescue timer's ticking.
 inline constexpr int rescue_timer = 17;
 // The music of the wife's walks to her weeping daughter and of their hug.

@@ -174,6 +174,10 @@ void add_sound_bank(GameScene& game) {
     room->clip = assets.clip(game.scene.name() == scene_name::dying_night ? "ambience/rain" : "phone/ring");
     room->loop = true;
   }
+  if (AudioSource* game = channels.size() > audio_channel::dice_game ? channels[audio_channel::dice_game] : nullptr) {
+    game->clip = assets.clip("dice/playing");
+    game->loop = true;
+  }
   for (int channel : looping_channels) {
     if (std::size_t(channel) < channels.size() && channels[std::size_t(channel)]) {
       channels[std::size_t(channel)]->loop = true;

@@ -208,11 +208,11 @@ TEST(SoundBank, EveryNumberThatAScenePlaysHasAClip) {
       ASSERT_LT(std::size_t(number), loaded.bank.size());
       EXPECT_NE(loaded.bank[std::size_t(number)], nullptr) << scene.scene << " has no sound " << number;
     }
-    // The ringing phone's channel and the rescue timer's hold a clip before anything is put on them.
-    EXPECT_NE(loaded.channels.at(8), nullptr) << scene.scene;
-    EXPECT_NE(loaded.channels.at(17), nullptr) << scene.scene;
-    // What is put on these goes round until it is stopped: a heartbeat, a breath, the ringing, the timer, the hug.
-    for (int channel : {4, 5, 6, 8, 17, 18}) EXPECT_TRUE(loaded.looping.at(std::size_t(channel))) << channel;
+    // The ringing phone's channel, the dice game's and the rescue timer's hold a clip before anything is put on them.
+    for (int channel : {8, 10, 17}) EXPECT_NE(loaded.channels.at(std::size_t(channel)), nullptr) << scene.scene;
+    // What is put on these goes round until it is stopped: a heartbeat, a breath, the ringing, the dice game, the
+    // timer, the hug.
+    for (int channel : {4, 5, 6, 8, 10, 17, 18}) EXPECT_TRUE(loaded.looping.at(std::size_t(channel))) << channel;
   }
 }
 
@@ -378,7 +378,7 @@ bool loops(const std::string& name) {
       "phone/ring",    "phone/ringback",      "water/stream",     "water/splash",         "ambience/tension",
       "body/weeping",  "body/racing_heart",   "effects/tinnitus", "effects/countdown",    "effects/rescue_timer",
       "ambience/rain", "ambience/night_room", "body/dying_heart", "body/laboured_breath", "run/panting",
-      "run/steps",     "run/train",           "run/crying",
+      "run/steps",     "run/train",           "run/crying",       "dice/playing",
   };
   return name.starts_with("music/") || (name.starts_with("tv/") && name != "tv/on" && name != "tv/change") ||
          looped.contains(name);
