@@ -239,7 +239,10 @@ void add_rooms(GameScene& game) {
     Object& ceiling = spawn(scene, "house/ceiling");
     ceiling.name = std::string("plafon_") + room.name;
     ceiling.set_position({room.centre.x, wall_height - 0.02f, room.centre.z});
-    ceiling.set_local_scale({room.size.x - 0.2f, 1, room.size.z - 0.2f});
+    // Wall face to wall face, short of each by a millimetre, so that it stays out of the next rooms' light boxes,
+    // which reach just as far into the walls from the other side.
+    constexpr float to_wall_faces = 0.2f + 0.002f;
+    ceiling.set_local_scale({room.size.x - to_wall_faces, 1, room.size.z - to_wall_faces});
     auto& ceiling_look = ceiling.add<sc_ganti_material>();
     ceiling_look.mesh_render = ceiling.get<MeshRenderer>();
     ceiling_look.matnya = {dark, plain, lit};
