@@ -228,6 +228,10 @@ void Renderer::State::draw_items(const View& view, LayerMask mask, bool transpar
     // To warm the driver one triangle does: it compiles its code for the shader and the state before it draws.
     const GLsizei drawn = warming ? std::min(length, 3) : length;
     glDrawElements(GL_TRIANGLES, drawn, GL_UNSIGNED_INT, reinterpret_cast<void*>(std::size_t(first) * 4));
+    if (!warming) {
+      ++this->drawn.draws;
+      this->drawn.triangles += std::size_t(drawn / 3);
+    }
     // The software rasteriser shades what it is handed only once it is flushed, while this thread waits for nothing:
     // handed over in pieces, the frame's first draws are shaded while the later ones are still being set up.
     unflushed += drawn / 3 + triangles_a_draw_costs;

@@ -237,12 +237,15 @@ Renderer::Renderer(Output output) : state_(std::make_unique<State>(output)) {}
 
 Renderer::~Renderer() = default;
 
+Renderer::Drawn Renderer::drawn() const { return state_->drawn; }
+
 void Renderer::draw(Scene& scene) {
   State& state = *state_;
   scene.prepare_to_draw();
   Drawing::of(scene)->renderer = this;
   state.load_shaders(scene.assets());
   ++state.frame;
+  state.drawn = {};
   // Another scene, or the same one loaded again, whose frames count from the start.
   if (state.scene != &scene || scene.frame() < state.scene_frame) state.scene_start = state.frame;
   state.scene = &scene;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 #include "common/texture.h"
@@ -26,6 +27,13 @@ class Renderer {
   // Whether the last frame drew the cameras' picture of the screen, which is left out under an interface that hides
   // the whole window (a black panel).
   bool drew_screen() const;
+  // What the last frame's cameras drew of the scene's meshes: one draw call for each item, and its triangles. The
+  // warming of the driver's code, the sky, particles and full-window passes are not counted.
+  struct Drawn {
+    std::size_t draws = 0;
+    std::size_t triangles = 0;
+  };
+  Drawn drawn() const;
   // One camera's view through its image effects, at that size, as it would be drawn now.
   Pixels render_camera(const Camera& camera, int width, int height);
 

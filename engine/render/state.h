@@ -137,6 +137,8 @@ struct Renderer::State {
   int warming_budget = 0;
   // The cost of what has been drawn since the driver was last flushed, in triangles.
   int unflushed = 0;
+  // The meshes drawn so far this frame.
+  Drawn drawn;
 
   // What a variant of the mesh shader leaves in, as bits.
   static constexpr unsigned mesh_textured = 1, mesh_fog = 2, mesh_cutout = 4, mesh_skinned = 8;

@@ -6,6 +6,8 @@
 //                     most
 //   bare_frame_cpu_ms the same of the bare frame
 //   frame_cpu_ratio   the one over the other: it moves less than frame_ratio with the load of a shared machine
+//   view_draws        the most draw calls of the scene's meshes in any of those views, and view_triangles their
+//   view_triangles    most triangles
 //   frame_p99_ratio   the 99th-percentile frame over the median, in the house's first minute, as its people walk and
 //                     its lines type
 //   first_frame_ms    from the start of the process to the splash's first frame on the screen
@@ -94,6 +96,7 @@ class Bench {
   // What the last frame drew.
   Pixels picture() const { return renderer_.read_pixels(); }
   bool drew_screen() const { return renderer_.drew_screen(); }
+  engine::Renderer::Drawn drawn() const { return renderer_.drawn(); }
 
  private:
   engine::Window window_;
@@ -144,6 +147,8 @@ int main(int argc, char** argv) {
   double first_frame_ms = 0, slowest_load_ms = 0;
   Medians heaviest;
   std::string heaviest_view, heaviest_work;
+  engine::Renderer::Drawn most_drawn;
+  std::string most_draws_view, most_triangles_view;
   {
     HeadlessGame game;
     game.load(scene_name::splash);
@@ -170,9 +175,18 @@ int main(int argc, char** argv) {
       if (!shots.empty() && !write_png(bench.picture(), fmt::format("{}/view-{}.png", shots, view + 1)))
         throw std::runtime_error("The pictures of the views cannot be written into " + shots + ".");
       const std::string place = fmt::format("{}, view {}", name, view + 1);
+      const engine::Renderer::Drawn drawn = bench.drawn();
       if (list_views)
-        fmt::print(stderr, "{}: {:.2f} ms, {:.2f} ms of work, at least {:.2f}\n", place, median.wall_ms,
-                   median.processor_ms, median.least_processor_ms);
+        fmt::print(stderr, "{}: {:.2f} ms, {:.2f} ms of work, at least {:.2f}; {} draws, {} triangles\n", place,
+                   median.wall_ms, median.processor_ms, median.least_processor_ms, drawn.draws, drawn.triangles);
+      if (drawn.draws > most_drawn.draws) {
+        most_drawn.draws = drawn.draws;
+        most_draws_view = place;
+      }
+      if (drawn.triangles > most_drawn.triangles) {
+        most_drawn.triangles = drawn.triangles;
+        most_triangles_view = place;
+      }
       if (median.wall_ms > heaviest.wall_ms) {
         heaviest.wall_ms = median.wall_ms;
         heaviest_view = place;
@@ -223,13 +237,16 @@ int main(int argc, char** argv) {
   getrusage(RUSAGE_SELF, &usage);
 
   // Beside the figures, so that they stay one per line.
-  fmt::print(stderr, "The heaviest view: {}; the most work: {}.\n", heaviest_view, heaviest_work);
+  fmt::print(stderr, "The heaviest view: {}; the most work: {}; the most draws: {}; the most triangles: {}.\n",
+             heaviest_view, heaviest_work, most_draws_view, most_triangles_view);
   fmt::print("frame_ms {:.2f}\n", heaviest.wall_ms);
   fmt::print("bare_frame_ms {:.2f}\n", bare_median.wall_ms);
   fmt::print("frame_ratio {:.2f}\n", heaviest.wall_ms / bare_median.wall_ms);
   fmt::print("frame_cpu_ms {:.2f}\n", heaviest.processor_ms);
   fmt::print("bare_frame_cpu_ms {:.2f}\n", bare_median.processor_ms);
   fmt::print("frame_cpu_ratio {:.2f}\n", heaviest.processor_ms / bare_median.processor_ms);
+  fmt::print("view_draws {}\n", most_drawn.draws);
+  fmt::print("view_triangles {}\n", most_drawn.triangles);
   fmt::print("frame_p99_ratio {:.2f}\n", quantile(house_frames, 0.99) / quantile(house_frames, 0.5));
   fmt::print("first_frame_ms {:.0f}\n", first_frame_ms);
   fmt::print("scene_load_ms {:.0f}\n", slowest_load_ms);
