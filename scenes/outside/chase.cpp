@@ -54,9 +54,10 @@ void house_front(Scene& scene, const std::string& name, float side, float z, flo
   const float depth = 6;
   const float x = side * (lane_half_width + 1.2f + depth / 2);
   slab(scene, name, {x, 0, z}, {depth, 4.6f, width}, walls[look % 4]);
-  // The porch step and its roof reach towards the lane.
+  // The porch step and its roof reach towards the lane; the step stops just behind the fence's line, so that their
+  // faces never lie in one plane.
   const float front = side * (lane_half_width + 1.2f);
-  slab(scene, name + "_teras", {front - side * 0.6f, 0, z}, {1.2f, 0.25f, width - 0.6f}, "concrete");
+  slab(scene, name + "_teras", {front - side * 0.54f, 0, z}, {1.08f, 0.25f, width - 0.6f}, "concrete");
   slab(scene, name + "_atap", {front - side * 0.7f, 3.4f, z}, {1.6f, 0.08f, width}, "tin_roof", false);
   slab(scene, name + "_pintu", {front + side * 0.02f, 0, z - width * 0.2f}, {0.08f, 2.9f, 1.3f}, "wood_teak", false);
   Object& window = slab(scene, name + "_jendela", {front + side * 0.02f, 1.4f, z + width * 0.2f}, {0.08f, 1.2f, 1.6f},
