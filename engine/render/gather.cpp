@@ -31,10 +31,19 @@ void mix_into(std::size_t& hash, std::size_t value) {
   hash ^= value + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2);
 }
 
-// What makes two material slots drawable as one.
+// What makes two material slots of fixed meshes drawable as one: their colours are baked into the merged vertices.
 auto key_of(const Material& material, int layer) {
-  return std::tuple(material.texture ? material.texture->id() : 0, material.color.r, material.color.g, material.color.b,
-                    material.color.a, material.glow, int(material.blend), material.two_sided, layer);
+  return std::tuple(material.texture ? material.texture->id() : 0, material.glow, int(material.blend),
+                    material.two_sided, layer);
+}
+
+// The merged vertices with each run's vertex colours times its slot's colour, as the shader would multiply them.
+std::vector<Vertex> baked(const FixedMeshes::Batch& batch) {
+  std::vector<Vertex> vertices = batch.vertices;
+  for (const FixedMeshes::Run& run : batch.runs) {
+    for (std::uint32_t v = run.first; v < run.end; ++v) vertices[v].color *= Vec4(run.color);
+  }
+  return vertices;
 }
 
 // Fixed meshes are merged within cells of the world, not across it, so that a merged batch can still be left out of a
@@ -91,20 +100,21 @@ std::vector<const Material*> shown_slots(const std::vector<const MeshRenderer*>&
   return shown;
 }
 
-// Gives the merged items the colours of their slots now; false, having done so only in part, when slots merged into
-// one item no longer have one material.
+// Gives the merged items the colours of their slots now, uploading again the vertices of those whose colours changed;
+// false, having done so only in part, when slots merged into one item no longer have one kind of material.
 bool recoloured(FixedMeshes& fixed, const std::vector<const Material*>& materials) {
-  std::vector<bool> given(fixed.items.size());
-  for (const auto& [slot, item] : fixed.slot_items) {
-    if (slot >= materials.size()) return false;
+  for (std::size_t item = 0; item < fixed.items.size(); ++item) {
     DrawItem& merged = fixed.items[item];
-    const Material& material = *materials[slot];
-    if (!given[item]) {
-      merged.material = material;
-      given[item] = true;
-    } else if (key_of(material, merged.layer) != key_of(merged.material, merged.layer)) {
-      return false;
+    FixedMeshes::Batch& batch = fixed.batches[item];
+    bool changed = false;
+    for (FixedMeshes::Run& run : batch.runs) {
+      if (run.slot >= materials.size()) return false;
+      const Material& material = *materials[run.slot];
+      if (key_of(material, merged.layer) != key_of(merged.material, merged.layer)) return false;
+      changed |= material.color != run.color;
+      run.color = material.color;
     }
+    if (changed) reupload(*fixed.meshes[item], baked(batch), {batch.indices});
   }
   return true;
 }
@@ -117,16 +127,21 @@ GpuMesh::~GpuMesh() {
   glDeleteVertexArrays(1, &vao);
 }
 
-void upload(GpuMesh& gpu, const std::vector<Vertex>& vertices, const std::vector<std::vector<std::uint32_t>>& slots) {
+namespace {
+
+// The vertices as the mesh shader takes them, a run of its own for each slot, and the slots' indices into them.
+std::vector<float> packed_vertices(const std::vector<Vertex>& vertices,
+                                   const std::vector<std::vector<std::uint32_t>>& slots,
+                                   std::vector<std::uint32_t>& indices,
+                                   std::vector<std::pair<GLsizei, GLsizei>>& runs) {
   // Each slot gets its own run of vertices, so that drawing one slot shades only the vertices it uses rather than all
   // those between its lowest and highest index; a vertex two slots share is kept twice.
   std::vector<float> packed;
   packed.reserve(vertices.size() * vertex_floats);
-  std::vector<std::uint32_t> indices;
   std::vector<std::uint32_t> renumbered(vertices.size());
   std::uint32_t next = 0;
   for (const auto& slot : slots) {
-    gpu.slots.emplace_back(GLsizei(indices.size()), GLsizei(slot.size()));
+    runs.emplace_back(GLsizei(indices.size()), GLsizei(slot.size()));
     std::ranges::fill(renumbered, ~0u);
     for (const std::uint32_t index : slot) {
       if (renumbered[index] == ~0u) {
@@ -139,6 +154,14 @@ void upload(GpuMesh& gpu, const std::vector<Vertex>& vertices, const std::vector
       indices.push_back(renumbered[index]);
     }
   }
+  return packed;
+}
+
+}  // namespace
+
+void upload(GpuMesh& gpu, const std::vector<Vertex>& vertices, const std::vector<std::vector<std::uint32_t>>& slots) {
+  std::vector<std::uint32_t> indices;
+  const std::vector<float> packed = packed_vertices(vertices, slots, indices, gpu.slots);
   glGenVertexArrays(1, &gpu.vao);
   glBindVertexArray(gpu.vao);
   glGenBuffers(1, &gpu.vertices);
@@ -156,6 +179,14 @@ void upload(GpuMesh& gpu, const std::vector<Vertex>& vertices, const std::vector
                           reinterpret_cast<void*>(std::size_t(attributes[i].second) * sizeof(float)));
   }
   glBindVertexArray(0);
+}
+
+void reupload(GpuMesh& gpu, const std::vector<Vertex>& vertices, const std::vector<std::vector<std::uint32_t>>& slots) {
+  std::vector<std::uint32_t> indices;
+  std::vector<std::pair<GLsizei, GLsizei>> runs;
+  const std::vector<float> packed = packed_vertices(vertices, slots, indices, runs);
+  glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices);
+  glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(packed.size() * sizeof(float)), packed.data());
 }
 
 void Renderer::State::gather(Scene& drawn) {
@@ -226,15 +257,12 @@ void Renderer::State::gather(Scene& drawn) {
     fixed.signature = signature;
     fixed.meshes.clear();
     fixed.items.clear();
-    fixed.slot_items.clear();
+    fixed.batches.clear();
     struct Merged {
       Material material;
       int layer;
-      std::vector<Vertex> vertices;
-      std::vector<std::uint32_t> indices;
+      FixedMeshes::Batch batch;
       Bounds bounds{Vec3(1e30f), Vec3(-1e30f)};
-      // The numbers of the shown slots merged into it.
-      std::vector<std::size_t> slots;
     };
     // Every shown triangle of the fixed meshes, placed in the world, in the order of their renderers and slots.
     struct Triangle {
@@ -315,27 +343,32 @@ void Renderer::State::gather(Scene& drawn) {
       CellKey key = small_key(triangle);
       if (small_cells[key].to_large) key.second = cell_of(triangle.middle, true);
       Merged& into = merged.try_emplace(key, Merged{*triangle.material, triangle.layer}).first->second;
+      FixedMeshes::Batch& batch = into.batch;
       const std::vector<Vertex>& placed = *triangle.placed;
       std::vector<std::uint32_t>& numbers = renumbered[&into];
       if (numbers.empty()) {
         numbers.assign(placed.size(), ~0u);
-        into.slots.push_back(triangle.slot);
+        const auto first = std::uint32_t(batch.vertices.size());
+        batch.runs.push_back({triangle.slot, first, first, triangle.material->color});
       }
       for (int i = 0; i < 3; ++i) {
         const std::uint32_t index = triangle.corners[i];
         if (numbers[index] == ~0u) {
-          numbers[index] = std::uint32_t(into.vertices.size());
-          into.vertices.push_back(placed[index]);
+          numbers[index] = std::uint32_t(batch.vertices.size());
+          batch.vertices.push_back(placed[index]);
           into.bounds = joined(into.bounds, Bounds{placed[index].position, placed[index].position});
         }
-        into.indices.push_back(numbers[index]);
+        batch.indices.push_back(numbers[index]);
       }
+      batch.runs.back().end = std::uint32_t(batch.vertices.size());
     }
-    for (auto& [key, batch] : merged) {
+    for (auto& [key, into] : merged) {
       auto& gpu = fixed.meshes.emplace_back(std::make_unique<GpuMesh>());
-      upload(*gpu, batch.vertices, {batch.indices});
-      for (const std::size_t slot : batch.slots) fixed.slot_items.emplace_back(slot, fixed.items.size());
-      fixed.items.push_back({gpu.get(), 0, Mat4(1), {}, batch.material, batch.bounds, batch.layer});
+      upload(*gpu, baked(into.batch), {into.batch.indices});
+      Material material = into.material;
+      material.color = Color(1);
+      fixed.items.push_back({gpu.get(), 0, Mat4(1), {}, material, into.bounds, into.layer});
+      fixed.batches.push_back(std::move(into.batch));
     }
   }
   items.insert(items.end(), fixed.items.begin(), fixed.items.end());

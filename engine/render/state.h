@@ -29,6 +29,8 @@ struct GpuMesh {
 };
 
 void upload(GpuMesh& gpu, const std::vector<Vertex>& vertices, const std::vector<std::vector<std::uint32_t>>& slots);
+// Replaces the vertices of a mesh uploaded with the same slots and as many vertices, as for a change of their colours.
+void reupload(GpuMesh& gpu, const std::vector<Vertex>& vertices, const std::vector<std::vector<std::uint32_t>>& slots);
 
 // A light as the mesh shader takes it.
 struct LightData {
@@ -62,15 +64,32 @@ struct DrawItem {
   int layer;
 };
 
-// Fixed meshes merged by material and layer, kept while the fixed renderers keep their places and shapes. A change of
-// colour alone (a room fading to black) only recolours the merged items, unless it parts slots that were merged.
+// Fixed meshes merged by the kind of their material (its texture, glow, blend and sidedness) and layer, with each
+// slot's colour baked into its vertices, kept while the fixed renderers keep their places and shapes. A change of
+// colour alone (a room fading to black) only bakes and uploads again the merged vertices of the slots that changed,
+// unless it parts slots that were merged.
 struct FixedMeshes {
+  // The vertices of one shown slot within a merged mesh.
+  struct Run {
+    // Of the shown slots of the fixed renderers, numbered in the order they are gathered.
+    std::size_t slot;
+    std::uint32_t first;
+    std::uint32_t end;
+    // The slot's colour, as baked.
+    Color color;
+  };
+  // A merged mesh's vertices, placed in the world, with their own colours.
+  struct Batch {
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+    std::vector<Run> runs;
+  };
   // Of what the merging depends on but the colours.
   std::size_t signature = 0;
   std::vector<std::unique_ptr<GpuMesh>> meshes;
+  // Each drawn with a white material; with the mesh and batch of the same place.
   std::vector<DrawItem> items;
-  // Each shown slot of the fixed renderers, numbered in the order they are gathered, with an item it went into.
-  std::vector<std::pair<std::size_t, std::size_t>> slot_items;
+  std::vector<Batch> batches;
 };
 
 // The rows of a picture that can show anything in an interface quad, as runs of v from its top (0) to its bottom (1),

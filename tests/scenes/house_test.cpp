@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -12,6 +13,7 @@
 #include "common/stored_keys.h"
 #include "dialog/sc_isi_dialog.h"
 #include "engine/model/mesh.h"
+#include "engine/render/renderer.h"
 #include "scenes/game_scene.h"
 #include "scenes/house/set.h"
 #include "story/sc_script_utama.h"
@@ -497,6 +499,30 @@ TEST_F(HouseWalk, FromTheBedroomThroughEveryRoomToThePorch) {
       {"the porch", {6.6f, 0, -1.8f}},       {"the bedroom again", {2.6f, 0, -6.2f}},
   };
   for (const auto& stop : route) ASSERT_TRUE(walk_to(stop.goal)) << "the player does not reach " << stop.room;
+}
+
+// What the renderer itself draws, looking round from every place the story puts the player and the middle of every
+// room, with the blood the story lets spread on the floor shown.
+TEST_F(HouseWalk, NoViewDrawsMoreThanTheBudget) {
+  registry().darah_di_lantai->show();
+  registry().darah_di_lantai2->show();
+  std::vector<Vec3> places;
+  for (const Object* spot : registry().lokasi2nya) places.push_back(spot->position());
+  for (const Vec3 room : {Vec3(1.5f, 0, -2.0f), Vec3(-2.6f, 0, -6.4f), Vec3(-1.5f, 0, 5.6f), Vec3(3.4f, 0, 7.3f),
+                          Vec3(6.6f, 0, -1.8f), Vec3(2.6f, 0, -6.2f)})
+    places.push_back(room);
+  for (const Vec3& place : places) {
+    for (int turn = 0; turn < 8; ++turn) {
+      player().set_position(place);
+      player().set_rotation(from_yaw(45.f * turn));
+      game().run_frames(1);
+      game().draw();
+      const engine::Renderer::Drawn drawn = game().renderer()->drawn();
+      const auto where = [&] { return fmt::format("from ({}, {}) turned {}", place.x, place.z, 45 * turn); };
+      EXPECT_LE(drawn.triangles, 30000u) << where();
+      EXPECT_LE(drawn.draws, 150u) << where();
+    }
+  }
 }
 
 }  // namespace

@@ -40,6 +40,8 @@ class HeadlessGame : public engine::Game {
   // Draws the scene as it stands, at the device's screen size.
   Pixels draw();
   void save_shot(const std::string& png_path);
+  // What drew the last picture; null before the first.
+  const engine::Renderer* renderer() const { return renderer_.get(); }
 
  private:
   std::unique_ptr<engine::Renderer> renderer_;
