@@ -223,7 +223,9 @@ void Renderer::State::draw_items(const View& view, LayerMask mask, bool transpar
       glUniform3fv(program.uniform("light_room_min"), count, &room_mins[0].x);
       glUniform3fv(program.uniform("light_room_max"), count, &room_maxes[0].x);
     }
-    const auto [first, length] = item->mesh->slots[item->slot];
+    const GLsizei first = item->mesh->slots[item->slot].first;
+    const auto& [last_first, last_length] = item->mesh->slots[item->slot + item->slots - 1];
+    const GLsizei length = last_first + last_length - first;
     glBindVertexArray(item->mesh->vao);
     // To warm the driver one triangle does: it compiles its code for the shader and the state before it draws.
     const GLsizei drawn = warming ? std::min(length, 3) : length;

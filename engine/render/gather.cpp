@@ -37,6 +37,11 @@ auto key_of(const Material& material, int layer) {
                     material.two_sided, layer);
 }
 
+bool drawn_alike(const Material& a, const Material& b) {
+  return a.texture == b.texture && a.color == b.color && a.glow == b.glow && a.blend == b.blend &&
+         a.two_sided == b.two_sided;
+}
+
 // The merged vertices with each run's vertex colours times its slot's colour, as the shader would multiply them.
 std::vector<Vertex> baked(const FixedMeshes::Batch& batch) {
   std::vector<Vertex> vertices = batch.vertices;
@@ -244,11 +249,22 @@ void Renderer::State::gather(Scene& drawn) {
       for (std::size_t i = 0; i < count; ++i) item.bones.push_back(renderer.bones[i]->matrix() * mesh.bind_matrices[i]);
       item.bounds = bounds_of_bones(renderer.bones);
     }
+    bool drawing = false;
     for (std::size_t slot = 0; slot < gpu->slots.size() && slot < renderer.materials.size(); ++slot) {
-      if (renderer.materials[slot].color.a <= 0) continue;
+      const Material& material = renderer.materials[slot];
+      if (material.color.a <= 0) {
+        drawing = false;
+        continue;
+      }
+      // A slot right after one of the same material draws with it: a face and the skin that shares its picture.
+      if (drawing && drawn_alike(items.back().material, material)) {
+        ++items.back().slots;
+        continue;
+      }
       item.slot = slot;
-      item.material = renderer.materials[slot];
+      item.material = material;
       items.push_back(item);
+      drawing = true;
     }
   });
 

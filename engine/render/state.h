@@ -52,7 +52,7 @@ struct LightData {
 // Whether the light's room and reach take in any of `bounds`.
 bool reaches(const LightData& light, const Bounds& bounds);
 
-// One material slot of one mesh in the world.
+// One material slot of one mesh in the world, or a run of slots in one material.
 struct DrawItem {
   const GpuMesh* mesh;
   std::size_t slot;
@@ -62,6 +62,8 @@ struct DrawItem {
   Material material;
   Bounds bounds;
   int layer;
+  // Of the mesh's slots from `slot` on, whose indices lie one after another, drawn as one.
+  std::size_t slots = 1;
 };
 
 // Fixed meshes merged by the kind of their material (its texture, glow, blend and sidedness) and layer, with each

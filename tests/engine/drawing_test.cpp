@@ -395,20 +395,58 @@ TEST(Drawing, MergedFixedMeshesTakeTheirSlotsColoursAsTheyChange) {
     Material right;
     Color seen_left;
     Color seen_right;
+    // Colours alone do not part merged slots.
+    std::size_t draws;
   };
   const Material dark{.color = rgb(0x404040)};
   const Material green{.color = rgb(0x00ff00)};
   const Material glowing{.color = rgb(0x00ff00), .glow = 1};
-  for (const Case& c : {Case{"both darker, still one material", dark, dark, rgb(0x202020), rgb(0x202020)},
-                        Case{"parted by colour", Material{.color = rgb(0xff0000)}, green, rgb(0x800000), rgb(0x008000)},
-                        Case{"one material again", green, green, rgb(0x008000), rgb(0x008000)},
-                        Case{"parted by glow", glowing, green, rgb(0x00ff00), rgb(0x008000)}}) {
+  for (const Case& c :
+       {Case{"both darker, still one material", dark, dark, rgb(0x202020), rgb(0x202020), 1},
+        Case{"of two colours", Material{.color = rgb(0xff0000)}, green, rgb(0x800000), rgb(0x008000), 1},
+        Case{"of one colour again", green, green, rgb(0x008000), rgb(0x008000), 1},
+        Case{"parted by glow", glowing, green, rgb(0x00ff00), rgb(0x008000), 2},
+        Case{"one half see-through", Material{.color = rgb(0xff0000, 0.5f), .blend = Material::Blend::alpha}, green,
+             rgb(0x400000), rgb(0x008000), 2}}) {
     SCOPED_TRACE(c.what);
     boxes[0]->materials = {c.left};
     boxes[1]->materials = {c.right};
     const Pixels picture = stage.draw();
     expect_near(pixel_at(picture, {0.45f, 0.5f}), c.seen_left);
     expect_near(pixel_at(picture, {0.55f, 0.5f}), c.seen_right);
+    EXPECT_EQ(stage.game.renderer()->drawn().draws, c.draws);
+  }
+}
+
+TEST(Drawing, NeighbouringSlotsOfOneMaterialDrawAsOne) {
+  MeshRenderer* box = nullptr;
+  Stage stage([&](Scene& scene) {
+    scene.system<Atmosphere>().ambient_light = rgb(0x808080);
+    add_camera(scene, "eye");
+    box = add_box(scene, {0, 0, 3}, rgb(0xffffff)).get<MeshRenderer>();
+    // The faces across x, across y and across z, the last seen, each a slot.
+    auto mesh = std::make_shared<engine::Mesh>(*box->mesh);
+    const std::vector<std::uint32_t> all = mesh->slots[0];
+    mesh->slots = {
+        {all.begin(), all.begin() + 12}, {all.begin() + 12, all.begin() + 24}, {all.begin() + 24, all.end()}};
+    box->mesh = mesh;
+  });
+  const Material red{.color = rgb(0xff0000)};
+  const Material green{.color = rgb(0x00ff00)};
+  const Material hidden{.color = rgb(0xff0000, 0)};
+  struct Case {
+    std::vector<Material> materials;
+    std::size_t draws;
+    std::size_t triangles;
+  };
+  for (const Case& c : {Case{{red, red, red}, 1, 12}, Case{{red, green, red}, 3, 12}, Case{{red, hidden, red}, 2, 8},
+                        Case{{green, red, red}, 2, 12}}) {
+    box->materials = c.materials;
+    const Pixels picture = stage.draw();
+    const engine::Renderer::Drawn drawn = stage.game.renderer()->drawn();
+    EXPECT_EQ(drawn.draws, c.draws);
+    EXPECT_EQ(drawn.triangles, c.triangles);
+    expect_near(pixel_at(picture, middle), rgb(0x800000));
   }
 }
 
