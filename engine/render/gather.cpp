@@ -252,13 +252,15 @@ void Renderer::State::gather(Scene& drawn) {
     bool drawing = false;
     for (std::size_t slot = 0; slot < gpu->slots.size() && slot < renderer.materials.size(); ++slot) {
       const Material& material = renderer.materials[slot];
+      // An empty slot draws nothing, and parts nothing.
+      if (gpu->slots[slot].second == 0) continue;
       if (material.color.a <= 0) {
         drawing = false;
         continue;
       }
       // A slot right after one of the same material draws with it: a face and the skin that shares its picture.
       if (drawing && drawn_alike(items.back().material, material)) {
-        ++items.back().slots;
+        items.back().slots = slot - items.back().slot + 1;
         continue;
       }
       item.slot = slot;

@@ -62,7 +62,7 @@ struct DrawItem {
   Material material;
   Bounds bounds;
   int layer;
-  // Of the mesh's slots from `slot` on, whose indices lie one after another, drawn as one.
+  // Of the mesh's slots from `slot` on, whose indices lie one after another, drawn as one: empty ones among them too.
   std::size_t slots = 1;
 };
 

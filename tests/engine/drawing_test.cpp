@@ -424,11 +424,11 @@ TEST(Drawing, NeighbouringSlotsOfOneMaterialDrawAsOne) {
     scene.system<Atmosphere>().ambient_light = rgb(0x808080);
     add_camera(scene, "eye");
     box = add_box(scene, {0, 0, 3}, rgb(0xffffff)).get<MeshRenderer>();
-    // The faces across x, across y and across z, the last seen, each a slot.
+    // The faces across x, none, the faces across y and those across z, the last seen.
     auto mesh = std::make_shared<engine::Mesh>(*box->mesh);
     const std::vector<std::uint32_t> all = mesh->slots[0];
     mesh->slots = {
-        {all.begin(), all.begin() + 12}, {all.begin() + 12, all.begin() + 24}, {all.begin() + 24, all.end()}};
+        {all.begin(), all.begin() + 12}, {}, {all.begin() + 12, all.begin() + 24}, {all.begin() + 24, all.end()}};
     box->mesh = mesh;
   });
   const Material red{.color = rgb(0xff0000)};
@@ -439,8 +439,9 @@ TEST(Drawing, NeighbouringSlotsOfOneMaterialDrawAsOne) {
     std::size_t draws;
     std::size_t triangles;
   };
-  for (const Case& c : {Case{{red, red, red}, 1, 12}, Case{{red, green, red}, 3, 12}, Case{{red, hidden, red}, 2, 8},
-                        Case{{green, red, red}, 2, 12}}) {
+  for (const Case& c :
+       {Case{{red, red, red, red}, 1, 12}, Case{{red, red, green, red}, 3, 12}, Case{{red, red, hidden, red}, 2, 8},
+        Case{{green, red, red, red}, 2, 12}, Case{{red, green, red, red}, 1, 12}}) {
     box->materials = c.materials;
     const Pixels picture = stage.draw();
     const engine::Renderer::Drawn drawn = stage.game.renderer()->drawn();
