@@ -387,6 +387,8 @@ void add_daylight(GameScene& game) {
   std::vector<MeshRenderer*> panes;
   for (const auto& [at, yaw] : windows) {
     Object& window = place(scene, "house/window", "jendela", at, yaw);
+    // Set in its wall for good: drawn merged with the room, its glass too.
+    for_each_renderer(window, [](MeshRenderer& renderer) { renderer.fixed = true; });
     panes.push_back(window.child("glass").get<MeshRenderer>());
     if (night) panes.back()->materials[0] = night_glass;
   }

@@ -151,6 +151,8 @@ void living_room(GameScene& game) {
                              -90, tag::none, Solid::none);
   r.tirai_tertutup->hide();
   r.motor_matik_parkir = &place(scene, "house/scooter", "motor_matik_parkir", {3.5f, 0, 2.3f}, 180);
+  // Parked, or gone once it is taken: it never moves while shown, so it is drawn merged with the room.
+  for_each_renderer(*r.motor_matik_parkir, [](MeshRenderer& renderer) { renderer.fixed = true; });
   // By the front door: the prepaid meter on the wall inside, the sandals left on the porch outside.
   model_prop(scene, "meteran_listrik", "props/power_meter", {4.4f, 1.9f, -0.6f}, -90, Vec3(0), tag::none, Solid::none);
   model_prop(scene, "sandal_teras", "props/sandals", {5.0f, 0, -0.8f}, 100, Vec3(0), tag::none, Solid::none);
@@ -248,7 +250,8 @@ void bathroom(GameScene& game) {
   r.ember = &model_prop(scene, "ember", "house/bucket", {3.9f, 0, 6.65f}, 0, {0.6f, 1, 0.6f});
   empty_after_the_flush(*r.ember);
   // Folded towels on a shelf on the east wall, over the bucket.
-  place(scene, "props/wall_shelf", "rak_handuk", {4.2f, 1.48f, 6.5f}, -90);
+  for_each_renderer(place(scene, "props/wall_shelf", "rak_handuk", {4.2f, 1.48f, 6.5f}, -90),
+                    [](MeshRenderer& renderer) { renderer.fixed = true; });
   r.tumpukan_handuk_1 =
       &shaped(scene, "tumpukan_handuk_1", "props/folded_towel", {4.2f, 1.5f, 6.45f}, {0.4f, 0.15f, 0.3f}, -90);
   r.tumpukan_handuk_2 =

@@ -502,10 +502,19 @@ TEST_F(HouseWalk, FromTheBedroomThroughEveryRoomToThePorch) {
 }
 
 // What the renderer itself draws, looking round from every place the story puts the player and the middle of every
-// room, with the blood the story lets spread on the floor shown.
+// room, with the blood the story lets spread on the floor shown and the most people the story gathers in the front
+// room: the wife, the daughter, the husband and the landlord.
 TEST_F(HouseWalk, NoViewDrawsMoreThanTheBudget) {
   registry().darah_di_lantai->show();
   registry().darah_di_lantai2->show();
+  const std::pair<Object*, Vec3> gathered[] = {{registry().go_istrinya, {0.5f, 0, -1.0f}},
+                                               {registry().go_zovuz_seragam, {1.0f, 0, -3.0f}},
+                                               {registry().go_mas_zazi, {2.5f, 0, -1.5f}},
+                                               {registry().pemilik_kontrakan, {3.0f, 0, -2.5f}}};
+  for (const auto& [person, at] : gathered) {
+    person->show();
+    person->set_position(at);
+  }
   std::vector<Vec3> places;
   for (const Object* spot : registry().lokasi2nya) places.push_back(spot->position());
   for (const Vec3 room : {Vec3(1.5f, 0, -2.0f), Vec3(-2.6f, 0, -6.4f), Vec3(-1.5f, 0, 5.6f), Vec3(3.4f, 0, 7.3f),
