@@ -120,6 +120,14 @@ Medians medians_of(const std::vector<Bench::Time>& times) {
   return {quantile(wall, 0.5), quantile(processor, 0.5), std::ranges::min(processor)};
 }
 
+// Keeps `value` as the most so far, and where it was measured, when it is more.
+template <class Value>
+void keep_most(Value value, Value& most, std::string& where_most, const std::string& where) {
+  if (value <= most) return;
+  most = value;
+  where_most = where;
+}
+
 constexpr int loads_to_settle = 100;
 
 // Loads scenes one after another in one game, as a long session would, each drawn for a while.
@@ -179,22 +187,10 @@ int main(int argc, char** argv) {
       if (list_views)
         fmt::print(stderr, "{}: {:.2f} ms, {:.2f} ms of work, at least {:.2f}; {} draws, {} triangles\n", place,
                    median.wall_ms, median.processor_ms, median.least_processor_ms, drawn.draws, drawn.triangles);
-      if (drawn.draws > most_drawn.draws) {
-        most_drawn.draws = drawn.draws;
-        most_draws_view = place;
-      }
-      if (drawn.triangles > most_drawn.triangles) {
-        most_drawn.triangles = drawn.triangles;
-        most_triangles_view = place;
-      }
-      if (median.wall_ms > heaviest.wall_ms) {
-        heaviest.wall_ms = median.wall_ms;
-        heaviest_view = place;
-      }
-      if (median.processor_ms > heaviest.processor_ms) {
-        heaviest.processor_ms = median.processor_ms;
-        heaviest_work = place;
-      }
+      keep_most(drawn.draws, most_drawn.draws, most_draws_view, place);
+      keep_most(drawn.triangles, most_drawn.triangles, most_triangles_view, place);
+      keep_most(median.wall_ms, heaviest.wall_ms, heaviest_view, place);
+      keep_most(median.processor_ms, heaviest.processor_ms, heaviest_work, place);
     }
   }
 
