@@ -15,17 +15,26 @@ namespace {
 constexpr std::uint64_t forgetting_frames = 120;
 constexpr std::uint64_t settling_frames = 5;
 
-// A plain fill over all of the window, of any opacity.
-bool fills_window(const Quad& quad, Vec2 window) {
+// An upright quad over all of the window, unclipped.
+bool covers_window(const Quad& quad, Vec2 window) {
   const auto& c = quad.corners;
   const bool upright = c[0].x == c[3].x && c[1].x == c[2].x && c[0].y == c[1].y && c[2].y == c[3].y;
-  return !quad.texture && upright && std::min(c[0].x, c[1].x) <= 0 && std::max(c[0].x, c[1].x) >= window.x &&
+  return upright && std::min(c[0].x, c[1].x) <= 0 && std::max(c[0].x, c[1].x) >= window.x &&
          std::min(c[0].y, c[3].y) <= 0 && std::max(c[0].y, c[3].y) >= window.y && quad.clip.x <= 0 &&
          quad.clip.y <= 0 && quad.clip.z >= window.x && quad.clip.w >= window.y;
 }
 
+// A plain fill over all of the window, of any opacity.
+bool fills_window(const Quad& quad, Vec2 window) { return !quad.texture && covers_window(quad, window); }
+
 // A plain, opaque fill over all of the window, which hides whatever lies under it.
 bool hides_window(const Quad& quad, Vec2 window) { return quad.color.a >= 1 && fills_window(quad, window); }
+
+// A picture over all of the window, upright and unclipped, faint enough to be blended into the screen's picture
+// (faint_opacity).
+bool faint_over_window(const Quad& quad, Vec2 window) {
+  return dynamic_cast<const Picture*>(quad.texture) && quad.color.a <= faint_opacity && covers_window(quad, window);
+}
 
 // The interface's quads that can be seen: none that is clear, nor any under one that hides the window.
 std::vector<Quad> seen_quads(std::vector<Quad> quads, Vec2 window) {
@@ -33,21 +42,6 @@ std::vector<Quad> seen_quads(std::vector<Quad> quads, Vec2 window) {
   const auto cover = std::find_if(quads.rbegin(), quads.rend(), [&](const Quad& q) { return hides_window(q, window); });
   if (cover != quads.rend()) quads.erase(quads.begin(), std::prev(cover.base()));
   return quads;
-}
-
-// Takes off the bottom of the interface the plain fills over all of the window that lie straight on the screen's
-// picture (a fading black panel): the widening lays them on as it goes, which spares a blended pass over every pixel
-// of the window.
-Veil take_veil(std::vector<Quad>& quads, Vec2 window) {
-  Veil veil;
-  const auto end = std::ranges::find_if_not(quads, [&](const Quad& quad) { return fills_window(quad, window); });
-  for (auto fill = quads.begin(); fill != end; ++fill) {
-    const float opacity = fill->color.a;
-    veil.add = glm::mix(veil.add, Vec3(fill->color), opacity);
-    veil.keep *= 1 - opacity;
-  }
-  quads.erase(quads.begin(), end);
-  return veil;
 }
 
 // The shader's source with `definition` (a name, and maybe its value) defined, after its version line.
@@ -59,6 +53,42 @@ std::string with_define(std::string source, std::string_view definition) {
 }
 
 }  // namespace
+
+InterfaceLayers layers_of(std::vector<Quad> quads, Vec2 window, const Texture* screen) {
+  InterfaceLayers layers;
+  auto first_drawn = quads.begin();
+  if (screen && std::ranges::none_of(quads, [&](const Quad& quad) { return quad.texture == screen; })) {
+    first_drawn =
+        std::find_if_not(quads.begin(), quads.end(), [&](const Quad& q) { return faint_over_window(q, window); });
+    layers.under_widening.assign(quads.begin(), first_drawn);
+  }
+  // From the top down, each fill veils what has been passed over on the way: the widened picture, and every quad under
+  // it.
+  Veil over;
+  for (auto quad = quads.end(); quad != first_drawn;) {
+    --quad;
+    if (fills_window(*quad, window)) {
+      // As the blending takes them, within 0 and 1.
+      const float opacity = std::clamp(quad->color.a, 0.0f, 1.0f);
+      const Vec3 color = glm::clamp(Vec3(quad->color), Vec3(0), Vec3(1));
+      over = {color * opacity * over.keep + over.add, (1 - opacity) * over.keep};
+      continue;
+    }
+    Quad& veiled = layers.quads.emplace_back(*quad);
+    Vec3 added(0);
+    if (over != Veil{}) {
+      const Vec3 color = glm::clamp(Vec3(veiled.color), Vec3(0), Vec3(1));
+      const Vec3 tinted = veiled.texture ? color * over.keep : color * over.keep + over.add;
+      veiled.color = Color(tinted, veiled.color.a);
+      if (veiled.texture) added = over.add;
+    }
+    layers.added.push_back(added);
+  }
+  std::ranges::reverse(layers.quads);
+  std::ranges::reverse(layers.added);
+  layers.screen = over;
+  return layers;
+}
 
 Renderer::State::State(Output output) : output(output) {
   glGenVertexArrays(1, &screen_vao);
@@ -114,6 +144,10 @@ void Renderer::State::load_shaders(Assets& data) {
   textured_interface_program = std::make_unique<gl::Program>(
       data.read("shaders/interface.vert"), with_define(data.read("shaders/interface.frag"), "TEXTURED"),
       "shaders/interface.frag TEXTURED");
+  veiled_interface_program =
+      std::make_unique<gl::Program>(data.read("shaders/interface.vert"),
+                                    with_define(with_define(data.read("shaders/interface.frag"), "TEXTURED"), "VEILED"),
+                                    "shaders/interface.frag TEXTURED VEILED");
   effects.clear();
 }
 
@@ -294,8 +328,21 @@ void Renderer::draw(Scene& scene) {
   }
 
   state.screen_drawn = !screen_hidden;
-  if (!screen_hidden) state.upscale(state.surface_for(*screen), state.window_size, take_veil(quads, state.window_size));
-  state.draw_interface(quads, state.window_size);
+  const InterfaceLayers layers = layers_of(std::move(quads), state.window_size, screen_hidden ? nullptr : screen);
+  if (screen_hidden) {
+    // The fill that hides the window, and those over it, leave it one colour.
+    state.bind_output(state.window_size);
+    gl::draw_over_everything();
+    glClearColor(layers.screen.add.r, layers.screen.add.g, layers.screen.add.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  } else {
+    if (!layers.under_widening.empty()) {
+      state.surface_for(*screen).bind();
+      state.draw_quads(layers.under_widening, std::vector<Vec3>(layers.under_widening.size()), state.window_size);
+    }
+    state.upscale(state.surface_for(*screen), state.window_size, layers.screen);
+  }
+  state.draw_interface(layers, state.window_size);
   state.forget_unused();
 }
 

@@ -102,7 +102,38 @@ std::vector<Vec2> shown_rows_of(const Pixels& pixels);
 struct Veil {
   Vec3 add{0};
   float keep = 1;
+
+  bool operator==(const Veil&) const = default;
 };
+
+// The most opacity of a picture over all of the window that may be blended into the screen's picture before it is
+// widened. There it is sampled at the screen's size and dithered with the screen: the glitch pictures that flicker over
+// the menu and the game, a quarter of the window's size and blurred up, keep their look up to here, each pixel within
+// the screen's own dithering of theirs and the average of every patch the same; the stronger flashes keep their
+// finer blur in the window.
+constexpr float faint_opacity = 0.2f;
+
+// The interface's quads as they are drawn, each pixel the same as quad after quad blended over the widened screen but
+// for the rounding of the window's eight bits, and for the faint pictures.
+struct InterfaceLayers {
+  // Faint pictures over all of the window that lie straight on the screen's picture, bottom first: they are blended
+  // into it before it is widened, over a quarter of the pixels.
+  std::vector<Quad> under_widening;
+  // What the plain fills over all of the window do to the widened picture: the widening lays them on. Under a fill that
+  // hides the window it keeps nothing, and the window is cleared to `add`.
+  Veil screen;
+  // The quads left to draw, bottom first, in the colours that the fills over them give them: a quad of colour c under
+  // fills that keep k and add a is drawn in c k + a, which blended over the veiled window gives what the fills give
+  // over the quad. A picture's tint carries k; `added`, for each quad, holds the a that a picture's tint cannot, zero
+  // for every other.
+  std::vector<Quad> quads;
+  std::vector<Vec3> added;
+};
+
+// `quads`, from the bottom up, as seen (none clear, none under a fill that hides the window). `screen` is the texture
+// that holds the screen's picture, or null where that picture is not widened; nothing goes under the widening when a
+// quad shows that picture itself.
+InterfaceLayers layers_of(std::vector<Quad> quads, Vec2 window, const Texture* screen);
 
 struct Renderer::State {
   explicit State(Output output);
@@ -140,7 +171,9 @@ struct Renderer::State {
   void bind_output(Vec2 window);
   // Widens the picture to the window, under the veil.
   void upscale(const gl::Surface& picture, Vec2 window, const Veil& veil);
-  void draw_interface(const std::vector<Quad>& quads, Vec2 window);
+  // Blends the quads, in window pixels, into what is bound, each with the colour added to it.
+  void draw_quads(const std::vector<Quad>& quads, const std::vector<Vec3>& added, Vec2 window);
+  void draw_interface(const InterfaceLayers& layers, Vec2 window);
   void forget_unused();
 
   Assets* assets = nullptr;
@@ -181,6 +214,8 @@ struct Renderer::State {
   // Plain fills, and pictures.
   std::unique_ptr<gl::Program> interface_program;
   std::unique_ptr<gl::Program> textured_interface_program;
+  // Pictures with a colour added, under fills that are not black.
+  std::unique_ptr<gl::Program> veiled_interface_program;
   std::string screen_vertex_shader;
   std::map<std::string, std::unique_ptr<gl::Program>, std::less<>> effects;
 

@@ -155,23 +155,24 @@ void Renderer::State::draw_streams(const View& view, LayerMask mask) {
   glDisable(GL_BLEND);
 }
 
-void Renderer::State::draw_interface(const std::vector<Quad>& quads, Vec2 window) {
+void Renderer::State::draw_quads(const std::vector<Quad>& quads, const std::vector<Vec3>& added, Vec2 window) {
   if (quads.empty()) return;
-  bind_output(window);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glEnable(GL_SCISSOR_TEST);
-  for (const gl::Program* program : {interface_program.get(), textured_interface_program.get()}) {
+  for (const gl::Program* program :
+       {interface_program.get(), textured_interface_program.get(), veiled_interface_program.get()}) {
     program->use();
     program->set("screen_size", window);
     program->set("picture", 0);
   }
   glBindVertexArray(quad_vao);
   glBindBuffer(GL_ARRAY_BUFFER, quad_buffer);
-  // Quads that share a picture, a filter and a clip go to the card together. Every corner goes up in one buffer before
-  // any is drawn: refilling the buffer between draws would make the drawing wait for the draws before.
+  // Quads that share a picture, a filter, a clip and an added colour go to the card together. Every corner goes up in
+  // one buffer before any is drawn: refilling the buffer between draws would make the drawing wait for the draws
+  // before.
   std::vector<float> corners;
   // The first quad of each batch, and its run of corners.
   std::vector<std::tuple<std::size_t, GLint, GLsizei>> batches;
@@ -180,7 +181,7 @@ void Renderer::State::draw_interface(const std::vector<Quad>& quads, Vec2 window
     const GLint first_corner = GLint(corners.size() / quad_corner_floats);
     std::size_t end = first;
     for (; end < quads.size() && quads[end].texture == lead.texture && quads[end].smooth == lead.smooth &&
-           quads[end].clip == lead.clip;
+           quads[end].clip == lead.clip && added[end] == added[first];
          ++end) {
       const Quad& q = quads[end];
       const std::vector<Vec2>* rows = shown_rows(q.texture);
@@ -201,7 +202,16 @@ void Renderer::State::draw_interface(const std::vector<Quad>& quads, Vec2 window
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     }
-    (picture ? textured_interface_program : interface_program)->use();
+    // The fast path of a software rasteriser takes a picture times its tint, but not a colour added.
+    const Vec3 add = added[first];
+    if (!picture) {
+      interface_program->use();
+    } else if (add == Vec3(0)) {
+      textured_interface_program->use();
+    } else {
+      veiled_interface_program->use();
+      veiled_interface_program->set("added", add);
+    }
     const Vec4 clip = glm::clamp(lead.clip, Vec4(0), Vec4(window, window));
     glScissor(GLint(clip.x), GLint(clip.y), GLsizei(std::max(0.0f, clip.z - clip.x)),
               GLsizei(std::max(0.0f, clip.w - clip.y)));
@@ -209,6 +219,12 @@ void Renderer::State::draw_interface(const std::vector<Quad>& quads, Vec2 window
   }
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_BLEND);
+}
+
+void Renderer::State::draw_interface(const InterfaceLayers& layers, Vec2 window) {
+  if (layers.quads.empty()) return;
+  bind_output(window);
+  draw_quads(layers.quads, layers.added, window);
 }
 
 }  // namespace engine

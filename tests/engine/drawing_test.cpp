@@ -662,3 +662,161 @@ TEST(Drawing, ThePictureRowsThatCanShowAreTheInkedOnesAndTheirNeighbours) {
     }
   }
 }
+
+namespace {
+
+// The most that any colour channel of any pixel differs, in levels of 255.
+int levels_apart(const Pixels& a, const Pixels& b) {
+  EXPECT_EQ(a.bytes.size(), b.bytes.size());
+  int most = 0;
+  for (std::size_t i = 0; i < std::min(a.bytes.size(), b.bytes.size()); ++i) {
+    if (i % 4 != 3) most = std::max(most, std::abs(int(a.bytes[i]) - int(b.bytes[i])));
+  }
+  return most;
+}
+
+// An image over the part of the window between the fractions `from` and `to` of it, from its bottom left.
+Image& add_image_over(Scene& scene, std::string name, Color color, Vec2 from, Vec2 to,
+                      const Texture* texture = nullptr) {
+  Image& image = add_screen_image(scene, std::move(name), color, texture);
+  Rect& rect = *image.object().get<Rect>();
+  rect.anchor_min = from;
+  rect.anchor_max = to;
+  return image;
+}
+
+// The same image over the whole window as two halves side by side, which no part of the drawing takes for one layer
+// over all of the window.
+void add_image_in_halves(Scene& scene, const std::string& name, Color color, const Texture* texture = nullptr) {
+  add_image_over(scene, name + " left", color, {0, 0}, {0.5f, 1}, texture);
+  add_image_over(scene, name + " right", color, {0.5f, 0}, {1, 1}, texture);
+}
+
+}  // namespace
+
+TEST(Drawing, FaintPicturesGoUnderTheWideningAndFillsIntoTheColoursOfWhatTheyCover) {
+  const Picture faint_picture(Pixels{1, 1, {255, 255, 255, 255}});
+  const RenderTarget screen(0, 360);
+  static constexpr Vec2 window{1280, 720};
+  const auto over_window = [](Color color, const Texture* texture = nullptr) {
+    engine::Quad quad;
+    quad.corners = {Vec2(0, window.y), window, Vec2(window.x, 0), Vec2(0)};
+    quad.color = color;
+    quad.texture = texture;
+    return quad;
+  };
+  engine::Quad badge = over_window(rgb(0xff0000));
+  badge.corners = {Vec2(0, 100), Vec2(100), Vec2(100, 0), Vec2(0)};
+  engine::Quad half = over_window(Color(1, 1, 1, 0.1f), &faint_picture);
+  half.corners[1].x = half.corners[2].x = window.x / 2;
+  const engine::Quad faint = over_window(Color(1, 1, 1, engine::faint_opacity), &faint_picture);
+  const engine::Quad shows_screen = over_window(Color(1), &screen);
+  struct Case {
+    const char* what;
+    std::vector<engine::Quad> quads;
+    const Texture* screen;
+    std::size_t under_widening;
+    std::size_t drawn;
+  };
+  for (const Case& c : {
+           Case{"faint pictures straight on the screen", {faint, faint, badge}, &screen, 2, 1},
+           Case{"a stronger picture", {over_window(Color(1, 1, 1, 0.3f), &faint_picture)}, &screen, 0, 1},
+           Case{"a faint one over a quad", {badge, faint}, &screen, 0, 2},
+           Case{"a faint one over half of the window", {half}, &screen, 0, 1},
+           Case{"a faint one where the interface shows the screen", {faint, shows_screen}, &screen, 0, 2},
+           Case{"a faint one where the screen is not widened", {faint}, nullptr, 0, 1},
+           Case{"fills over and under quads",
+                {over_window(rgb(0x000000, 0.5f)), badge, over_window(rgb(0xffffff, 0.5f)), badge,
+                 over_window(rgb(0x000000, 0.5f))},
+                &screen,
+                0,
+                2},
+       }) {
+    SCOPED_TRACE(c.what);
+    const engine::InterfaceLayers layers = engine::layers_of(c.quads, window, c.screen);
+    EXPECT_EQ(layers.under_widening.size(), c.under_widening);
+    EXPECT_EQ(layers.quads.size(), c.drawn);
+    EXPECT_EQ(layers.added.size(), c.drawn);
+  }
+}
+
+TEST(Drawing, FillsOverTheWindowLookTheSameLaidIntoTheWideningAndTheQuadsUnderThem) {
+  // Under the fills, a picture of four colours and opacities over the left half and a half-clear orange fill over the
+  // bottom right quarter, over a green world; over them a half-clear white badge.
+  const Picture squares(Pixels{2, 2, {255, 0, 0, 255, 0, 0, 255, 128, 255, 255, 255, 64, 0, 0, 0, 0}});
+  struct Case {
+    const char* what;
+    bool hidden;
+    std::vector<Color> fills;
+  };
+  for (const Case& c : {
+           Case{"a black dim", false, {rgb(0x000000, 0.55f)}},
+           Case{"a white haze", false, {rgb(0xffffff, 0.3f)}},
+           Case{"a red wash, which adds to the picture's colour", false, {rgb(0xc02010, 0.7f)}},
+           Case{"a faint black, then a grey", false, {rgb(0x000000, 0.03f), rgb(0x404040, 0.7f)}},
+           Case{"over a fill that hides the world", true, {rgb(0x102030, 0.5f)}},
+       }) {
+    SCOPED_TRACE(c.what);
+    const auto draw = [&](bool in_halves) {
+      Stage stage([&](Scene& scene) {
+        scene.system<Atmosphere>().ambient_light = rgb(0xffffff);
+        add_camera(scene, "eye");
+        add_box(scene, {0, 0, 3}, rgb(0x00ff00));
+        if (c.hidden) add_screen_image(scene, "cover", rgb(0x3060c0));
+        add_image_over(scene, "squares", Color(1), {0, 0}, {0.5f, 1}, &squares);
+        add_image_over(scene, "orange", rgb(0xff8000, 0.6f), {0.5f, 0}, {1, 0.5f});
+        int i = 0;
+        for (const Color fill : c.fills) {
+          const std::string name = "fill " + std::to_string(i++);
+          if (in_halves) {
+            add_image_in_halves(scene, name, fill);
+          } else {
+            add_screen_image(scene, name, fill);
+          }
+        }
+        add_image_over(scene, "badge", rgb(0xffffff, 0.5f), {0.4f, 0.4f}, {0.6f, 0.6f});
+      });
+      stage.game.device.screen_size = {1280, 720};
+      return stage.draw();
+    };
+    // Within the rounding of each blend to the window's eight bits, taken in another order.
+    EXPECT_LE(levels_apart(draw(false), draw(true)), 3);
+  }
+}
+
+TEST(Drawing, AFaintPictureOverTheWindowLooksTheSameBlendedIntoTheScreensPicture) {
+  // Red over its top half and blue over its bottom one, over a grey world.
+  const Picture halves(Pixels{1, 2, {255, 0, 0, 255, 0, 0, 255, 255}});
+  const auto draw = [&](bool in_halves) {
+    Stage stage([&](Scene& scene) {
+      scene.system<Atmosphere>().ambient_light = rgb(0xffffff);
+      add_camera(scene, "eye");
+      add_box(scene, {0, 0, 3}, rgb(0x808080)).set_local_scale(4);
+      const Color faint(1, 1, 1, engine::faint_opacity);
+      if (in_halves) {
+        add_image_in_halves(scene, "faint", faint, &halves);
+      } else {
+        add_screen_image(scene, "faint", faint, &halves);
+      }
+      add_image_over(scene, "badge", rgb(0xffffff), {0.4f, 0.4f}, {0.6f, 0.6f});
+    });
+    stage.game.device.screen_size = {1280, 720};
+    return stage.draw();
+  };
+  const Pixels folded = draw(false);
+  const Pixels plain = draw(true);
+  // The mean of a patch of the screen's dithering, eight window pixels square, about a point.
+  const auto patch = [](const Pixels& pixels, Vec2 at) {
+    Color sum(0);
+    for (int y = 0; y < 8; ++y) {
+      for (int x = 0; x < 8; ++x) sum += pixel_at(pixels, at + Vec2(x, y) / Vec2(1280, 720));
+    }
+    return sum / 64.0f;
+  };
+  for (const Vec2 at : {Vec2(0.1f, 0.1f), Vec2(0.7f, 0.3f), Vec2(0.3f, 0.8f), Vec2(0.9f, 0.9f), Vec2(0.5f, 0.5f)}) {
+    SCOPED_TRACE(testing::Message() << at.x << ", " << at.y);
+    expect_near(patch(folded, at), patch(plain, at), 2.5f / 255);
+  }
+  // Each pixel within a step of the screen's five bits of red and blue either way.
+  EXPECT_LE(levels_apart(folded, plain), 18);
+}
