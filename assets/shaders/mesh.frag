@@ -2,7 +2,8 @@
 // Hard per-pixel light: each lamp lights only inside its room, and fog closes in with distance.
 //
 // The software rasteriser runs both sides of every branch, so what a material or a scene does not use is left out by
-// the variants the renderer defines: TEXTURED, FOG and CUTOUT. The lights come sorted by kind, directional ones first,
+// the variants the renderer defines: TEXTURED, FOG and CUTOUT, and ROOMS where some light's room ends within the
+// thing drawn. The lights come sorted by kind, directional ones first,
 // then points, then spots, each kind in a loop of its own; the variant gives each loop its count, DIRECTIONAL_LIGHTS,
 // POINT_LIGHTS and SPOT_LIGHTS, so that the loops unroll and each light is read at a fixed place rather than looked up
 // pixel by pixel. Lights of no colour fill a kind's count up.
@@ -36,8 +37,12 @@ uniform vec3 eye;
 out vec4 result;
 
 bool in_room(int i) {
+#ifdef ROOMS
   return all(greaterThanEqual(world_position, light_room_min[i])) &&
          all(lessThanEqual(world_position, light_room_max[i]));
+#else
+  return true;
+#endif
 }
 
 // How much a point or spot light lights here, before its colour; `l` the way to it.

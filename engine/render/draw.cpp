@@ -32,6 +32,10 @@ bool overlaps(const Bounds& a, const Vec3& min, const Vec3& max) {
   return glm::all(glm::lessThanEqual(a.min, max)) && glm::all(glm::greaterThanEqual(a.max, min));
 }
 
+bool inside(const Bounds& a, const Vec3& min, const Vec3& max) {
+  return glm::all(glm::greaterThanEqual(a.min, min)) && glm::all(glm::lessThanEqual(a.max, max));
+}
+
 float distance_to(const Bounds& bounds, Vec3 point) {
   return glm::length(point - glm::clamp(point, bounds.min, bounds.max));
 }
@@ -161,7 +165,12 @@ void Renderer::State::draw_items(const View& view, LayerMask mask, bool transpar
     near.resize(std::min(near.size(), most_lights));
     std::ranges::stable_sort(near, {}, &LightData::kind);
     glm::ivec3 counts(0);
-    for (const LightData* light : near) ++counts[int(light->kind)];
+    // Only where a light's room ends within the item does each pixel test whether it lies in the room.
+    bool rooms = false;
+    for (const LightData* light : near) {
+      ++counts[int(light->kind)];
+      rooms |= !inside(item->bounds, light->room_min, light->room_max);
+    }
     glm::ivec3 lengths(loop_length(counts.x), loop_length(counts.y), loop_length(counts.z));
     if (std::size_t(lengths.x + lengths.y + lengths.z) > most_lights) lengths = counts;
     std::size_t slot = 0;
@@ -189,7 +198,7 @@ void Renderer::State::draw_items(const View& view, LayerMask mask, bool transpar
     const GLuint picture = texture(material.texture);
     const unsigned features = (picture != 0 ? mesh_textured : 0) | (atmosphere->fog ? mesh_fog : 0) |
                               (material.blend == Material::Blend::cutout ? mesh_cutout : 0) |
-                              (item->bones.empty() ? 0 : mesh_skinned);
+                              (item->bones.empty() ? 0 : mesh_skinned) | (rooms ? mesh_rooms : 0);
     const int drawn_state = int(material.blend) * 2 + int(material.two_sided);
     if (warming) {
       // What is ready stays kept while the camera sees it, as if it had been drawn.

@@ -166,8 +166,9 @@ Renderer::State::KeptProgram& Renderer::State::mesh_variant(unsigned features, g
                                         std::pair{lights.z, "SPOT_LIGHTS"}}) {
       fragment = with_define(std::move(fragment), std::string(define) + " " + std::to_string(count));
     }
-    for (const auto& [feature, define] : {std::pair{mesh_textured, "TEXTURED"}, std::pair{mesh_fog, "FOG"},
-                                          std::pair{mesh_cutout, "CUTOUT"}, std::pair{mesh_skinned, "SKINNED"}}) {
+    for (const auto& [feature, define] :
+         {std::pair{mesh_textured, "TEXTURED"}, std::pair{mesh_fog, "FOG"}, std::pair{mesh_cutout, "CUTOUT"},
+          std::pair{mesh_skinned, "SKINNED"}, std::pair{mesh_rooms, "ROOMS"}}) {
       if (!(features & feature)) continue;
       vertex = with_define(std::move(vertex), define);
       fragment = with_define(std::move(fragment), define);

@@ -51,15 +51,30 @@ TEST(Drawing, ABoxIsLitWhereTheCameraLooks) {
 }
 
 TEST(Drawing, ALampLightsOnlyItsOwnRoom) {
-  for (const bool inside : {true, false}) {
-    Stage stage([&](Scene& scene) {
-      scene.system<Atmosphere>().ambient_light = rgb(0x000000);
-      add_camera(scene, "eye");
-      add_box(scene, {0, 0, 3}, rgb(0xffffff));
-      Light& lamp = add_light(scene, {0, 0, 1});
-      lamp.room = inside ? Bounds{Vec3(-5), Vec3(5)} : Bounds{Vec3(-5, -5, -5), Vec3(5, 5, 2)};
-    });
-    EXPECT_EQ(brightness(pixel_at(stage.draw(), middle)) > 0.3f, inside) << (inside ? "inside" : "outside");
+  struct Case {
+    const char* what;
+    Bounds room;
+    bool left_lit, right_lit;
+  };
+  // A wide wall, wholly in the lamp's room, wholly out of it, and across its edge.
+  for (const Case& c : {Case{"inside", {Vec3(-5), Vec3(5)}, true, true},
+                        Case{"outside", {Vec3(-5, -5, -5), Vec3(5, 5, 2)}, false, false},
+                        Case{"across", {Vec3(-5, -5, -5), Vec3(0, 5, 5)}, true, false}}) {
+    for (const bool fixed : {false, true}) {
+      SCOPED_TRACE(std::string(c.what) + (fixed ? ", merged" : ", loose"));
+      Stage stage([&](Scene& scene) {
+        scene.system<Atmosphere>().ambient_light = rgb(0x000000);
+        add_camera(scene, "eye");
+        Object& wall = add_box(scene, {0, 0, 3}, rgb(0xffffff));
+        wall.set_local_scale({4, 2, 0.2f});
+        wall.get<MeshRenderer>()->fixed = fixed;
+        Light& lamp = add_light(scene, {0, 0, 1});
+        lamp.room = c.room;
+      });
+      const Pixels picture = stage.draw();
+      EXPECT_EQ(brightness(pixel_at(picture, {0.4f, 0.5f})) > 0.3f, c.left_lit);
+      EXPECT_EQ(brightness(pixel_at(picture, {0.6f, 0.5f})) > 0.3f, c.right_lit);
+    }
   }
 }
 
