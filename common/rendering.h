@@ -85,11 +85,13 @@ class Camera : public Component {
   Pixels render_to_pixels(int width, int height) const;
 };
 
-// A shader of assets/shaders/effects with its named parameters.
+// A shader of assets/shaders/effects with its named parameters. An array goes to a `uniform vec4 name[N]` from its
+// first element on; what does not fit in N is left out, so the shader's N must hold the most the effect hands it.
 struct EffectMaterial {
   std::string shader;
   std::map<std::string, float, std::less<>> floats;
   std::map<std::string, int, std::less<>> integers;
+  std::map<std::string, std::vector<Vec4>, std::less<>> arrays;
 };
 
 // On a camera's object: is handed each image that the camera has drawn, in the order the effects were added.

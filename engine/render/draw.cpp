@@ -294,6 +294,9 @@ const gl::Surface& Renderer::State::apply_effects(const Camera& camera, const gl
     program.set("_ScreenSize", Vec2(into.width(), into.height()));
     for (const auto& [name, value] : material->floats) program.set(name, value);
     for (const auto& [name, value] : material->integers) program.set(name, value);
+    for (const auto& [name, values] : material->arrays) {
+      if (!values.empty()) glUniform4fv(program.uniform(name), GLsizei(values.size()), &values[0].x);
+    }
     glBindVertexArray(screen_vao);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     source = &destination;

@@ -5,30 +5,23 @@ precision highp float;
 in vec2 uv;
 uniform sampler2D _MainTex;
 uniform float _GlitchAlpha;
-uniform int _BlockCount;
-uniform float _BlockSize;
-uniform int _LineCount;
-uniform float _LineThickness;
-uniform float _GlitchSpeed;
-uniform float myTime;
+// This frame's blocks and lines, each from its lower left corner (x, y) to its upper right one (z, w); the lines reach
+// past both sides. Listed by bands of the height: band b's run in _MarkList from _MarkStarts[b] to _MarkStarts[b + 1],
+// read four to an element.
+uniform vec4 _MarkList[192];
+uniform vec4 _MarkStarts[5];
+uniform int _MarkBands;
 out vec4 result;
-
-float hash(float n) { return fract(sin(n * 12.9898) * 43758.5453); }
 
 void main() {
   vec3 color = texture(_MainTex, uv).rgb;
-  float tick = floor(myTime * _GlitchSpeed * 6.0);
   float red = 0.0;
-  for (int i = 0; i < _BlockCount && i < 64; ++i) {
-    float n = float(i) * 7.31 + tick * 1.7;
-    vec2 corner = vec2(hash(n), hash(n + 3.7));
-    vec2 size = _BlockSize * vec2(0.5 + hash(n + 9.1), 0.2 + 0.5 * hash(n + 5.3));
-    vec2 inside = step(corner, uv) * step(uv, corner + size);
-    red = max(red, inside.x * inside.y * step(0.4, hash(n + 1.1)));
-  }
-  for (int i = 0; i < _LineCount && i < 64; ++i) {
-    float height = hash(float(i) * 3.17 + tick * 2.3);
-    red = max(red, step(abs(uv.y - height), _LineThickness * 0.5));
+  int band = min(int(uv.y * float(_MarkBands)), _MarkBands - 1);
+  int next = band + 1;
+  int end = min(int(_MarkStarts[next >> 2][next & 3]), 192);
+  for (int i = int(_MarkStarts[band >> 2][band & 3]); i < end; ++i) {
+    vec4 mark = _MarkList[i];
+    if (all(greaterThanEqual(uv, mark.xy)) && all(lessThanEqual(uv, mark.zw))) red = 1.0;
   }
   vec3 tinted = vec3(max(color.r, 0.6), color.g * 0.2, color.b * 0.2);
   result = vec4(mix(color, tinted, red * _GlitchAlpha), 1.0);
