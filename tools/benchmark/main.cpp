@@ -46,9 +46,9 @@ double milliseconds_since(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-double processor_ms() {
+double processor_ms(clockid_t clock = CLOCK_PROCESS_CPUTIME_ID) {
   timespec now{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  clock_gettime(clock, &now);
   return double(now.tv_sec) * 1000 + double(now.tv_nsec) / 1e6;
 }
 
@@ -80,17 +80,21 @@ class Bench {
   struct Time {
     double wall_ms;
     double processor_ms;
+    // Of the thread that steps the game and hands the draws to the driver alone.
+    double calling_ms;
   };
 
   // One frame as the game plays it: a step, the drawing and the swap, finished.
   Time frame(HeadlessGame& game) {
     const Clock::time_point start = Clock::now();
     const double processor_start = processor_ms();
+    const double calling_start = processor_ms(CLOCK_THREAD_CPUTIME_ID);
     game.step(HeadlessGame::frame_seconds);
     renderer_.draw(game.scene());
     window_.swap();
     glFinish();
-    return {milliseconds_since(start), processor_ms() - processor_start};
+    return {milliseconds_since(start), processor_ms() - processor_start,
+            processor_ms(CLOCK_THREAD_CPUTIME_ID) - calling_start};
   }
 
   // What the last frame drew.
@@ -109,15 +113,17 @@ struct Medians {
   double processor_ms = 0;
   // The least work of any frame: on a busy machine, nearest to what the frame itself costs.
   double least_processor_ms = 0;
+  double calling_ms = 0;
 };
 
 Medians medians_of(const std::vector<Bench::Time>& times) {
-  std::vector<double> wall, processor;
+  std::vector<double> wall, processor, calling;
   for (const Bench::Time& time : times) {
     wall.push_back(time.wall_ms);
     processor.push_back(time.processor_ms);
+    calling.push_back(time.calling_ms);
   }
-  return {quantile(wall, 0.5), quantile(processor, 0.5), std::ranges::min(processor)};
+  return {quantile(wall, 0.5), quantile(processor, 0.5), std::ranges::min(processor), quantile(calling, 0.5)};
 }
 
 // Keeps `value` as the most so far, and where it was measured, when it is more.
@@ -142,8 +148,9 @@ void load_scenes(Bench& bench, HeadlessGame& game, int loads) {
 
 }  // namespace
 
-// With --views, each view's median frame also goes to the error stream; with --views SCENE [DIR], only that scene's
-// views are measured, each view's last frame is kept as DIR/view-N.png, and no figure is printed.
+// With --views, each view's median frame (its wall time, the work of all the process's threads and of the calling
+// thread alone) also goes to the error stream; with --views SCENE [DIR], only that scene's views are measured, each
+// view's last frame is kept as DIR/view-N.png, and no figure is printed.
 int main(int argc, char** argv) {
   const Clock::time_point process_start = Clock::now();
   const bool list_views = argc > 1 && std::string_view(argv[1]) == "--views";
@@ -185,8 +192,11 @@ int main(int argc, char** argv) {
       const std::string place = fmt::format("{}, view {}", name, view + 1);
       const engine::Renderer::Drawn drawn = bench.drawn();
       if (list_views)
-        fmt::print(stderr, "{}: {:.2f} ms, {:.2f} ms of work, at least {:.2f}; {} draws, {} triangles\n", place,
-                   median.wall_ms, median.processor_ms, median.least_processor_ms, drawn.draws, drawn.triangles);
+        fmt::print(stderr,
+                   "{}: {:.2f} ms, {:.2f} ms of work, at least {:.2f}, {:.2f} of the calling thread; {} draws, "
+                   "{} triangles\n",
+                   place, median.wall_ms, median.processor_ms, median.least_processor_ms, median.calling_ms,
+                   drawn.draws, drawn.triangles);
       keep_most(drawn.draws, most_drawn.draws, most_draws_view, place);
       keep_most(drawn.triangles, most_drawn.triangles, most_triangles_view, place);
       keep_most(median.wall_ms, heaviest.wall_ms, heaviest_view, place);
