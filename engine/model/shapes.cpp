@@ -91,20 +91,8 @@ void Shape::add_quad(const Corner& a, const Corner& b, const Corner& c, const Co
 Shape make_box(Vec3 size, float radius, int segments) {
   const Vec3 half = glm::abs(size) / 2.0f;
   const float round = segments > 0 ? std::clamp(radius, 0.0f, std::min({half.x, half.y, half.z})) : 0;
-  if (round == 0) segments = 0;
+  const int steps = round > 0 ? segments : 0;
   const Vec3 inner = half - round;
-
-  // The places of the grid's lines along each axis: the flat middle, then the curve in even steps of its angle.
-  std::array<std::vector<float>, 3> lines;
-  const auto curve = [&](int axis, int step) {
-    return inner[axis] + round * std::tan(glm::radians(45.0f * float(step) / float(segments)));
-  };
-  for (int axis = 0; axis < 3; ++axis) {
-    for (int step = segments; step >= 1; --step) lines[axis].push_back(-curve(axis, step));
-    lines[axis].push_back(-inner[axis]);
-    lines[axis].push_back(inner[axis]);
-    for (int step = 1; step <= segments; ++step) lines[axis].push_back(curve(axis, step));
-  }
 
   struct Face {
     int axis;
@@ -117,36 +105,85 @@ Shape make_box(Vec3 size, float radius, int segments) {
   // Seen from outside, u runs to the right and v down, so that a picture stands upright on the walls.
   constexpr Face faces[] = {{0, 1, 2, 1, 1, -1}, {0, -1, 2, -1, 1, -1}, {1, 1, 0, 1, 2, -1},
                             {1, -1, 0, 1, 2, 1}, {2, 1, 0, -1, 1, -1},  {2, -1, 0, 1, 1, -1}};
+  // A point of the surface, `out` from the nearest point of the inner box `core`. Its picture coordinates are those of
+  // the face it leans most toward, as if that face ran on over the curve to the box's edge.
+  const auto corner = [&](Vec3 core, Vec3 out, Vec3 lean) {
+    const Vec3 position = core + out * round;
+    int axis = 0;
+    for (int other = 1; other < 3; ++other) {
+      if (std::abs(lean[other]) > std::abs(lean[axis]) + 1e-4f) axis = other;
+    }
+    const Face& face = faces[axis * 2 + (lean[axis] < 0 ? 1 : 0)];
+    const Vec2 on_face(position[face.u_axis] * face.u_sign, position[face.v_axis] * face.v_sign);
+    const Vec2 fit((on_face.x + half[face.u_axis]) / (2 * half[face.u_axis]),
+                   (on_face.y + half[face.v_axis]) / (2 * half[face.v_axis]));
+    return Shape::Corner{position, out, fit, on_face};
+  };
+  // The curve between two faces in even steps of a blend of their normals, so that edges and corners meet exactly.
+  const auto blend = [&](Vec3 from, Vec3 to, float share) { return glm::normalize(from * (1 - share) + to * share); };
+
   Shape shape;
+  // The flat middle of each face.
   for (const Face& face : faces) {
-    const std::vector<float>& us = lines[face.u_axis];
-    const std::vector<float>& vs = lines[face.v_axis];
-    const auto first = std::uint32_t(shape.corners.size());
-    for (const float v : vs) {
-      for (const float u : us) {
-        Vec3 surface(0);
-        surface[face.axis] = face.side * half[face.axis];
-        surface[face.u_axis] = u * face.u_sign;
-        surface[face.v_axis] = v * face.v_sign;
-        Vec3 normal(0);
-        normal[face.axis] = face.side;
-        Vec3 position = surface;
-        if (round > 0) {
-          const Vec3 core = glm::clamp(surface, -inner, inner);
-          normal = glm::normalize(surface - core);
-          position = core + normal * round;
+    Vec3 normal(0);
+    normal[face.axis] = face.side;
+    Shape::Corner quad[4];
+    const float us[] = {-1, 1, 1, -1};
+    const float vs[] = {-1, -1, 1, 1};
+    for (int i = 0; i < 4; ++i) {
+      Vec3 core(0);
+      core[face.axis] = face.side * inner[face.axis];
+      core[face.u_axis] = us[i] * face.u_sign * inner[face.u_axis];
+      core[face.v_axis] = vs[i] * face.v_sign * inner[face.v_axis];
+      quad[i] = corner(core, normal, normal);
+    }
+    shape.add_quad(quad[0], quad[1], quad[2], quad[3]);
+  }
+  if (steps == 0) return shape;
+
+  // The twelve edges, each a strip of `steps` facets running along one axis between the faces of the other two.
+  for (int along = 0; along < 3; ++along) {
+    const int a = (along + 1) % 3;
+    const int b = (along + 2) % 3;
+    for (const float side_a : {1.0f, -1.0f}) {
+      for (const float side_b : {1.0f, -1.0f}) {
+        Vec3 from(0), to(0), core(0), length(0);
+        from[a] = side_a;
+        to[b] = side_b;
+        core[a] = side_a * inner[a];
+        core[b] = side_b * inner[b];
+        length[along] = inner[along];
+        for (int step = 0; step < steps; ++step) {
+          const Vec3 near = blend(from, to, float(step) / float(steps));
+          const Vec3 far = blend(from, to, float(step + 1) / float(steps));
+          const Vec3 lean = near + far;
+          shape.add_quad(corner(core - length, near, lean), corner(core + length, near, lean),
+                         corner(core + length, far, lean), corner(core - length, far, lean));
         }
-        const Vec2 fit((u + half[face.u_axis]) / (2 * half[face.u_axis]),
-                       (v + half[face.v_axis]) / (2 * half[face.v_axis]));
-        const Vec2 metres(position[face.u_axis] * face.u_sign, position[face.v_axis] * face.v_sign);
-        shape.corners.push_back({position, normal, fit, metres});
       }
     }
-    const auto columns = std::uint32_t(us.size());
-    for (std::uint32_t row = 0; row + 1 < vs.size(); ++row) {
-      for (std::uint32_t column = 0; column + 1 < columns; ++column) {
-        const std::uint32_t a = first + row * columns + column;
-        shape.triangles.insert(shape.triangles.end(), {a, a + 1, a + columns + 1, a, a + columns + 1, a + columns});
+  }
+  // The eight corners, each an eighth of a sphere cut into a triangular grid that meets the edges' steps.
+  for (const float x : {1.0f, -1.0f}) {
+    for (const float y : {1.0f, -1.0f}) {
+      for (const float z : {1.0f, -1.0f}) {
+        const Vec3 core = Vec3(x, y, z) * inner;
+        const auto out = [&](int i, int j) {
+          return glm::normalize(Vec3(x * float(i), y * float(j), z * float(steps - i - j)));
+        };
+        const auto add_triangle = [&](Vec3 p, Vec3 q, Vec3 r) {
+          const auto first = std::uint32_t(shape.corners.size());
+          const Vec3 lean = p + q + r;
+          shape.corners.insert(shape.corners.end(),
+                               {corner(core, p, lean), corner(core, q, lean), corner(core, r, lean)});
+          shape.triangles.insert(shape.triangles.end(), {first, first + 1, first + 2});
+        };
+        for (int i = 0; i < steps; ++i) {
+          for (int j = 0; i + j < steps; ++j) {
+            add_triangle(out(i, j), out(i + 1, j), out(i, j + 1));
+            if (i + j + 2 <= steps) add_triangle(out(i + 1, j), out(i + 1, j + 1), out(i, j + 1));
+          }
+        }
       }
     }
   }

@@ -98,6 +98,26 @@ TEST(Shapes, AreClosedFaceOutwardAndHaveTheirSize) {
   }
 }
 
+// Bevelled or rounded, every corner of the surface lies the radius away from the box within and faces straight away
+// from it, so that the edges shade as curves, and each face's picture stays within its bounds over the curve.
+TEST(Shapes, ABoxEdgeCurvesAtItsRadiusAndShadesAlongTheCurve) {
+  const Vec3 size(0.3f, 0.2f, 0.1f);
+  const float radius = 0.02f;
+  const Vec3 inner = size / 2.0f - radius;
+  for (const int segments : {1, 3}) {
+    const Shape box = engine::make_box(size, radius, segments);
+    for (const Shape::Corner& corner : box.corners) {
+      const Vec3 core = glm::clamp(corner.position, -inner, inner);
+      EXPECT_NEAR(glm::distance(corner.position, core), radius, 1e-5f) << segments << " segments";
+      EXPECT_NEAR(glm::dot(corner.normal, glm::normalize(corner.position - core)), 1, 1e-4f) << segments << " segments";
+      for (const float along : {corner.fit.x, corner.fit.y}) {
+        EXPECT_GE(along, -1e-5f) << segments << " segments";
+        EXPECT_LE(along, 1 + 1e-5f) << segments << " segments";
+      }
+    }
+  }
+}
+
 TEST(Shapes, AConcaveOutlineIsFilledWithoutSpillingAndACrossedOneIsRefused) {
   const std::vector<Vec2> l_shape{{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};
   const std::vector<std::uint32_t> triangles = engine::triangulate(l_shape);
