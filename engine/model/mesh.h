@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "common/math.h"
@@ -28,6 +29,10 @@ struct Mesh {
   Bounds bounds;
   // From the mesh's space to each bone's, at rest. Empty unless skinned.
   std::vector<Mat4> bind_matrices;
+  // The same thing in fewer triangles, drawn in its place where it is seen too small for the difference to show: of
+  // the same bind matrices, and as many slots, each empty where this mesh's is, with the same picture coordinates, so
+  // that the same bones and materials serve both. Null where there is none.
+  std::shared_ptr<const Mesh> coarse;
 };
 
 }  // namespace engine

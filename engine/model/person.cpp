@@ -122,9 +122,22 @@ std::string one_of(const Line& line, std::string_view key, const std::array<std:
   line.fail(fmt::format("\"{}\" is no {}; there are {}", style, key, list));
 }
 
+// A person is made twice: finely for the near, and coarsely for where it stands too far off for a player to tell the
+// two apart, with fewer sides round each part and fewer rings along it, on the same bones, slots and picture
+// coordinates.
+enum class Detail { fine, coarse };
+
+bool operator==(const Bind& a, const Bind& b) {
+  return a.first == b.first && a.second == b.second && a.weight == b.weight;
+}
+
+// How far a coarse loft's outline may fall from the fine one's where it leaves out a ring, as a fraction of the height.
+constexpr float coarse_tolerance = 0.004f;
+
 class PersonMaker {
  public:
-  explicit PersonMaker(const Line& line) : body_(line), h_(body_.height), joints_(body_.joints()) {
+  PersonMaker(const Line& line, Detail detail)
+      : detail_(detail), body_(line), h_(body_.height), joints_(body_.joints()) {
     line.allow_keys(
         "height build shoulders skin face hair hair_color hat hat_color top top_color top_picture bottom bottom_color "
         "bottom_picture shoes shoe_color bag bag_color");
@@ -195,9 +208,38 @@ class PersonMaker {
 
   Vec3 at(float x, float y, float z) const { return Vec3(x, y, z) * h_; }
 
+  // The steps round a curve (or along it) at this detail.
+  int steps(int fine, int coarse) const { return detail_ == Detail::fine ? fine : coarse; }
+
+  // The rings that a coarse loft keeps: both ends, each where the cloth or the bones change, and each without which
+  // the outline would fall further than coarse_tolerance from a ring left out.
+  std::vector<Ring> thinned(const std::vector<Ring>& rings) const {
+    if (detail_ == Detail::fine || rings.size() < 3) return rings;
+    const auto off_chord = [](const Ring& from, const Ring& to, const Ring& ring) {
+      const float t = (ring.along - from.along) / (to.along - from.along);
+      const Vec2 radii = glm::abs(glm::mix(from.radii, to.radii, t) - ring.radii);
+      const Vec2 offset = glm::abs(glm::mix(from.offset, to.offset, t) - ring.offset);
+      return std::max({radii.x, radii.y, offset.x, offset.y});
+    };
+    std::vector<Ring> kept{rings.front()};
+    std::size_t from = 0;
+    for (std::size_t ring = 1; ring + 1 < rings.size(); ++ring) {
+      bool goes = rings[ring].slot == rings[from].slot && rings[ring].bind == rings[from].bind;
+      for (std::size_t between = from + 1; goes && between <= ring; ++between)
+        goes = off_chord(rings[from], rings[ring + 1], rings[between]) <= coarse_tolerance;
+      if (goes) continue;
+      kept.push_back(rings[ring]);
+      from = ring;
+    }
+    kept.push_back(rings.back());
+    return kept;
+  }
+
   // A chain of ellipses from `start` along `direction`, each `along` further, spanning `side` and `depth`.
-  void loft(const std::vector<Ring>& rings, Vec3 start, Vec3 direction, Vec3 side, Vec3 depth, int sides,
+  void loft(const std::vector<Ring>& all_rings, Vec3 start, Vec3 direction, Vec3 side, Vec3 depth, int sides,
             const std::function<Bind(Vec3, const Ring&)>& bind = {}) {
+    // Where the bones follow from each corner's place, every ring stays, so that the drape bends alike.
+    const std::vector<Ring> rings = bind ? all_rings : thinned(all_rings);
     const auto centre = [&](const Ring& ring) {
       return start + direction * ring.along * h_ + (side * ring.offset.x + depth * ring.offset.y) * h_;
     };
@@ -306,7 +348,7 @@ class PersonMaker {
         {0.83f, Vec2(0.05f * wide, 0.04f * b), only(chest), upper},
         {0.84f, Vec2(0.03f, 0.03f), between(chest, neck), person_slot::skin},
     };
-    loft(rings, Vec3(0), world_up, {1, 0, 0}, {0, 0, 1}, 12);
+    loft(rings, Vec3(0), world_up, {1, 0, 0}, {0, 0, 1}, steps(12, 8));
   }
 
   void leg(float side) {
@@ -332,7 +374,7 @@ class PersonMaker {
         {drop(0.07f), Vec2(0.021f, 0.023f) * b, only(shin), lower},
         {drop(0.045f), Vec2(0.019f, 0.021f) * b, between(shin, shin + 1), lower},
     };
-    loft(rings, hip, -world_up, {1, 0, 0}, {0, 0, 1}, 8);
+    loft(rings, hip, -world_up, {1, 0, 0}, {0, 0, 1}, steps(8, 4));
   }
 
   void arm(float side) {
@@ -360,7 +402,7 @@ class PersonMaker {
         {along(0.49f), Vec2(0.019f, 0.016f) * b * thick, only(forearm), person_slot::skin},
         {along(0.475f), Vec2(0.017f, 0.014f) * b, between(forearm, forearm + 1), person_slot::skin},
     };
-    loft(rings, shoulder, direction, {1, 0, 0}, {0, 0, 1}, 8);
+    loft(rings, shoulder, direction, {1, 0, 0}, {0, 0, 1}, steps(8, 4));
   }
 
   void hand(float side) {
@@ -374,9 +416,9 @@ class PersonMaker {
         {0.065f, Vec2(0.025f, 0.011f), only(bone), person_slot::skin, Vec2(0.004f, 0)},
         {0.09f, Vec2(0.019f, 0.008f), only(bone), person_slot::skin, Vec2(0.004f, 0)},
     };
-    loft(rings, wrist, -world_up, {0, 0, 1}, {side, 0, 0}, 8);
+    loft(rings, wrist, -world_up, {0, 0, 1}, {side, 0, 0}, steps(8, 4));
     // The thumb, from the root of the palm, forward and down.
-    add_on(person_slot::skin, colors_[person_slot::skin], make_capsule(0.008f * h_, 0.05f * h_, 6),
+    add_on(person_slot::skin, colors_[person_slot::skin], make_capsule(0.008f * h_, 0.05f * h_, steps(6, 4)),
            place(wrist + at(-side * 0.006f, -0.035f, 0.024f), Vec3(1), Vec3(-25, 0, side * 10)), bone);
   }
 
@@ -394,7 +436,7 @@ class PersonMaker {
         {0.08f, Vec2(0.03f, 0.018f) * grow, only(bone), slot, Vec2(0, 0.018f - y)},
         {0.108f, Vec2(0.024f, 0.011f) * grow, only(bone), slot, Vec2(0, 0.011f - y)},
     };
-    loft(rings, ankle, {0, 0, 1}, {1, 0, 0}, {0, 1, 0}, 8);
+    loft(rings, ankle, {0, 0, 1}, {1, 0, 0}, {0, 1, 0}, steps(8, 6));
     if (shoes_ == "sandals") {
       add_on(person_slot::shoes, colors_[person_slot::shoes], make_box(at(0.065f, 0.008f, 0.15f)),
              place(Vec3(ankle.x, 0.004f * h_, ankle.z + 0.04f * h_)), bone);
@@ -428,7 +470,7 @@ class PersonMaker {
       const float down = std::sqrt(std::clamp((waist - position.y) / (waist - knee), 0.0f, 1.0f));
       return between(hips, thigh, 1 - front * down);
     };
-    loft(rings, at(0, 0.6f, 0), -world_up, {1, 0, 0}, {0, 0, 1}, 14, bind);
+    loft(rings, at(0, 0.6f, 0), -world_up, {1, 0, 0}, {0, 0, 1}, steps(14, 8), bind);
   }
 
   void neck_and_head() {
@@ -436,7 +478,7 @@ class PersonMaker {
     loft({{-0.01f, Vec2(0.041f, 0.04f), between(chest, neck), person_slot::skin},
           {0.005f, Vec2(0.036f, 0.037f), only(neck), person_slot::skin},
           {0.045f, Vec2(0.033f, 0.034f), between(neck, head), person_slot::skin}},
-         base, world_up, {1, 0, 0}, {0, 0, 1}, 8);
+         base, world_up, {1, 0, 0}, {0, 0, 1}, steps(8, 4));
     // From under the chin to the crown, the jaw jutting forward.
     const Vec3 skull = joints_.at[head];
     const auto ring = [&](float y, float width, float depth, float forward) {
@@ -445,10 +487,10 @@ class PersonMaker {
     loft({ring(0.872f, 0.032f, 0.036f, 0.008f), ring(0.884f, 0.045f, 0.053f, 0.014f), ring(0.9f, 0.049f, 0.058f, 0.01f),
           ring(0.928f, 0.054f, 0.062f, 0.005f), ring(0.955f, 0.056f, 0.064f, 0), ring(0.976f, 0.052f, 0.06f, -0.003f),
           ring(0.992f, 0.038f, 0.045f, -0.005f), ring(1.0f, 0.012f, 0.014f, -0.006f)},
-         skull, world_up, {1, 0, 0}, {0, 0, 1}, 14);
+         skull, world_up, {1, 0, 0}, {0, 0, 1}, steps(14, 8));
     const Color skin = colors_[person_slot::skin];
     for (const float side : {-1.0f, 1.0f}) {
-      add_on(person_slot::skin, skin, make_sphere(0.016f * h_, 8, 5),
+      add_on(person_slot::skin, skin, make_sphere(0.016f * h_, steps(8, 4), steps(5, 2)),
              place(at(side * 0.056f, 0.945f, -0.004f), {0.35f, 1, 0.7f}), head);
     }
     add_on(person_slot::skin, skin,
@@ -460,21 +502,23 @@ class PersonMaker {
     const Color color = colors_[person_slot::hair];
     if (hair_ != "none") {
       const float tight = hair_ == "cropped" ? 0.97f : 1.0f;
-      add_on(person_slot::hair, color, make_sphere(1, 12, 8),
+      add_on(person_slot::hair, color, make_sphere(1, steps(12, 8), steps(8, 5)),
              place(at(0, 0.95f, -0.015f), Vec3(0.061f, 0.071f, 0.069f) * h_ * tight), head);
     }
     if (hair_ == "bun") {
-      add_on(person_slot::hair, color, make_sphere(0.032f * h_, 10, 6), place(at(0, 0.965f, -0.088f)), head);
+      add_on(person_slot::hair, color, make_sphere(0.032f * h_, steps(10, 6), steps(6, 4)),
+             place(at(0, 0.965f, -0.088f)), head);
     } else if (hair_ == "ponytail") {
-      add_on(person_slot::hair, color, make_sphere(0.014f * h_, 8, 5), place(at(0, 0.955f, -0.083f)), head);
-      add_on(person_slot::hair, color, make_capsule(0.017f * h_, 0.13f * h_, 8),
+      add_on(person_slot::hair, color, make_sphere(0.014f * h_, steps(8, 4), steps(5, 3)),
+             place(at(0, 0.955f, -0.083f)), head);
+      add_on(person_slot::hair, color, make_capsule(0.017f * h_, 0.13f * h_, steps(8, 4)),
              place(at(0, 0.9f, -0.095f), Vec3(1), Vec3(-12, 0, 0)), head);
     } else if (hair_ == "long") {
-      add_on(person_slot::hair, color, make_box(at(0.1f, 0.15f, 0.03f), 0.012f * h_, 2), place(at(0, 0.9f, -0.068f)),
-             head);
+      add_on(person_slot::hair, color, make_box(at(0.1f, 0.15f, 0.03f), 0.012f * h_, steps(2, 1)),
+             place(at(0, 0.9f, -0.068f)), head);
     }
     if (hat_ == "peci") {
-      add_on(person_slot::hair, hat_color_, make_cylinder(0.058f * h_, 0.056f * h_, 0.05f * h_, 14),
+      add_on(person_slot::hair, hat_color_, make_cylinder(0.058f * h_, 0.056f * h_, 0.05f * h_, steps(14, 8)),
              place(at(0, 0.995f, -0.008f), {1, 1, 1.13f}, {-6, 0, 0}), head);
     }
   }
@@ -496,6 +540,7 @@ class PersonMaker {
     }
   }
 
+  Detail detail_;
   Proportions body_;
   float h_;
   Joints joints_;
@@ -515,7 +560,9 @@ class PersonMaker {
 }  // namespace
 
 std::shared_ptr<const Mesh> make_person(const Line& line) {
-  return std::make_shared<const Mesh>(PersonMaker(line).make());
+  Mesh mesh = PersonMaker(line, Detail::fine).make();
+  mesh.coarse = std::make_shared<const Mesh>(PersonMaker(line, Detail::coarse).make());
+  return std::make_shared<const Mesh>(std::move(mesh));
 }
 
 std::array<Object*, person_bones.size()> add_person_bones(const Line& line, Object& person) {

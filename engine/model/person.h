@@ -28,7 +28,8 @@ inline constexpr int face = 0, skin = 1, hair = 2, top = 3, bottom = 4, shoes = 
 // bare skin in every face.
 inline constexpr float face_edge_u = 0.02f, face_edge_v = 0.45f;
 
-// The skinned body that a `person` line describes, made about its feet, facing forward. Fails at the line.
+// The skinned body that a `person` line describes, made about its feet, facing forward, with its coarse form for the
+// far. Fails at the line.
 std::shared_ptr<const Mesh> make_person(const Line& line);
 
 // Adds the bones under `person`, placed for the proportions of `line`, in the order of person_bones.

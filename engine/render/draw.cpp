@@ -84,6 +84,7 @@ bool reaches(const LightData& light, const Bounds& bounds) {
 
 const gl::Surface& Renderer::State::draw_camera(const Camera& camera, gl::Surface& into) {
   const View view = view_of(camera, Vec2(into.width(), into.height()));
+  choose_forms(items, view);
   into.bind();
   glDepthMask(GL_TRUE);
   glClearDepthf(1);

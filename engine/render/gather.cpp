@@ -194,6 +194,21 @@ void reupload(GpuMesh& gpu, const std::vector<Vertex>& vertices, const std::vect
   glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(packed.size() * sizeof(float)), packed.data());
 }
 
+float pixels_across(const View& view, Vec3 point, float extent) {
+  // Perspective divides by the distance, orthographic by nothing.
+  const bool perspective = view.projection[2][3] != 0;
+  const float distance = perspective ? std::max(glm::length(point - view.eye), 1e-6f) : 1;
+  return extent * view.projection[1][1] * view.size.y / 2 / distance;
+}
+
+void choose_forms(std::vector<DrawItem>& items, const View& view) {
+  for (DrawItem& item : items) {
+    if (!item.coarse) continue;
+    const Vec3 middle = (item.bounds.min + item.bounds.max) * 0.5f;
+    item.mesh = pixels_across(view, middle, item.extent) < coarse_below_pixels ? item.coarse : item.fine;
+  }
+}
+
 void Renderer::State::gather(Scene& drawn) {
   atmosphere = &drawn.system<Atmosphere>();
   items.clear();
@@ -244,6 +259,12 @@ void Renderer::State::gather(Scene& drawn) {
     const Mesh& mesh = *renderer.mesh;
     const GpuMesh* gpu = gpu_mesh(renderer.mesh);
     DrawItem item{gpu, 0, object.matrix(), {}, {}, transformed(mesh.bounds, object.matrix()), object.layer};
+    if (mesh.coarse) {
+      item.fine = gpu;
+      item.coarse = gpu_mesh(mesh.coarse);
+      const Vec3 size = item.bounds.max - item.bounds.min;
+      item.extent = std::max({size.x, size.y, size.z});
+    }
     if (!renderer.bones.empty() && renderer.bones.size() == mesh.bind_matrices.size()) {
       const std::size_t count = std::min(renderer.bones.size(), most_bones);
       for (std::size_t i = 0; i < count; ++i) item.bones.push_back(renderer.bones[i]->matrix() * mesh.bind_matrices[i]);

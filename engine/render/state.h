@@ -64,7 +64,21 @@ struct DrawItem {
   int layer;
   // Of the mesh's slots from `slot` on, whose indices lie one after another, drawn as one: empty ones among them too.
   std::size_t slots = 1;
+  // Of a mesh with a coarse form, both forms, of which `mesh` is the one the view draws, and the item's largest
+  // extent in the world, by which the view chooses.
+  const GpuMesh* fine = nullptr;
+  const GpuMesh* coarse = nullptr;
+  float extent = 0;
 };
+
+// Below how many pixels across in the picture the coarse form of a mesh is drawn. A person of this height in the
+// screen's picture looks the same in both forms, but for a pixel here and there of its clothes' pattern.
+constexpr float coarse_below_pixels = 100;
+
+// How many pixels of the view's picture `extent` metres across spans at `point`, facing the view.
+float pixels_across(const View& view, Vec3 point, float extent);
+// Gives each item that has a coarse form the one that the view sees it in.
+void choose_forms(std::vector<DrawItem>& items, const View& view);
 
 // Fixed meshes merged by the kind of their material (its texture, glow, blend and sidedness) and layer, with each
 // slot's colour baked into its vertices, kept while the fixed renderers keep their places and shapes. A change of

@@ -466,6 +466,43 @@ TEST(Drawing, NeighbouringSlotsOfOneMaterialDrawAsOne) {
   }
 }
 
+TEST(Drawing, AMeshSeenSmallIsDrawnInItsCoarseForm) {
+  // A cube of 12 triangles whose coarse form keeps half of them.
+  auto mesh = std::make_shared<engine::Mesh>(*cube());
+  auto coarse = std::make_shared<engine::Mesh>(*mesh);
+  coarse->slots[0].resize(coarse->slots[0].size() / 2);
+  mesh->coarse = coarse;
+  struct Case {
+    float field_of_view;
+    bool orthographic;
+    float scale;
+    // Of the distance, or for an orthographic camera of the size, at which the mesh is seen coarse_below_pixels tall.
+    float of_limit;
+    bool coarse;
+  };
+  for (const Case& c :
+       {Case{60, false, 1, 0.8f, false}, Case{60, false, 1, 1.25f, true}, Case{30, false, 1, 0.8f, false},
+        Case{30, false, 1, 1.25f, true}, Case{60, false, 2, 0.8f, false}, Case{60, false, 2, 1.25f, true},
+        // Far off, as large as at any distance.
+        Case{60, true, 1, 0.8f, false}, Case{60, true, 1, 1.25f, true}}) {
+    const float half_height = 360 / 2;
+    const float limit = c.scale * half_height / engine::coarse_below_pixels *
+                        (c.orthographic ? 1 : 1 / std::tan(glm::radians(c.field_of_view / 2)));
+    Stage stage([&](Scene& scene) {
+      Camera& eye = add_camera(scene, "eye");
+      eye.field_of_view = c.field_of_view;
+      eye.orthographic = c.orthographic;
+      eye.orthographic_size = limit * c.of_limit;
+      Object& box = add_box(scene, {0, 0, c.orthographic ? 20 : limit * c.of_limit}, rgb(0xffffff));
+      box.set_local_scale(c.scale);
+      box.get<MeshRenderer>()->mesh = mesh;
+    });
+    stage.draw();
+    EXPECT_EQ(stage.game.renderer()->drawn().triangles, c.coarse ? 6u : 12u)
+        << c.field_of_view << " " << c.orthographic << " " << c.scale << " " << c.of_limit;
+  }
+}
+
 TEST(Drawing, AnOrthographicCameraKeepsSizesWithDistance) {
   for (const bool orthographic : {false, true}) {
     std::vector<int> widths;

@@ -458,3 +458,51 @@ TEST_F(ModelTest, APersonHasItsBonesAndMovesWithThem) {
   EXPECT_GT(left_toe, 0.6f);
   EXPECT_LT(right_toe, 0.2f);
 }
+
+TEST_F(ModelTest, APersonsCoarseFormSharesItsBonesSlotsAndOutline) {
+  write("models/people/dressed.model",
+        "object dressed\n  person height=1.6 hair=bun top=dress shoes=sandals face=faces/calm\n");
+  write("models/people/schooled.model",
+        "object schooled\n  person height=1.3 hair=ponytail top=shirt bottom=skirt shoes=shoes bag=backpack\n");
+  write("models/people/capped.model",
+        "object capped\n  person height=1.75 build=1.4 hair=cropped hat=peci top=tshirt bottom=sarong shoes=bare\n");
+  write("models/people/jacketed.model",
+        "object jacketed\n  person hair=long top=jacket bottom=shorts face=faces/calm\n");
+  for (const std::string name : {"dressed", "schooled", "capped", "jacketed"}) {
+    Object& someone = spawned("people/" + name);
+    const Mesh& fine = *someone.get<MeshRenderer>()->mesh;
+    ASSERT_TRUE(fine.coarse) << name;
+    const Mesh& coarse = *fine.coarse;
+    EXPECT_FALSE(coarse.coarse) << name;
+    EXPECT_EQ(coarse.bind_matrices, fine.bind_matrices) << name;
+    ASSERT_EQ(coarse.slots.size(), fine.slots.size()) << name;
+    std::size_t fine_triangles = 0;
+    std::size_t coarse_triangles = 0;
+    for (std::size_t slot = 0; slot < fine.slots.size(); ++slot) {
+      EXPECT_EQ(coarse.slots[slot].empty(), fine.slots[slot].empty()) << name << " slot " << slot;
+      fine_triangles += fine.slots[slot].size() / 3;
+      coarse_triangles += coarse.slots[slot].size() / 3;
+    }
+    EXPECT_LE(coarse_triangles * 2, fine_triangles) << name;
+    // Within a couple of centimetres of the fine outline, so that what is held or worn fits both.
+    for (int axis = 0; axis < 3; ++axis) {
+      EXPECT_NEAR(coarse.bounds.min[axis], fine.bounds.min[axis], 0.02f) << name << " axis " << axis;
+      EXPECT_NEAR(coarse.bounds.max[axis], fine.bounds.max[axis], 0.02f) << name << " axis " << axis;
+    }
+    // The same pictures fit: a face's skin reads the edge of the face picture in both forms, and every corner of the
+    // face lies within the picture.
+    const bool faced = name == "dressed" || name == "jacketed";
+    if (faced) {
+      for (const std::uint32_t index : coarse.slots[engine::person_slot::skin])
+        EXPECT_EQ(coarse.vertices[index].uv, Vec2(engine::face_edge_u, engine::face_edge_v)) << name;
+    }
+    for (const std::uint32_t index : coarse.slots[engine::person_slot::face]) {
+      const Vec2 uv = coarse.vertices[index].uv;
+      EXPECT_TRUE(uv.x >= 0 && uv.x <= 1 && uv.y >= 0 && uv.y <= 1) << name;
+    }
+    for (const engine::Vertex& vertex : coarse.vertices) {
+      EXPECT_LT(vertex.bones[0], engine::person_bones.size()) << name;
+      EXPECT_LT(vertex.bones[1], engine::person_bones.size()) << name;
+    }
+  }
+}
