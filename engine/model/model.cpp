@@ -20,7 +20,7 @@
 // with a slot for each material and picture. Each shape takes at= turn= scale= (its place in the object), color= (which
 // multiplies its material's), material=, picture= (a name under the pictures folder) and tile= (metres that the
 // picture covers before it repeats; without it the picture is spread once over each face). A box that says solid is
-// also a box collider of its own place and size.
+// also a box collider of its own place and size; an extrude that says open leaves out its two flat faces.
 //
 // A fixed object never moves: its meshes may be merged with others' and its colliders are walls and floors for the
 // navigation mesh. What is under it is fixed too, but for an object that says it is moving and the models it includes.
@@ -75,9 +75,11 @@ void allow_words(const Line& line, std::initializer_list<std::string_view> allow
   }
 }
 
-std::vector<Vec2> points_of(const Line& line, std::size_t least) {
+std::vector<Vec2> points_of(const Line& line, std::size_t least, std::string_view besides = "") {
   std::vector<Vec2> points;
-  for (const std::string& word : line.words) points.push_back(line.to_vec2(word));
+  for (const std::string& word : line.words) {
+    if (besides.empty() || word != besides) points.push_back(line.to_vec2(word));
+  }
   if (points.size() < least) line.fail(fmt::format("{} needs at least {} points", line.keyword, least));
   return points;
 }
@@ -137,7 +139,8 @@ Shape shape_of(const Line& line) {
   }
   if (kind == "extrude") {
     line.allow_keys(fmt::format("depth{}", placing_keys));
-    Shape shape = make_extrusion(points_of(line, 3), positive(line, "depth", 0.1f));
+    const bool open = std::ranges::find(line.words, "open") != line.words.end();
+    Shape shape = make_extrusion(points_of(line, 3, "open"), positive(line, "depth", 0.1f), open);
     if (shape.corners.empty()) line.fail("the outline crosses itself or encloses nothing");
     return shape;
   }

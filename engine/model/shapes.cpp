@@ -293,7 +293,7 @@ std::vector<std::uint32_t> triangulate(const std::vector<Vec2>& outline) {
   return triangles;
 }
 
-Shape make_extrusion(const std::vector<Vec2>& given, float depth) {
+Shape make_extrusion(const std::vector<Vec2>& given, float depth, bool open) {
   std::vector<Vec2> outline = without_repeats(given, true);
   Shape shape;
   if (signed_area(outline) < 0) std::ranges::reverse(outline);
@@ -309,6 +309,7 @@ Shape make_extrusion(const std::vector<Vec2>& given, float depth) {
   const Vec2 span = glm::max(high - low, 1e-6f);
   const float half = depth / 2;
   for (const float side : {1.0f, -1.0f}) {
+    if (open) break;
     const auto first = std::uint32_t(shape.corners.size());
     for (const Vec2 point : outline) {
       const Vec2 fit((point.x - low.x) / span.x * -side + (side > 0 ? 1 : 0), (high.y - point.y) / span.y);

@@ -37,8 +37,9 @@ Shape make_cylinder(float radius, float top_radius, float height, int sides);
 Shape make_sphere(float radius, int sides, int rings);
 // Upright, from tip to tip.
 Shape make_capsule(float radius, float height, int sides);
-// A flat outline in x and y, which may be concave but must not cross itself, made `depth` thick along z.
-Shape make_extrusion(const std::vector<Vec2>& outline, float depth);
+// A flat outline in x and y, which may be concave but must not cross itself, made `depth` thick along z. An `open` one
+// has only its sides, for an outline whose two faces are never seen, such as a curtain's cut ends.
+Shape make_extrusion(const std::vector<Vec2>& outline, float depth, bool open = false);
 // Facing up, in x and z.
 Shape make_plane(Vec2 size);
 

@@ -118,6 +118,16 @@ TEST(Shapes, ABoxEdgeCurvesAtItsRadiusAndShadesAlongTheCurve) {
   }
 }
 
+// An open extrusion keeps every side of the outline and leaves out only its two flat faces.
+TEST(Shapes, AnOpenExtrusionHasItsSidesAlone) {
+  const std::vector<Vec2> l_shape{{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};
+  const Shape closed = engine::make_extrusion(l_shape, 0.2f);
+  const Shape open = engine::make_extrusion(l_shape, 0.2f, true);
+  EXPECT_EQ(open.triangles.size(), closed.triangles.size() - 2 * 3 * (l_shape.size() - 2));
+  for (const Shape::Corner& corner : open.corners) EXPECT_NEAR(corner.normal.z, 0, 1e-6f);
+  EXPECT_EQ(open.corners.size(), 4 * l_shape.size());
+}
+
 TEST(Shapes, AConcaveOutlineIsFilledWithoutSpillingAndACrossedOneIsRefused) {
   const std::vector<Vec2> l_shape{{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};
   const std::vector<std::uint32_t> triangles = engine::triangulate(l_shape);
