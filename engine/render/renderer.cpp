@@ -15,11 +15,15 @@ namespace {
 constexpr std::uint64_t forgetting_frames = 120;
 constexpr std::uint64_t settling_frames = 5;
 
+bool upright(const Quad& quad) {
+  const auto& c = quad.corners;
+  return c[0].x == c[3].x && c[1].x == c[2].x && c[0].y == c[1].y && c[2].y == c[3].y;
+}
+
 // An upright quad over all of the window, unclipped.
 bool covers_window(const Quad& quad, Vec2 window) {
   const auto& c = quad.corners;
-  const bool upright = c[0].x == c[3].x && c[1].x == c[2].x && c[0].y == c[1].y && c[2].y == c[3].y;
-  return upright && std::min(c[0].x, c[1].x) <= 0 && std::max(c[0].x, c[1].x) >= window.x &&
+  return upright(quad) && std::min(c[0].x, c[1].x) <= 0 && std::max(c[0].x, c[1].x) >= window.x &&
          std::min(c[0].y, c[3].y) <= 0 && std::max(c[0].y, c[3].y) >= window.y && quad.clip.x <= 0 &&
          quad.clip.y <= 0 && quad.clip.z >= window.x && quad.clip.w >= window.y;
 }
@@ -43,6 +47,20 @@ std::vector<Quad> seen_quads(std::vector<Quad> quads, Vec2 window) {
   if (cover != quads.rend()) quads.erase(quads.begin(), std::prev(cover.base()));
   return quads;
 }
+
+// The box (left, bottom, right, top) that holds every pixel a quad can cover in the window: within its corners and
+// its clip as the scissor takes it. Of an upright quad, just those pixels.
+Vec4 box_of(const Quad& quad, Vec2 window) {
+  const auto& c = quad.corners;
+  const Vec2 low = glm::min(glm::min(c[0], c[1]), glm::min(c[2], c[3]));
+  const Vec2 high = glm::max(glm::max(c[0], c[1]), glm::max(c[2], c[3]));
+  const glm::ivec4 scissor = scissor_of(quad.clip, window);
+  return {std::max(low.x, float(scissor.x)), std::max(low.y, float(scissor.y)),
+          std::min(high.x, float(scissor.x + scissor.z)), std::min(high.y, float(scissor.y + scissor.w))};
+}
+
+// Whether two boxes share any pixel; those that only touch do not.
+bool overlap(Vec4 a, Vec4 b) { return a.x < b.z && b.x < a.z && a.y < b.w && b.y < a.w; }
 
 // The shader's source with `definition` (a name, and maybe its value) defined, after its version line.
 std::string with_define(std::string source, std::string_view definition) {
@@ -87,7 +105,99 @@ InterfaceLayers layers_of(std::vector<Quad> quads, Vec2 window, const Texture* s
   std::ranges::reverse(layers.quads);
   std::ranges::reverse(layers.added);
   layers.screen = over;
+  if (!screen) return layers;
+
+  // From the bottom up, a fill over none of the quads left in the window can be laid on under all of them.
+  std::vector<Quad> drawn;
+  std::vector<Vec3> added;
+  std::vector<Vec4> drawn_boxes;
+  for (std::size_t i = 0; i < layers.quads.size(); ++i) {
+    const Quad& quad = layers.quads[i];
+    const Vec4 box = box_of(quad, window);
+    if (!quad.texture && upright(quad) &&
+        std::ranges::none_of(drawn_boxes, [&](Vec4 under) { return overlap(box, under); })) {
+      layers.laid_on.push_back(quad);
+      continue;
+    }
+    drawn.push_back(quad);
+    added.push_back(layers.added[i]);
+    drawn_boxes.push_back(box);
+  }
+  layers.quads = std::move(drawn);
+  layers.added = std::move(added);
   return layers;
+}
+
+glm::ivec4 scissor_of(Vec4 clip, Vec2 window) {
+  const Vec4 within = glm::clamp(clip, Vec4(0), Vec4(window, window));
+  return {GLint(within.x), GLint(within.y), GLsizei(std::max(0.0f, within.z - within.x)),
+          GLsizei(std::max(0.0f, within.w - within.y))};
+}
+
+std::vector<WideningCell> widening_cells(const Veil& screen, const std::vector<Quad>& laid_on, Vec2 window) {
+  struct Fill {
+    Vec4 box;
+    Vec3 color;
+    float opacity;
+  };
+  std::vector<Fill> fills;
+  for (const Quad& quad : laid_on) {
+    const Vec4 box = glm::clamp(box_of(quad, window), Vec4(0), Vec4(window, window));
+    // As the blending takes them, within 0 and 1.
+    if (box.x < box.z && box.y < box.w)
+      fills.push_back({box, glm::clamp(Vec3(quad.color), Vec3(0), Vec3(1)), std::clamp(quad.color.a, 0.0f, 1.0f)});
+  }
+  const auto edges = [](std::vector<float> at) {
+    std::ranges::sort(at);
+    at.erase(std::unique(at.begin(), at.end()), at.end());
+    return at;
+  };
+  std::vector<float> across{0, window.y};
+  for (const Fill& fill : fills) across.insert(across.end(), {fill.box.y, fill.box.w});
+  const std::vector<float> rows = edges(std::move(across));
+
+  std::vector<WideningCell> cells;
+  for (std::size_t row = 0; row + 1 < rows.size(); ++row) {
+    const float bottom = rows[row];
+    const float top = rows[row + 1];
+    std::vector<const Fill*> in_row;
+    std::vector<float> along{0, window.x};
+    for (const Fill& fill : fills) {
+      if (fill.box.y <= bottom && fill.box.w >= top) {
+        in_row.push_back(&fill);
+        along.insert(along.end(), {fill.box.x, fill.box.z});
+      }
+    }
+    const std::vector<float> columns = edges(std::move(along));
+    std::vector<WideningCell> row_cells;
+    for (std::size_t column = 0; column + 1 < columns.size(); ++column) {
+      const float left = columns[column];
+      const float right = columns[column + 1];
+      Veil veil = screen;
+      for (const Fill* fill : in_row) {
+        if (fill->box.x <= left && fill->box.z >= right)
+          veil = {veil.add * (1 - fill->opacity) + fill->color * fill->opacity, veil.keep * (1 - fill->opacity)};
+      }
+      // Neighbours under the same fills are one cell.
+      if (!row_cells.empty() && row_cells.back().veil == veil) {
+        row_cells.back().box.z = right;
+      } else {
+        row_cells.push_back({Vec4(left, bottom, right, top), veil});
+      }
+    }
+    for (const WideningCell& cell : row_cells) {
+      const auto below = std::ranges::find_if(cells, [&](const WideningCell& other) {
+        return other.box.x == cell.box.x && other.box.z == cell.box.z && other.box.w == bottom &&
+               other.veil == cell.veil;
+      });
+      if (below != cells.end()) {
+        below->box.w = top;
+      } else {
+        cells.push_back(cell);
+      }
+    }
+  }
+  return cells;
 }
 
 Renderer::State::State(Output output) : output(output) {
@@ -107,15 +217,20 @@ Renderer::State::State(Output output) : output(output) {
 
   glGenVertexArrays(1, &quad_vao);
   glGenBuffers(1, &quad_buffer);
-  glBindVertexArray(quad_vao);
-  glBindBuffer(GL_ARRAY_BUFFER, quad_buffer);
-  constexpr GLsizei quad_stride = 8 * sizeof(float);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, quad_stride, nullptr);
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, quad_stride, reinterpret_cast<void*>(2 * sizeof(float)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, quad_stride, reinterpret_cast<void*>(4 * sizeof(float)));
+  glGenVertexArrays(1, &widening_vao);
+  glGenBuffers(1, &widening_buffer);
+  // Position, uv and colour, as the interface shader reads them.
+  for (const auto& [vao, buffer] : {std::pair(quad_vao, quad_buffer), std::pair(widening_vao, widening_buffer)}) {
+    glBindVertexArray(vao);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    constexpr GLsizei quad_stride = 8 * sizeof(float);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, quad_stride, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, quad_stride, reinterpret_cast<void*>(2 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, quad_stride, reinterpret_cast<void*>(4 * sizeof(float)));
+  }
   glBindVertexArray(0);
 }
 
@@ -123,7 +238,8 @@ Renderer::State::~State() {
   for (const auto& [id, kept] : textures) glDeleteTextures(1, &kept.name);
   glDeleteBuffers(1, &stream_buffer);
   glDeleteBuffers(1, &quad_buffer);
-  for (const GLuint vao : {screen_vao, stream_vao, quad_vao}) glDeleteVertexArrays(1, &vao);
+  glDeleteBuffers(1, &widening_buffer);
+  for (const GLuint vao : {screen_vao, stream_vao, quad_vao, widening_vao}) glDeleteVertexArrays(1, &vao);
 }
 
 void Renderer::State::load_shaders(Assets& data) {
@@ -138,7 +254,7 @@ void Renderer::State::load_shaders(Assets& data) {
   mesh_fragment_shader = data.read("shaders/mesh.frag");
   mesh_programs.clear();
   sky_program = load("screen.vert", "sky.frag");
-  upscale_program = load("screen.vert", "upscale.frag");
+  upscale_program = load("interface.vert", "upscale.frag");
   unlit_program = load("unlit.vert", "unlit.frag");
   interface_program = load("interface.vert", "interface.frag");
   textured_interface_program = std::make_unique<gl::Program>(
@@ -254,7 +370,7 @@ void Renderer::State::bind_output(Vec2 window) {
   offscreen->bind();
 }
 
-void Renderer::State::upscale(const gl::Surface& picture, Vec2 window, const Veil& veil) {
+void Renderer::State::upscale(const gl::Surface& picture, Vec2 window, const std::vector<WideningCell>& cells) {
   bind_output(window);
   gl::draw_over_everything();
   upscale_program->use();
@@ -262,10 +378,22 @@ void Renderer::State::upscale(const gl::Surface& picture, Vec2 window, const Vei
   glBindTexture(GL_TEXTURE_2D, picture.texture());
   upscale_program->set("picture", 0);
   upscale_program->set("picture_size", Vec2(picture.width(), picture.height()));
-  upscale_program->set("veil_add", veil.add);
-  upscale_program->set("veil_keep", veil.keep);
-  glBindVertexArray(screen_vao);
-  glDrawArrays(GL_TRIANGLES, 0, 3);
+  upscale_program->set("screen_size", window);
+  // Each corner carries its cell's veil as the colour: what is added, and what is kept.
+  std::vector<float> corners;
+  for (const WideningCell& cell : cells) {
+    const std::array<Vec2, 4> at{Vec2(cell.box.x, cell.box.y), Vec2(cell.box.z, cell.box.y),
+                                 Vec2(cell.box.z, cell.box.w), Vec2(cell.box.x, cell.box.w)};
+    for (const int i : {0, 1, 2, 0, 2, 3}) {
+      const Vec2 uv = at[i] / window;
+      corners.insert(corners.end(),
+                     {at[i].x, at[i].y, uv.x, uv.y, cell.veil.add.r, cell.veil.add.g, cell.veil.add.b, cell.veil.keep});
+    }
+  }
+  glBindVertexArray(widening_vao);
+  glBindBuffer(GL_ARRAY_BUFFER, widening_buffer);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(corners.size() * sizeof(float)), corners.data(), GL_STREAM_DRAW);
+  glDrawArrays(GL_TRIANGLES, 0, GLsizei(corners.size() / 8));
 }
 
 Renderer::Renderer(Output output) : state_(std::make_unique<State>(output)) {}
@@ -341,7 +469,8 @@ void Renderer::draw(Scene& scene) {
       state.surface_for(*screen).bind();
       state.draw_quads(layers.under_widening, std::vector<Vec3>(layers.under_widening.size()), state.window_size);
     }
-    state.upscale(state.surface_for(*screen), state.window_size, layers.screen);
+    state.upscale(state.surface_for(*screen), state.window_size,
+                  widening_cells(layers.screen, layers.laid_on, state.window_size));
   }
   state.draw_interface(layers, state.window_size);
   state.forget_unused();

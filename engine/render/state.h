@@ -142,12 +142,32 @@ struct InterfaceLayers {
   // for every other.
   std::vector<Quad> quads;
   std::vector<Vec3> added;
+  // Upright plain fills that nothing drawn in the window lies under, bottom first, in those colours, taken out of
+  // `quads`: the widening lays them on within their boxes (widening_cells), which spares a blended pass over their
+  // pixels. The dialog's panel, and the menu's.
+  std::vector<Quad> laid_on;
 };
 
 // `quads`, from the bottom up, as seen (none clear, none under a fill that hides the window). `screen` is the texture
 // that holds the screen's picture, or null where that picture is not widened; nothing goes under the widening when a
 // quad shows that picture itself.
 InterfaceLayers layers_of(std::vector<Quad> quads, Vec2 window, const Texture* screen);
+
+// The scissor box (x, y, width, height) that keeps a quad within its clip (left, bottom, right, top) in the window.
+glm::ivec4 scissor_of(Vec4 clip, Vec2 window);
+
+// A box of the window (left, bottom, right, top, in window pixels) and what the widening leaves of the picture in it.
+struct WideningCell {
+  Vec4 box;
+  Veil veil;
+
+  bool operator==(const WideningCell&) const = default;
+};
+
+// The window cut into boxes, each under the same fills: `screen`, then each of `laid_on` (plain upright fills, bottom
+// first) whose box holds it. Every window pixel lies in exactly one, as the rasteriser takes their edges; a pixel in a
+// fill's box is one that the fill would cover, within its clip.
+std::vector<WideningCell> widening_cells(const Veil& screen, const std::vector<Quad>& laid_on, Vec2 window);
 
 struct Renderer::State {
   explicit State(Output output);
@@ -183,8 +203,8 @@ struct Renderer::State {
   const gl::Surface& apply_effects(const Camera& camera, const gl::Surface& into);
   // Makes the window's picture, or the offscreen one in its place, the place drawn into.
   void bind_output(Vec2 window);
-  // Widens the picture to the window, under the veil.
-  void upscale(const gl::Surface& picture, Vec2 window, const Veil& veil);
+  // Widens the picture to the window, each cell under its veil.
+  void upscale(const gl::Surface& picture, Vec2 window, const std::vector<WideningCell>& cells);
   // Blends the quads, in window pixels, into what is bound, each with the colour added to it.
   void draw_quads(const std::vector<Quad>& quads, const std::vector<Vec3>& added, Vec2 window);
   void draw_interface(const InterfaceLayers& layers, Vec2 window);
@@ -238,6 +258,9 @@ struct Renderer::State {
   GLuint stream_buffer = 0;
   GLuint quad_vao = 0;
   GLuint quad_buffer = 0;
+  // The widening's cells, in the interface's layout.
+  GLuint widening_vao = 0;
+  GLuint widening_buffer = 0;
 
   struct KeptMesh {
     std::shared_ptr<const Mesh> mesh;

@@ -212,9 +212,8 @@ void Renderer::State::draw_quads(const std::vector<Quad>& quads, const std::vect
       veiled_interface_program->use();
       veiled_interface_program->set("added", add);
     }
-    const Vec4 clip = glm::clamp(lead.clip, Vec4(0), Vec4(window, window));
-    glScissor(GLint(clip.x), GLint(clip.y), GLsizei(std::max(0.0f, clip.z - clip.x)),
-              GLsizei(std::max(0.0f, clip.w - clip.y)));
+    const glm::ivec4 scissor = scissor_of(lead.clip, window);
+    glScissor(scissor.x, scissor.y, scissor.z, scissor.w);
     glDrawArrays(GL_TRIANGLES, first_corner, corner_count);
   }
   glDisable(GL_SCISSOR_TEST);

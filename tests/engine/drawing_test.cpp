@@ -763,32 +763,113 @@ TEST(Drawing, FaintPicturesGoUnderTheWideningAndFillsIntoTheColoursOfWhatTheyCov
   half.corners[1].x = half.corners[2].x = window.x / 2;
   const engine::Quad faint = over_window(Color(1, 1, 1, engine::faint_opacity), &faint_picture);
   const engine::Quad shows_screen = over_window(Color(1), &screen);
+  // A line of text, 100 pixels square at the bottom left, and plain fills about it.
+  engine::Quad text = badge;
+  text.texture = &faint_picture;
+  engine::Quad panel = badge;
+  panel.corners = {Vec2(0, 200), Vec2(200), Vec2(200, 0), Vec2(0)};
+  engine::Quad beside = badge;
+  for (Vec2& corner : beside.corners) corner.x += 100;
+  engine::Quad clipped_off = panel;
+  clipped_off.clip.x = 100.5f;
+  engine::Quad turned = badge;
+  turned.corners[0].x = 10;
   struct Case {
     const char* what;
     std::vector<engine::Quad> quads;
     const Texture* screen;
     std::size_t under_widening;
+    std::size_t laid_on;
     std::size_t drawn;
   };
   for (const Case& c : {
-           Case{"faint pictures straight on the screen", {faint, faint, badge}, &screen, 2, 1},
-           Case{"a stronger picture", {over_window(Color(1, 1, 1, 0.3f), &faint_picture)}, &screen, 0, 1},
-           Case{"a faint one over a quad", {badge, faint}, &screen, 0, 2},
-           Case{"a faint one over half of the window", {half}, &screen, 0, 1},
-           Case{"a faint one where the interface shows the screen", {faint, shows_screen}, &screen, 0, 2},
-           Case{"a faint one where the screen is not widened", {faint}, nullptr, 0, 1},
+           Case{"faint pictures straight on the screen", {faint, faint, badge}, &screen, 2, 1, 0},
+           Case{"a stronger picture", {over_window(Color(1, 1, 1, 0.3f), &faint_picture)}, &screen, 0, 0, 1},
+           Case{"a faint one over a quad", {badge, faint}, &screen, 0, 1, 1},
+           Case{"a faint one over half of the window", {half}, &screen, 0, 0, 1},
+           Case{"a faint one where the interface shows the screen", {faint, shows_screen}, &screen, 0, 0, 2},
+           Case{"a faint one where the screen is not widened", {faint}, nullptr, 0, 0, 1},
            Case{"fills over and under quads",
                 {over_window(rgb(0x000000, 0.5f)), badge, over_window(rgb(0xffffff, 0.5f)), badge,
                  over_window(rgb(0x000000, 0.5f))},
                 &screen,
                 0,
-                2},
+                2,
+                0},
+           Case{"a panel under text, and a bar over the panel", {panel, badge, text}, &screen, 0, 2, 1},
+           Case{"a fill over text, and one over that fill", {text, panel, badge}, &screen, 0, 0, 3},
+           Case{"a fill that only touches the text", {text, beside}, &screen, 0, 1, 1},
+           Case{"a fill clipped off the text", {text, clipped_off}, &screen, 0, 1, 1},
+           Case{"a turned fill", {turned}, &screen, 0, 0, 1},
+           Case{"a panel where the screen is not widened", {panel}, nullptr, 0, 0, 1},
        }) {
     SCOPED_TRACE(c.what);
     const engine::InterfaceLayers layers = engine::layers_of(c.quads, window, c.screen);
     EXPECT_EQ(layers.under_widening.size(), c.under_widening);
+    EXPECT_EQ(layers.laid_on.size(), c.laid_on);
     EXPECT_EQ(layers.quads.size(), c.drawn);
     EXPECT_EQ(layers.added.size(), c.drawn);
+  }
+}
+
+TEST(Drawing, TheWideningsCellsTileTheWindowEachUnderTheFillsOverIt) {
+  static constexpr Vec2 window{64, 48};
+  const auto fill = [](Vec4 box, Color color) {
+    engine::Quad quad;
+    quad.corners = {Vec2(box.x, box.w), Vec2(box.z, box.w), Vec2(box.z, box.y), Vec2(box.x, box.y)};
+    quad.color = color;
+    return quad;
+  };
+  engine::Quad clipped = fill({4, 4, 40, 40}, rgb(0x2040ff, 0.5f));
+  clipped.clip = {10, -5, 30, 20};
+  const engine::Veil dim{Vec3(0.1f, 0, 0.2f), 0.6f};
+  struct Case {
+    const char* what;
+    engine::Veil screen;
+    std::vector<engine::Quad> fills;
+  };
+  for (const Case& c : {
+           Case{"none", dim, {}},
+           Case{"a panel and a line along its top",
+                {},
+                {fill({4, 2, 60, 20}, rgb(0x14110f, 0.86f)), fill({4, 19, 60, 20}, rgb(0xc9a227))}},
+           Case{"overlapping, at broken edges, under a dim",
+                dim,
+                {fill({3.3f, 5.8f, 30.1f, 33}, rgb(0xff0000, 0.3f)),
+                 fill({20, 10.2f, 50.6f, 44.9f}, rgb(0x00ff00, 0.6f)), fill({25, 0, 27, 48}, rgb(0xffffff, 0.25f))}},
+           Case{"an opaque bar over a clear one, both over another",
+                {},
+                {fill({0, 0, 64, 24}, rgb(0x000000, 0.5f)), fill({8, 8, 56, 16}, rgb(0x000000, 0.6f)),
+                 fill({8, 8, 40, 16}, rgb(0xff3232))}},
+           Case{"clipped, and partly off the window", {}, {clipped, fill({-10, 30, 20, 60}, rgb(0xffff00, 0.4f))}},
+       }) {
+    SCOPED_TRACE(c.what);
+    const std::vector<engine::WideningCell> cells = engine::widening_cells(c.screen, c.fills, window);
+    float area = 0;
+    for (const auto& cell : cells) area += (cell.box.z - cell.box.x) * (cell.box.w - cell.box.y);
+    EXPECT_NEAR(area, window.x * window.y, 1e-3f);
+    for (int y = 0; y < int(window.y); ++y) {
+      for (int x = 0; x < int(window.x); ++x) {
+        const Vec2 centre(float(x) + 0.5f, float(y) + 0.5f);
+        const auto holds = [&](Vec4 box) {
+          return box.x < centre.x && centre.x < box.z && box.y < centre.y && centre.y < box.w;
+        };
+        const auto in = std::ranges::count_if(cells, [&](const auto& cell) { return holds(cell.box); });
+        ASSERT_EQ(in, 1) << x << ", " << y;
+        // Each fill blended in turn over what the screen's veil leaves of a picture: colour p becomes p keep + add.
+        Vec3 add = c.screen.add;
+        float keep = c.screen.keep;
+        for (const engine::Quad& quad : c.fills) {
+          const auto& corners = quad.corners;
+          if (!holds({corners[0].x, corners[2].y, corners[2].x, corners[0].y}) || !holds(quad.clip)) continue;
+          add = add * (1 - quad.color.a) + Vec3(quad.color) * quad.color.a;
+          keep *= 1 - quad.color.a;
+        }
+        const auto cell = std::ranges::find_if(cells, [&](const auto& cell) { return holds(cell.box); });
+        EXPECT_NEAR(cell->veil.keep, keep, 1e-5f) << x << ", " << y;
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(cell->veil.add[i], add[i], 1e-5f) << x << ", " << y;
+      }
+    }
   }
 }
 
@@ -871,4 +952,68 @@ TEST(Drawing, AFaintPictureOverTheWindowLooksTheSameBlendedIntoTheScreensPicture
   }
   // Each pixel within a step of the screen's five bits of red and blue either way.
   EXPECT_LE(levels_apart(folded, plain), 18);
+}
+
+TEST(Drawing, FillsLaidOnByTheWideningLookTheSameAsBlendedInTheWindow) {
+  // Over a world of four colours; where `kept`, a clear picture lies under every fill that is not over the whole
+  // window, which keeps it, and every fill over it, drawn in the window.
+  const Picture clear(Pixels{1, 1, {0, 0, 0, 0}});
+  const Picture text(Pixels{2, 1, {255, 255, 255, 255, 255, 80, 60, 160}});
+  const Picture faint(Pixels{1, 2, {255, 0, 0, 255, 0, 0, 255, 255}});
+  struct Layer {
+    Color color;
+    Vec2 from{0};
+    Vec2 to{1};
+    const Texture* texture = nullptr;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Layer> layers;
+  };
+  for (const Case& c : {
+           Case{"a dialog's panel, a line along its top and text on it",
+                {{rgb(0x14110f, 0.86f), {0.0625f, 0.0278f}, {0.9375f, 0.2917f}},
+                 {rgb(0xc9a227), {0.0625f, 0.2875f}, {0.9375f, 0.2917f}},
+                 {Color(1), {0.1f, 0.1f}, {0.5f, 0.2f}, &text}}},
+           Case{"overlapping panels at broken edges",
+                {{rgb(0x000000, 0.35f), {0, 0}, {0.4371f, 1}},
+                 {rgb(0x2b2622), {0.0547f, 0.5778f}, {0.3828f, 0.7f}},
+                 {rgb(0x22201b, 0.25f), {0.3f, 0.3123f}, {0.8f, 0.6f}},
+                 {Color(1), {0.7f, 0.4f}, {0.9f, 0.5f}, &text},
+                 {rgb(0xffffff, 0.5f), {0.75f, 0.45f}, {0.95f, 0.9f}}}},
+           Case{"an opaque bar over a clear one",
+                {{rgb(0x14110f, 0.86f), {0.69f, 0.75f}, {0.99f, 0.85f}},
+                 {rgb(0x000000, 0.6f), {0.705f, 0.772f}, {0.977f, 0.797f}},
+                 {rgb(0xff3232), {0.705f, 0.772f}, {0.9f, 0.797f}}}},
+           Case{"a panel under a dim over the window, and text on it",
+                {{rgb(0x14110f, 0.86f), {0.1f, 0.1f}, {0.6f, 0.4f}},
+                 {Color(1), {0.2f, 0.2f}, {0.4f, 0.3f}, &text},
+                 {rgb(0x402010, 0.6f)}}},
+           Case{"a panel over a faint picture that goes under the widening",
+                {{Color(1, 1, 1, 0.15f), {0, 0}, {1, 1}, &faint}, {rgb(0x000000, 0.35f), {0, 0}, {0.4375f, 1}}}},
+       }) {
+    SCOPED_TRACE(c.what);
+    const auto draw = [&](bool kept) {
+      Stage stage([&](Scene& scene) {
+        scene.system<Atmosphere>().ambient_light = rgb(0xffffff);
+        add_camera(scene, "eye");
+        add_box(scene, {-1, -1, 3}, rgb(0x00ff00));
+        add_box(scene, {1, -1, 3}, rgb(0xff00ff));
+        add_box(scene, {-1, 1, 3}, rgb(0x808080));
+        add_box(scene, {1, 1, 3}, rgb(0xffa040));
+        int i = 0;
+        for (const Layer& layer : c.layers) {
+          const std::string name = "layer " + std::to_string(i++);
+          const bool over_window = layer.from == Vec2(0) && layer.to == Vec2(1);
+          if (kept && !layer.texture && !over_window)
+            add_image_over(scene, name + " kept", Color(1), layer.from, layer.to, &clear);
+          add_image_over(scene, name, layer.color, layer.from, layer.to, layer.texture);
+        }
+      });
+      stage.game.device.screen_size = {1280, 720};
+      return stage.draw();
+    };
+    // Within the rounding of each blend to the window's eight bits.
+    EXPECT_LE(levels_apart(draw(false), draw(true)), 2);
+  }
 }
