@@ -528,7 +528,7 @@ TEST_F(HouseWalk, NoViewDrawsMoreThanTheBudget) {
       game().draw();
       const engine::Renderer::Drawn drawn = game().renderer()->drawn();
       const auto where = [&] { return fmt::format("from ({}, {}) turned {}", place.x, place.z, 45 * turn); };
-      EXPECT_LE(drawn.triangles, 30000u) << where();
+      EXPECT_LE(drawn.triangles, 20000u) << where();
       EXPECT_LE(drawn.draws, 150u) << where();
     }
   }
