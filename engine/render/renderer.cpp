@@ -313,15 +313,15 @@ GLuint Renderer::State::texture(const Texture* wanted) {
   auto found = textures.find(wanted->id());
   if (found == textures.end()) {
     const Pixels pixels = picture->pixels();
-    found = textures.emplace(wanted->id(), KeptTexture{gl::make_texture(pixels), frame, shown_rows_of(pixels)}).first;
+    found = textures.emplace(wanted->id(), KeptTexture{gl::make_texture(pixels), frame, shown_parts_of(pixels)}).first;
   }
   found->second.used = frame;
   return found->second.name;
 }
 
-const std::vector<Vec2>* Renderer::State::shown_rows(const Texture* wanted) {
+const std::vector<Vec4>* Renderer::State::shown_parts(const Texture* wanted) {
   if (!dynamic_cast<const Picture*>(wanted) || texture(wanted) == 0) return nullptr;
-  return &textures.at(wanted->id()).shown_rows;
+  return &textures.at(wanted->id()).shown_parts;
 }
 
 gl::Surface& Renderer::State::surface_for(const RenderTarget& target) {

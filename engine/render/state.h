@@ -112,6 +112,11 @@ struct FixedMeshes {
 // each widened by a row for the smooth filter: empty when the whole picture is clear.
 std::vector<Vec2> shown_rows_of(const Pixels& pixels);
 
+// The parts of a picture that can show anything in an interface quad: for each run of rows as shown_rows_of gives them,
+// the columns that hold its ink, widened by a column for the smooth filter, or all of them where the ink reaches a
+// side; each as the uv of its top left and bottom right corners.
+std::vector<Vec4> shown_parts_of(const Pixels& pixels);
+
 // What plain fills over all of the window do to the picture under them: they keep `keep` of it and add `add`.
 struct Veil {
   Vec3 add{0};
@@ -177,8 +182,8 @@ struct Renderer::State {
   void load_shaders(Assets& assets);
   const gl::Program& effect(const std::string& name);
   GLuint texture(const Texture* texture);
-  // Of a picture, as shown_rows_of gives them; null for a texture that is no picture.
-  const std::vector<Vec2>* shown_rows(const Texture* texture);
+  // Of a picture, as shown_parts_of gives them; null for a texture that is no picture.
+  const std::vector<Vec4>* shown_parts(const Texture* texture);
   gl::Surface& surface_for(const RenderTarget& target);
   gl::Surface& scratch(int index, int width, int height);
 
@@ -271,7 +276,7 @@ struct Renderer::State {
   struct KeptTexture {
     GLuint name;
     std::uint64_t used;
-    std::vector<Vec2> shown_rows;
+    std::vector<Vec4> shown_parts;
   };
   std::unordered_map<std::uint64_t, KeptTexture> textures;
   struct KeptSurface {

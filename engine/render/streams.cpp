@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 
 #include "engine/render/state.h"
@@ -34,30 +35,39 @@ void add_corners(std::vector<float>& into, const Quad& q) {
   }
 }
 
-// An upright quad of a picture as strips over only the rows that show something (`rows`, as from shown_rows_of): the
+// Where the run of a picture's coordinate from run.x to run.y lies along a quad whose edges show `first` and `last` of
+// it, as fractions of the way from the first edge to the last: empty where it misses the quad.
+Vec2 along_quad(Vec2 run, float first, float last) {
+  float from = (run.x - first) / (last - first);
+  float to = (run.y - first) / (last - first);
+  if (from > to) std::swap(from, to);
+  return {std::max(from, 0.0f), std::min(to, 1.0f)};
+}
+
+// An upright quad of a picture as boxes over only the parts that show something (`parts`, as from shown_parts_of): the
 // rest would blend nothing into the window at the cost of every pixel it covers. False, having added nothing, for a
-// quad that is turned, or that repeats its picture.
-bool add_shown_rows(std::vector<float>& into, const Quad& q, const std::vector<Vec2>& rows) {
+// quad that is turned, or that repeats its picture from top to bottom; one that repeats it from side to side keeps its
+// width.
+bool add_shown_parts(std::vector<float>& into, const Quad& q, const std::vector<Vec4>& parts) {
   const auto& c = q.corners;
-  const float v_top = q.uv_top_left.y;
-  const float v_bottom = q.uv_bottom_right.y;
+  const Vec2 first = q.uv_top_left;
+  const Vec2 last = q.uv_bottom_right;
   const bool upright = c[0].x == c[3].x && c[1].x == c[2].x && c[0].y == c[1].y && c[2].y == c[3].y;
-  if (!upright || v_top == v_bottom || std::min(v_top, v_bottom) < 0 || std::max(v_top, v_bottom) > 1) return false;
-  for (const Vec2 run : rows) {
-    // Where the run lies along the quad, from its top edge (0) to its bottom edge (1).
-    float from = (run.x - v_top) / (v_bottom - v_top);
-    float to = (run.y - v_top) / (v_bottom - v_top);
-    if (from > to) std::swap(from, to);
-    from = std::max(from, 0.0f);
-    to = std::min(to, 1.0f);
-    if (from >= to) continue;
-    Quad strip = q;
-    const float top = glm::mix(c[0].y, c[3].y, from);
-    const float bottom = glm::mix(c[0].y, c[3].y, to);
-    strip.corners = {Vec2(c[0].x, top), Vec2(c[1].x, top), Vec2(c[1].x, bottom), Vec2(c[0].x, bottom)};
-    strip.uv_top_left.y = glm::mix(v_top, v_bottom, from);
-    strip.uv_bottom_right.y = glm::mix(v_top, v_bottom, to);
-    add_corners(into, strip);
+  if (!upright || first.y == last.y || std::min(first.y, last.y) < 0 || std::max(first.y, last.y) > 1) return false;
+  const bool whole_width = first.x == last.x || std::min(first.x, last.x) < 0 || std::max(first.x, last.x) > 1;
+  for (const Vec4 part : parts) {
+    const Vec2 down = along_quad({part.y, part.w}, first.y, last.y);
+    const Vec2 across = whole_width ? Vec2(0, 1) : along_quad({part.x, part.z}, first.x, last.x);
+    if (down.x >= down.y || across.x >= across.y) continue;
+    Quad box = q;
+    const float left = glm::mix(c[0].x, c[1].x, across.x);
+    const float right = glm::mix(c[0].x, c[1].x, across.y);
+    const float top = glm::mix(c[0].y, c[3].y, down.x);
+    const float bottom = glm::mix(c[0].y, c[3].y, down.y);
+    box.corners = {Vec2(left, top), Vec2(right, top), Vec2(right, bottom), Vec2(left, bottom)};
+    box.uv_top_left = glm::mix(first, last, Vec2(across.x, down.x));
+    box.uv_bottom_right = glm::mix(first, last, Vec2(across.y, down.y));
+    add_corners(into, box);
   }
   return true;
 }
@@ -91,6 +101,29 @@ std::vector<Vec2> shown_rows_of(const Pixels& pixels) {
     runs.emplace_back(float(first) / float(height), float(y) / float(height));
   }
   return runs;
+}
+
+std::vector<Vec4> shown_parts_of(const Pixels& pixels) {
+  const int width = pixels.width;
+  const int height = pixels.height;
+  std::vector<Vec4> parts;
+  for (const Vec2 rows : shown_rows_of(pixels)) {
+    int left = width;
+    int right = -1;
+    for (int y = int(std::lround(rows.x * float(height))); y < int(std::lround(rows.y * float(height))); ++y) {
+      for (int x = 0; x < width; ++x) {
+        if (pixels.bytes[(std::size_t(y) * std::size_t(width) + std::size_t(x)) * 4 + 3] == 0) continue;
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+    }
+    if (right < 0) continue;
+    // A smooth filter mixes each column with its neighbours, and a repeating picture its first column with its last.
+    const bool whole = left == 0 || right == width - 1;
+    parts.emplace_back(whole ? 0 : float(left - 1) / float(width), rows.x, whole ? 1 : float(right + 2) / float(width),
+                       rows.y);
+  }
+  return parts;
 }
 
 void Renderer::State::draw_streams(const View& view, LayerMask mask) {
@@ -184,8 +217,8 @@ void Renderer::State::draw_quads(const std::vector<Quad>& quads, const std::vect
            quads[end].clip == lead.clip && added[end] == added[first];
          ++end) {
       const Quad& q = quads[end];
-      const std::vector<Vec2>* rows = shown_rows(q.texture);
-      if (!rows || !add_shown_rows(corners, q, *rows)) add_corners(corners, q);
+      const std::vector<Vec4>* parts = shown_parts(q.texture);
+      if (!parts || !add_shown_parts(corners, q, *parts)) add_corners(corners, q);
     }
     batches.emplace_back(first, first_corner, GLsizei(corners.size() / quad_corner_floats) - first_corner);
     first = end;

@@ -746,6 +746,75 @@ void add_image_in_halves(Scene& scene, const std::string& name, Color color, con
 
 }  // namespace
 
+TEST(Drawing, ThePartsOfAPictureThatCanShowSpanTheInkedColumnsOfEachRunOfRows) {
+  struct Case {
+    const char* what;
+    // Inked pixels, as column and row.
+    std::vector<glm::ivec2> inked;
+    std::vector<Vec4> parts;
+  };
+  for (const Case& c : {
+           Case{"none", {}, {}},
+           Case{"one inside", {{4, 4}}, {{0.3f, 0.3f, 0.6f, 0.6f}}},
+           Case{"two in a run, apart", {{2, 4}, {6, 5}}, {{0.1f, 0.3f, 0.8f, 0.7f}}},
+           Case{"two runs, each its own columns", {{2, 1}, {7, 7}}, {{0.1f, 0, 0.4f, 0.3f}, {0.6f, 0.6f, 0.9f, 0.9f}}},
+           Case{"in the first column, whose filter reaches round to the last", {{0, 4}}, {{0, 0.3f, 1, 0.6f}}},
+           Case{"in the last column", {{9, 4}}, {{0, 0.3f, 1, 0.6f}}},
+       }) {
+    SCOPED_TRACE(c.what);
+    Pixels picture{10, 10, std::vector<std::uint8_t>(10 * 10 * 4, 0)};
+    for (const glm::ivec2 at : c.inked) picture.bytes[std::size_t((at.y * 10 + at.x) * 4 + 3)] = 1;
+    const std::vector<Vec4> parts = engine::shown_parts_of(picture);
+    ASSERT_EQ(parts.size(), c.parts.size());
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+      for (int corner = 0; corner < 4; ++corner) EXPECT_NEAR(parts[i][corner], c.parts[i][corner], 1e-6f) << i;
+    }
+  }
+}
+
+TEST(Drawing, APictureOnTheInterfaceLooksTheSameDrawnOverOnlyItsShownParts) {
+  // A text-like picture, and the same with a faint dot in the first column of each run, which keeps its whole width.
+  const auto picture = [](bool dotted) {
+    Pixels pixels{12, 6, std::vector<std::uint8_t>(12 * 6 * 4, 0)};
+    const auto ink = [&](int x, int y, std::array<std::uint8_t, 4> colour) {
+      std::ranges::copy(colour, pixels.bytes.begin() + (y * 12 + x) * 4);
+    };
+    ink(4, 1, {255, 255, 255, 255});
+    ink(6, 1, {255, 80, 60, 200});
+    ink(8, 4, {40, 255, 40, 128});
+    if (dotted) {
+      ink(0, 1, {255, 255, 255, 1});
+      ink(0, 4, {255, 255, 255, 1});
+    }
+    return Picture(pixels);
+  };
+  const Picture plain = picture(false);
+  const Picture dotted = picture(true);
+  struct Case {
+    const char* what;
+    Vec2 from;
+    Vec2 to;
+  };
+  for (const Case& c : {Case{"magnified", {0.1037f, 0.2f}, {0.9f, 0.8133f}},
+                        Case{"pixel for pixel, off the pixel grid",
+                             {0.30041f, 0.60113f},
+                             {0.30041f + 12.0f / 1280, 0.60113f + 6.0f / 720}},
+                        Case{"narrowed", {0.5f, 0.1f}, {0.503f, 0.3f}}}) {
+    SCOPED_TRACE(c.what);
+    const auto draw = [&](const Picture& shown) {
+      Stage stage([&](Scene& scene) {
+        scene.system<Atmosphere>().ambient_light = rgb(0xffffff);
+        add_camera(scene, "eye");
+        add_box(scene, {0, 0, 3}, rgb(0x4060a0)).set_local_scale(4);
+        add_image_over(scene, "text", Color(1), c.from, c.to, &shown);
+      });
+      stage.game.device.screen_size = {1280, 720};
+      return stage.draw();
+    };
+    EXPECT_LE(levels_apart(draw(plain), draw(dotted)), 2);
+  }
+}
+
 TEST(Drawing, FaintPicturesGoUnderTheWideningAndFillsIntoTheColoursOfWhatTheyCover) {
   const Picture faint_picture(Pixels{1, 1, {255, 255, 255, 255}});
   const RenderTarget screen(0, 360);
