@@ -202,35 +202,26 @@ std::vector<WideningCell> widening_cells(const Veil& screen, const std::vector<Q
 
 Renderer::State::State(Output output) : output(output) {
   glGenVertexArrays(1, &screen_vao);
-  glGenVertexArrays(1, &stream_vao);
-  glGenBuffers(1, &stream_buffer);
-  glBindVertexArray(stream_vao);
-  glBindBuffer(GL_ARRAY_BUFFER, stream_buffer);
-  // Position, uv and colour, as the unlit shader reads them.
-  constexpr GLsizei stride = 9 * sizeof(float);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
-  glEnableVertexAttribArray(3);
-  glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(5 * sizeof(float)));
-
-  glGenVertexArrays(1, &quad_vao);
-  glGenBuffers(1, &quad_buffer);
-  glGenVertexArrays(1, &widening_vao);
-  glGenBuffers(1, &widening_buffer);
-  // Position, uv and colour, as the interface shader reads them.
-  for (const auto& [vao, buffer] : {std::pair(quad_vao, quad_buffer), std::pair(widening_vao, widening_buffer)}) {
+  // Floats a corner, one attribute after another, each as its location and its size.
+  const auto lay_out = [](GLuint& vao, GLuint& buffer, std::initializer_list<std::pair<GLuint, GLint>> attributes) {
+    glGenVertexArrays(1, &vao);
+    glGenBuffers(1, &buffer);
     glBindVertexArray(vao);
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
-    constexpr GLsizei quad_stride = 8 * sizeof(float);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, quad_stride, nullptr);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, quad_stride, reinterpret_cast<void*>(2 * sizeof(float)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, quad_stride, reinterpret_cast<void*>(4 * sizeof(float)));
-  }
+    GLsizei stride = 0;
+    for (const auto& attribute : attributes) stride += GLsizei(attribute.second * sizeof(float));
+    std::size_t offset = 0;
+    for (const auto& [location, size] : attributes) {
+      glEnableVertexAttribArray(location);
+      glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset));
+      offset += std::size_t(size) * sizeof(float);
+    }
+  };
+  // Position, uv and colour, as the unlit shader reads them.
+  lay_out(stream_vao, stream_buffer, {{0, 3}, {2, 2}, {3, 4}});
+  // Position, uv and colour, as the interface shader reads them.
+  lay_out(quad_vao, quad_buffer, {{0, 2}, {1, 2}, {2, 4}});
+  lay_out(widening_vao, widening_buffer, {{0, 2}, {1, 2}, {2, 4}});
   glBindVertexArray(0);
 }
 
