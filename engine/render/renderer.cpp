@@ -364,27 +364,41 @@ void Renderer::State::bind_output(Vec2 window) {
 void Renderer::State::upscale(const gl::Surface& picture, Vec2 window, const std::vector<WideningCell>& cells) {
   bind_output(window);
   gl::draw_over_everything();
-  upscale_program->use();
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, picture.texture());
-  upscale_program->set("picture", 0);
-  upscale_program->set("picture_size", Vec2(picture.width(), picture.height()));
-  upscale_program->set("screen_size", window);
-  // Each corner carries its cell's veil as the colour: what is added, and what is kept.
+  // Each corner carries its cell's veil as the colour: what is added, and what is kept. The cells under an opaque fill,
+  // which keep nothing of the picture, come last: they are plain fills of what is added, with no picture to read.
   std::vector<float> corners;
-  for (const WideningCell& cell : cells) {
-    const std::array<Vec2, 4> at{Vec2(cell.box.x, cell.box.y), Vec2(cell.box.z, cell.box.y),
-                                 Vec2(cell.box.z, cell.box.w), Vec2(cell.box.x, cell.box.w)};
-    for (const int i : {0, 1, 2, 0, 2, 3}) {
-      const Vec2 uv = at[i] / window;
-      corners.insert(corners.end(),
-                     {at[i].x, at[i].y, uv.x, uv.y, cell.veil.add.r, cell.veil.add.g, cell.veil.add.b, cell.veil.keep});
+  GLsizei seen_corners = 0;
+  for (const bool hidden : {false, true}) {
+    for (const WideningCell& cell : cells) {
+      if ((cell.veil.keep <= 0) != hidden) continue;
+      const std::array<Vec2, 4> at{Vec2(cell.box.x, cell.box.y), Vec2(cell.box.z, cell.box.y),
+                                   Vec2(cell.box.z, cell.box.w), Vec2(cell.box.x, cell.box.w)};
+      const float alpha = hidden ? 1 : cell.veil.keep;
+      for (const int i : {0, 1, 2, 0, 2, 3}) {
+        const Vec2 uv = at[i] / window;
+        corners.insert(corners.end(),
+                       {at[i].x, at[i].y, uv.x, uv.y, cell.veil.add.r, cell.veil.add.g, cell.veil.add.b, alpha});
+      }
     }
+    if (!hidden) seen_corners = GLsizei(corners.size() / 8);
   }
   glBindVertexArray(widening_vao);
   glBindBuffer(GL_ARRAY_BUFFER, widening_buffer);
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(corners.size() * sizeof(float)), corners.data(), GL_STREAM_DRAW);
-  glDrawArrays(GL_TRIANGLES, 0, GLsizei(corners.size() / 8));
+  if (seen_corners > 0) {
+    upscale_program->use();
+    upscale_program->set("picture", 0);
+    upscale_program->set("picture_size", Vec2(picture.width(), picture.height()));
+    upscale_program->set("screen_size", window);
+    glDrawArrays(GL_TRIANGLES, 0, seen_corners);
+  }
+  if (const GLsizei hidden_corners = GLsizei(corners.size() / 8) - seen_corners; hidden_corners > 0) {
+    interface_program->use();
+    interface_program->set("screen_size", window);
+    glDrawArrays(GL_TRIANGLES, seen_corners, hidden_corners);
+  }
 }
 
 Renderer::Renderer(Output output) : state_(std::make_unique<State>(output)) {}
