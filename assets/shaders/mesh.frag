@@ -2,9 +2,9 @@
 // Hard per-pixel light: each lamp lights only inside its room, and fog closes in with distance.
 //
 // The software rasteriser runs both sides of every branch, so what a material or a scene does not use is left out by
-// the variants the renderer defines: TEXTURED, FOG and CUTOUT, and ROOMS where some light's room ends within the
-// thing drawn. The lights come sorted by kind, directional ones first,
-// then points, then spots, each kind in a loop of its own; the variant gives each loop its count, DIRECTIONAL_LIGHTS,
+// the variants the renderer defines: TEXTURED, FOG and CUTOUT, and ROOMS where the room of some point or spot light
+// ends within the thing drawn, DIRECTIONAL_ROOMS where that of a directional light does. The lights come sorted by
+// kind, directional ones first, then points, then spots, each kind in a loop of its own; the variant gives each loop its count, DIRECTIONAL_LIGHTS,
 // POINT_LIGHTS and SPOT_LIGHTS, so that the loops unroll and each light is read at a fixed place rather than looked up
 // pixel by pixel. Lights of no colour fill a kind's count up.
 precision highp float;
@@ -37,13 +37,20 @@ uniform vec3 eye;
 out vec4 result;
 
 bool in_room(int i) {
-#ifdef ROOMS
   return all(greaterThanEqual(world_position, light_room_min[i])) &&
          all(lessThanEqual(world_position, light_room_max[i]));
-#else
-  return true;
-#endif
 }
+
+#ifdef ROOMS
+#define IN_LAMPS_ROOM(i) in_room(i)
+#else
+#define IN_LAMPS_ROOM(i) true
+#endif
+#ifdef DIRECTIONAL_ROOMS
+#define IN_SKYS_ROOM(i) in_room(i)
+#else
+#define IN_SKYS_ROOM(i) true
+#endif
 
 // How much a point or spot light lights here, before its colour; `l` the way to it.
 float nearness(int i, vec3 n, out vec3 l) {
@@ -67,19 +74,19 @@ void main() {
   if (!gl_FrontFacing) n = -n;
   vec3 light = ambient;
   for (int i = 0; i < DIRECTIONAL_LIGHTS; ++i) {
-    if (in_room(i)) light += light_color[i].rgb * max(dot(n, -light_direction[i].xyz), 0.0);
+    if (IN_SKYS_ROOM(i)) light += light_color[i].rgb * max(dot(n, -light_direction[i].xyz), 0.0);
   }
   for (int i = DIRECTIONAL_LIGHTS; i < DIRECTIONAL_LIGHTS + POINT_LIGHTS; ++i) {
     vec3 l;
     float strength = nearness(i, n, l);
-    if (in_room(i)) light += light_color[i].rgb * strength;
+    if (IN_LAMPS_ROOM(i)) light += light_color[i].rgb * strength;
   }
   for (int i = DIRECTIONAL_LIGHTS + POINT_LIGHTS; i < DIRECTIONAL_LIGHTS + POINT_LIGHTS + SPOT_LIGHTS; ++i) {
     vec3 l;
     float strength = nearness(i, n, l);
     float edge = light_direction[i].w;
     strength *= smoothstep(edge, mix(edge, 1.0, 0.15), dot(-l, light_direction[i].xyz));
-    if (in_room(i)) light += light_color[i].rgb * strength;
+    if (IN_LAMPS_ROOM(i)) light += light_color[i].rgb * strength;
   }
   vec3 color = surface.rgb * mix(light, vec3(1.0), glow);
 #ifdef FOG

@@ -167,10 +167,11 @@ void Renderer::State::draw_items(const View& view, LayerMask mask, bool transpar
     std::ranges::stable_sort(near, {}, &LightData::kind);
     glm::ivec3 counts(0);
     // Only where a light's room ends within the item does each pixel test whether it lies in the room.
-    bool rooms = false;
+    unsigned rooms = 0;
     for (const LightData* light : near) {
       ++counts[int(light->kind)];
-      rooms |= !inside(item->bounds, light->room_min, light->room_max);
+      if (!inside(item->bounds, light->room_min, light->room_max))
+        rooms |= light->kind == LightData::Kind::directional ? mesh_directional_rooms : mesh_rooms;
     }
     glm::ivec3 lengths(loop_length(counts.x), loop_length(counts.y), loop_length(counts.z));
     if (std::size_t(lengths.x + lengths.y + lengths.z) > most_lights) lengths = counts;
@@ -199,7 +200,7 @@ void Renderer::State::draw_items(const View& view, LayerMask mask, bool transpar
     const GLuint picture = texture(material.texture);
     const unsigned features = (picture != 0 ? mesh_textured : 0) | (atmosphere->fog ? mesh_fog : 0) |
                               (material.blend == Material::Blend::cutout ? mesh_cutout : 0) |
-                              (item->bones.empty() ? 0 : mesh_skinned) | (rooms ? mesh_rooms : 0);
+                              (item->bones.empty() ? 0 : mesh_skinned) | rooms;
     const int drawn_state = int(material.blend) * 2 + int(material.two_sided);
     if (warming) {
       // What is ready stays kept while the camera sees it, as if it had been drawn.

@@ -275,7 +275,8 @@ Renderer::State::KeptProgram& Renderer::State::mesh_variant(unsigned features, g
     }
     for (const auto& [feature, define] :
          {std::pair{mesh_textured, "TEXTURED"}, std::pair{mesh_fog, "FOG"}, std::pair{mesh_cutout, "CUTOUT"},
-          std::pair{mesh_skinned, "SKINNED"}, std::pair{mesh_rooms, "ROOMS"}}) {
+          std::pair{mesh_skinned, "SKINNED"}, std::pair{mesh_rooms, "ROOMS"},
+          std::pair{mesh_directional_rooms, "DIRECTIONAL_ROOMS"}}) {
       if (!(features & feature)) continue;
       vertex = with_define(std::move(vertex), define);
       fragment = with_define(std::move(fragment), define);

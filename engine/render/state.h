@@ -234,7 +234,8 @@ struct Renderer::State {
   Drawn drawn;
 
   // What a variant of the mesh shader leaves in, as bits.
-  static constexpr unsigned mesh_textured = 1, mesh_fog = 2, mesh_cutout = 4, mesh_skinned = 8, mesh_rooms = 16;
+  static constexpr unsigned mesh_textured = 1, mesh_fog = 2, mesh_cutout = 4, mesh_skinned = 8, mesh_rooms = 16,
+                            mesh_directional_rooms = 32;
   struct KeptProgram {
     std::unique_ptr<gl::Program> program;
     std::uint64_t used = 0;

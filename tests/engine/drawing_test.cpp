@@ -60,15 +60,17 @@ TEST(Drawing, ALampLightsOnlyItsOwnRoom) {
   for (const Case& c : {Case{"inside", {Vec3(-5), Vec3(5)}, true, true},
                         Case{"outside", {Vec3(-5, -5, -5), Vec3(5, 5, 2)}, false, false},
                         Case{"across", {Vec3(-5, -5, -5), Vec3(0, 5, 5)}, true, false}}) {
-    for (const bool fixed : {false, true}) {
-      SCOPED_TRACE(std::string(c.what) + (fixed ? ", merged" : ", loose"));
+    for (const auto& [fixed, kind] : {std::pair{false, Light::Kind::point}, std::pair{true, Light::Kind::point},
+                                      std::pair{false, Light::Kind::directional}}) {
+      SCOPED_TRACE(std::string(c.what) + (fixed ? ", merged" : ", loose") +
+                   (kind == Light::Kind::directional ? ", directional" : ""));
       Stage stage([&](Scene& scene) {
         scene.system<Atmosphere>().ambient_light = rgb(0x000000);
         add_camera(scene, "eye");
         Object& wall = add_box(scene, {0, 0, 3}, rgb(0xffffff));
         wall.set_local_scale({4, 2, 0.2f});
         wall.get<MeshRenderer>()->fixed = fixed;
-        Light& lamp = add_light(scene, {0, 0, 1});
+        Light& lamp = add_light(scene, {0, 0, 1}, kind);
         lamp.room = c.room;
       });
       const Pixels picture = stage.draw();
