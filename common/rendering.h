@@ -25,6 +25,9 @@ struct Material {
   float glow = 0;
   Blend blend = Blend::opaque;
   bool two_sided = false;
+  // Of a see-through sheet folded over itself, such as a curtain, and without holes: only its nearest layer is drawn
+  // where its folds lie one behind another, as many of them would hide what is behind almost as much.
+  bool one_layer = false;
 };
 
 class MeshRenderer : public Component {

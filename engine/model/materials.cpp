@@ -2,7 +2,7 @@
 //
 //   material tile_floor picture=house/tiles color=#e8e4dc
 //   material bulb color=#fff4d0 glow=1
-//   material curtain picture=house/curtain blend=alpha two_sided
+//   material curtain picture=house/curtain blend=alpha two_sided one_layer
 //
 // A picture is a name under the pictures folder; its colour multiplies the colour given here.
 
@@ -53,7 +53,8 @@ MaterialLibrary::MaterialLibrary(Assets& assets) {
       line.allow_keys("color picture blend glow");
       const std::string& name = line.word(0);
       for (std::size_t i = 1; i < line.words.size(); ++i) {
-        if (line.words[i] != "two_sided") line.fail(fmt::format("\"{}\" means nothing here", line.words[i]));
+        if (line.words[i] != "two_sided" && line.words[i] != "one_layer")
+          line.fail(fmt::format("\"{}\" means nothing here", line.words[i]));
       }
       if (const auto [at, added] = defined_at.emplace(name, fmt::format("{}:{}", file, line.number)); !added) {
         line.fail(fmt::format("{} is already a material at {}", name, at->second));
@@ -64,6 +65,7 @@ MaterialLibrary::MaterialLibrary(Assets& assets) {
       material.glow = line.real("glow", 0);
       material.blend = blend_of(line);
       material.two_sided = line.has_word("two_sided");
+      material.one_layer = line.has_word("one_layer");
       if (line.has("picture")) material.texture = picture_of(assets, line, line.text("picture"));
     }
   }

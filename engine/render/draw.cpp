@@ -14,6 +14,9 @@ constexpr std::size_t most_lights = 16;
 constexpr int triangles_a_draw_costs = 50;
 constexpr int flushing_cost = 8000;
 
+// Among the states a variant of the mesh shader is drawn with, that of a depth pass: no colour.
+constexpr int depth_only = -1;
+
 // The six planes of what a view sees, each facing inwards.
 std::array<Vec4, 6> frustum_of(const Mat4& m) {
   const auto row = [&](int i) { return Vec4(m[0][i], m[1][i], m[2][i], m[3][i]); };
@@ -202,26 +205,49 @@ void Renderer::State::draw_items(const View& view, LayerMask mask, bool transpar
                               (material.blend == Material::Blend::cutout ? mesh_cutout : 0) |
                               (item->bones.empty() ? 0 : mesh_skinned) | rooms;
     const int drawn_state = int(material.blend) * 2 + int(material.two_sided);
+    // A sheet drawn as one layer lays down its depth first, from a shader that shades nothing, so that only its nearest
+    // layer is shaded after.
+    const bool one_layer = transparent && material.one_layer;
+    const unsigned depth_features = features & mesh_skinned;
     if (warming) {
       // What is ready stays kept while the camera sees it, as if it had been drawn.
-      const auto kept = mesh_programs.find(variant_key(features, lengths));
-      if (kept != mesh_programs.end()) kept->second.used = frame;
-      if (kept != mesh_programs.end() && kept->second.drawn_with.contains(drawn_state)) continue;
+      const auto ready = [&](unsigned variant_features, glm::ivec3 variant_lights, int state) {
+        const auto kept = mesh_programs.find(variant_key(variant_features, variant_lights));
+        if (kept == mesh_programs.end()) return false;
+        kept->second.used = frame;
+        return kept->second.drawn_with.contains(state);
+      };
+      const bool depth_ready = !one_layer || ready(depth_features, glm::ivec3(0), depth_only);
+      if (ready(features, lengths, drawn_state) && depth_ready) continue;
       if (warming_budget-- <= 0) continue;
     }
     KeptProgram& variant = mesh_variant(features, lengths);
     variant.drawn_with.insert(drawn_state);
     const gl::Program& program = *variant.program;
+    const gl::Program* depth_program = nullptr;
+    if (one_layer) {
+      KeptProgram& depth = mesh_variant(depth_features, glm::ivec3(0));
+      depth.drawn_with.insert(depth_only);
+      depth_program = depth.program.get();
+    }
+    const auto place = [&](const gl::Program& placed) {
+      if (item->bones.empty()) {
+        placed.set("model", item->model);
+      } else {
+        glUniformMatrix4fv(placed.uniform("bone_matrices"), GLsizei(item->bones.size()), GL_FALSE,
+                           &item->bones[0][0][0]);
+      }
+    };
+    if (depth_program) {
+      if (in_use != depth_program) use(*depth_program);
+      in_use = depth_program;
+      place(*depth_program);
+    }
     if (in_use != &program) use(program);
     in_use = &program;
     set_blend(material.blend);
     material.two_sided ? glDisable(GL_CULL_FACE) : glEnable(GL_CULL_FACE);
-    if (item->bones.empty()) {
-      program.set("model", item->model);
-    } else {
-      glUniformMatrix4fv(program.uniform("bone_matrices"), GLsizei(item->bones.size()), GL_FALSE,
-                         &item->bones[0][0][0]);
-    }
+    place(program);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, picture);
     program.set("material_color", material.color);
@@ -240,14 +266,29 @@ void Renderer::State::draw_items(const View& view, LayerMask mask, bool transpar
     glBindVertexArray(item->mesh->vao);
     // To warm the driver one triangle does: it compiles its code for the shader and the state before it draws.
     const GLsizei drawn = warming ? std::min(length, 3) : length;
-    glDrawElements(GL_TRIANGLES, drawn, GL_UNSIGNED_INT, reinterpret_cast<void*>(std::size_t(first) * 4));
+    const auto* indices = reinterpret_cast<void*>(std::size_t(first) * 4);
+    if (depth_program) {
+      depth_program->use();
+      glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+      glDepthMask(GL_TRUE);
+      // A step behind, so that the layer itself is never lost to rounding.
+      glEnable(GL_POLYGON_OFFSET_FILL);
+      glPolygonOffset(1, 1);
+      glDrawElements(GL_TRIANGLES, drawn, GL_UNSIGNED_INT, indices);
+      glDisable(GL_POLYGON_OFFSET_FILL);
+      glDepthMask(GL_FALSE);
+      glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+      program.use();
+    }
+    glDrawElements(GL_TRIANGLES, drawn, GL_UNSIGNED_INT, indices);
+    const int passes = depth_program ? 2 : 1;
     if (!warming) {
-      ++this->drawn.draws;
-      this->drawn.triangles += std::size_t(drawn / 3);
+      this->drawn.draws += std::size_t(passes);
+      this->drawn.triangles += std::size_t(passes * drawn / 3);
     }
     // The software rasteriser shades what it is handed only once it is flushed, while this thread waits for nothing:
     // handed over in pieces, the frame's first draws are shaded while the later ones are still being set up.
-    unflushed += drawn / 3 + triangles_a_draw_costs;
+    unflushed += passes * (drawn / 3 + triangles_a_draw_costs);
     if (unflushed >= flushing_cost) {
       glFlush();
       unflushed = 0;

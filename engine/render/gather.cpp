@@ -34,12 +34,12 @@ void mix_into(std::size_t& hash, std::size_t value) {
 // What makes two material slots of fixed meshes drawable as one: their colours are baked into the merged vertices.
 auto key_of(const Material& material, int layer) {
   return std::tuple(material.texture ? material.texture->id() : 0, material.glow, int(material.blend),
-                    material.two_sided, layer);
+                    material.two_sided, material.one_layer, layer);
 }
 
 bool drawn_alike(const Material& a, const Material& b) {
   return a.texture == b.texture && a.color == b.color && a.glow == b.glow && a.blend == b.blend &&
-         a.two_sided == b.two_sided;
+         a.two_sided == b.two_sided && a.one_layer == b.one_layer;
 }
 
 // The merged vertices with each run's vertex colours times its slot's colour, as the shader would multiply them.
@@ -250,8 +250,8 @@ void Renderer::State::gather(Scene& drawn) {
       mix_into(signature, std::size_t(renderer.mesh.get()));
       for (const Material& material : renderer.materials) {
         mix_into(signature, std::size_t(material.texture ? material.texture->id() : 0));
-        for (const std::size_t part :
-             {std::size_t(material.color.a > 0), std::size_t(material.blend), std::size_t(material.two_sided)})
+        for (const std::size_t part : {std::size_t(material.color.a > 0), std::size_t(material.blend),
+                                       std::size_t(material.two_sided), std::size_t(material.one_layer)})
           mix_into(signature, part);
       }
       return;

@@ -281,6 +281,13 @@ TEST(Drawing, MaterialsBlendAsTheySay) {
   for (const Case& c : {
            Case{"opaque", {.color = rgb(0xff0000)}, rgb(0xff0000)},
            Case{"half transparent", {.color = rgb(0xff0000, 0.5f), .blend = Material::Blend::alpha}, rgb(0xc04040)},
+           // Its far side shows through its near one.
+           Case{"half transparent, both sides",
+                {.color = rgb(0xff0000, 0.5f), .blend = Material::Blend::alpha, .two_sided = true},
+                rgb(0xe02020)},
+           Case{"half transparent, both sides, as one layer",
+                {.color = rgb(0xff0000, 0.5f), .blend = Material::Blend::alpha, .two_sided = true, .one_layer = true},
+                rgb(0xc04040)},
            Case{"added", {.color = rgb(0x404040), .blend = Material::Blend::additive}, rgb(0xc0c0c0)},
            Case{"cut out", {.color = rgb(0xff0000, 0.4f), .blend = Material::Blend::cutout}, grey},
            Case{"invisible", {.color = rgb(0xff0000, 0)}, grey},

@@ -15,7 +15,7 @@ using engine::Mesh;
 using engine::Shape;
 
 constexpr char materials[] = R"(material plastic_red color=#c03028
-material wood picture=wood color=#ffffff two_sided
+material wood picture=wood color=#ffffff two_sided one_layer
 material glass color=#ffffff80 blend=alpha glow=0.25
 )";
 
@@ -176,6 +176,8 @@ TEST_F(ModelTest, AnObjectTreeComesWithItsPlacesComponentsAndOneMeshPerObject) {
   EXPECT_EQ(renderer->materials[0].color, rgb(0xc03028));
   EXPECT_EQ(renderer->materials[1].name, "wood");
   EXPECT_TRUE(renderer->materials[1].two_sided);
+  EXPECT_TRUE(renderer->materials[1].one_layer);
+  EXPECT_FALSE(renderer->materials[0].one_layer);
   EXPECT_NE(renderer->materials[1].texture, nullptr);
   EXPECT_EQ(renderer->materials[2].texture, scene().assets().picture("faces/calm"));
   EXPECT_NEAR(renderer->mesh->bounds.max.y, 0.85f, 1e-5f);
