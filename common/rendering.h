@@ -39,6 +39,9 @@ class MeshRenderer : public Component {
   std::vector<Object*> bones;
   // It never moves, so it may be merged with others and shade its surroundings.
   bool fixed = false;
+  // Of a fixed mesh: merged whole, in the place of its middle, rather than each face in the place of its own. For big
+  // boxes, whose faces would otherwise each fall to another place, each drawn on its own.
+  bool merged_whole = false;
 };
 
 class Light : public Component {

@@ -248,6 +248,7 @@ void Renderer::State::gather(Scene& drawn) {
       mix_into(signature, std::size_t(object.pose_version()));
       mix_into(signature, std::size_t(object.layer));
       mix_into(signature, std::size_t(renderer.mesh.get()));
+      mix_into(signature, std::size_t(renderer.merged_whole));
       for (const Material& material : renderer.materials) {
         mix_into(signature, std::size_t(material.texture ? material.texture->id() : 0));
         for (const std::size_t part : {std::size_t(material.color.a > 0), std::size_t(material.blend),
@@ -323,9 +324,11 @@ void Renderer::State::gather(Scene& drawn) {
       const glm::mat3 normal_matrix = glm::transpose(glm::inverse(glm::mat3(matrix)));
       std::vector<Vertex>& placed = placed_meshes[r];
       placed = mesh.vertices;
+      Bounds whole{Vec3(1e30f), Vec3(-1e30f)};
       for (Vertex& vertex : placed) {
         vertex.position = Vec3(matrix * Vec4(vertex.position, 1));
         vertex.normal = glm::normalize(normal_matrix * vertex.normal);
+        whole = joined(whole, Bounds{vertex.position, vertex.position});
       }
       for (std::size_t slot = 0; slot < mesh.slots.size() && slot < renderer.materials.size(); ++slot) {
         const Material& material = renderer.materials[slot];
@@ -333,9 +336,11 @@ void Renderer::State::gather(Scene& drawn) {
         const std::size_t number = shown_slot++;
         const std::vector<std::uint32_t>& indices = mesh.slots[slot];
         for (std::size_t corner = 0; corner + 2 < indices.size(); corner += 3) {
-          const Vec3 middle = (placed[indices[corner]].position + placed[indices[corner + 1]].position +
-                               placed[indices[corner + 2]].position) /
-                              3.0f;
+          const Vec3 middle = renderer.merged_whole
+                                  ? (whole.min + whole.max) * 0.5f
+                                  : (placed[indices[corner]].position + placed[indices[corner + 1]].position +
+                                     placed[indices[corner + 2]].position) /
+                                        3.0f;
           triangles.push_back({&material, renderer.object().layer, number, &placed, &indices[corner], middle});
         }
       }

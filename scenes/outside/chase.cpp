@@ -262,5 +262,5 @@ void build_chase(Scene& scene) {
   build_navigation(scene, {.area = {{-lane_half_width - 1, -1, lane_start - 1}, {lane_half_width + 1, 3, lane_end + 6}},
                            .cell_size = 0.2f,
                            .clearance = 0.35f});
-  draw_whole(scene);
+  merge_whole(scene);
 }

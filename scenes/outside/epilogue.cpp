@@ -216,5 +216,5 @@ void build_epilogue(Scene& scene) {
     *dummy = &scene.add("tanpa_peran");
   }
   build_navigation(scene, {.area = {{-34, -1, -10}, {34, 3, 4}}, .cell_size = 0.2f, .clearance = 0.3f});
-  draw_whole(scene);
+  merge_whole(scene);
 }

@@ -49,10 +49,10 @@ Object& slab(Scene& scene, std::string name, Vec3 at, Vec3 size, std::string_vie
 Object& long_slab(Scene& scene, std::string name, Vec3 at, Vec3 size, std::string_view material, float most,
                   bool solid = true, Object* parent = nullptr);
 
-// Draws every mesh of the scene whole, each lit by the lamps near it, rather than merged with the others in the
-// world's small cells: the scenes outside the house are built of big boxes, and in cells every face of a box would be
-// a draw of its own. Called once the scene is built.
-void draw_whole(Scene& scene);
+// Merges every fixed mesh of the scene whole, in the place of its middle: the scenes outside the house are built of
+// big boxes, and merged face by face each face of a box would fall to another place and be a draw of its own. Called
+// once the scene is built.
+void merge_whole(Scene& scene);
 
 // A cut-scene camera at `from` looking at `to`, hidden, drawn into the hub's picture.
 Camera& shot(GameScene& game, Object& camera, Vec3 from, Vec3 to, float depth);

@@ -484,5 +484,5 @@ void build_signature(Scene& scene) {
   }
   build_navigation(scene,
                    {.area = {{-room_half, -1, -room_half}, {9, 3, room_half}}, .cell_size = 0.1f, .clearance = 0.3f});
-  draw_whole(scene);
+  merge_whole(scene);
 }

@@ -82,8 +82,8 @@ Object& long_slab(Scene& scene, std::string name, Vec3 at, Vec3 size, std::strin
   return whole;
 }
 
-void draw_whole(Scene& scene) {
-  scene.each<MeshRenderer>([](MeshRenderer& renderer) { renderer.fixed = false; });
+void merge_whole(Scene& scene) {
+  scene.each<MeshRenderer>([](MeshRenderer& renderer) { renderer.merged_whole = renderer.fixed; });
 }
 
 Camera& shot(GameScene& game, Object& camera, Vec3 from, Vec3 to, float depth) {

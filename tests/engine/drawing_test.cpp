@@ -442,6 +442,27 @@ TEST(Drawing, MergedFixedMeshesTakeTheirSlotsColoursAsTheyChange) {
   }
 }
 
+TEST(Drawing, ABigFixedBoxMergedWholeIsOneDrawWhereItsFacesFallToSeveralPlaces) {
+  for (const bool whole : {false, true}) {
+    SCOPED_TRACE(whole ? "merged whole" : "merged face by face");
+    Stage stage([&](Scene& scene) {
+      scene.system<Atmosphere>().ambient_light = rgb(0x808080);
+      add_camera(scene, "eye");
+      Object& box = add_box(scene, {0, 0, 20}, rgb(0xffffff));
+      box.set_local_scale(10);
+      box.get<MeshRenderer>()->fixed = true;
+      box.get<MeshRenderer>()->merged_whole = whole;
+    });
+    expect_near(pixel_at(stage.draw(), middle), rgb(0x808080));
+    const std::size_t draws = stage.game.renderer()->drawn().draws;
+    if (whole) {
+      EXPECT_EQ(draws, 1u);
+    } else {
+      EXPECT_GT(draws, 1u);
+    }
+  }
+}
+
 TEST(Drawing, NeighbouringSlotsOfOneMaterialDrawAsOne) {
   MeshRenderer* box = nullptr;
   Stage stage([&](Scene& scene) {
