@@ -430,6 +430,9 @@ TEST(Drawing, MergedFixedMeshesTakeTheirSlotsColoursAsTheyChange) {
         Case{"of two colours", Material{.color = rgb(0xff0000)}, green, rgb(0x800000), rgb(0x008000), 1},
         Case{"of one colour again", green, green, rgb(0x008000), rgb(0x008000), 1},
         Case{"parted by glow", glowing, green, rgb(0x00ff00), rgb(0x008000), 2},
+        // The glowing box's batch lies after the other's among the merged vertices.
+        Case{"the glowing one of another colour", Material{.color = rgb(0x0000ff), .glow = 1}, green, rgb(0x0000ff),
+             rgb(0x008000), 2},
         Case{"one half see-through", Material{.color = rgb(0xff0000, 0.5f), .blend = Material::Blend::alpha}, green,
              rgb(0x400000), rgb(0x008000), 2}}) {
     SCOPED_TRACE(c.what);
