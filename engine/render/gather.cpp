@@ -105,21 +105,39 @@ std::vector<const Material*> shown_slots(const std::vector<const MeshRenderer*>&
   return shown;
 }
 
-// Gives the merged items the colours of their slots now, uploading again the vertices of those whose colours changed;
-// false, having done so only in part, when slots merged into one item no longer have one kind of material.
+// A vertex as the mesh shader takes it, its colour times `tint`.
+void pack_vertex(std::vector<float>& packed, const Vertex& v, Vec4 tint = Vec4(1)) {
+  const Vec4 color = Vec4(v.color) * tint;
+  packed.insert(packed.end(),
+                {v.position.x, v.position.y, v.position.z, v.normal.x, v.normal.y, v.normal.z, v.uv.x, v.uv.y, color.r,
+                 color.g, color.b, color.a, float(v.bones[0]), float(v.bones[1]), v.weight});
+}
+
+// Uploads again the vertices of one run of a merged batch, in its slot's colour now. The batch's vertices lie in its
+// buffer as they lie in the batch: each was added where its slot's triangles first use it, as the upload numbers them.
+void recolour_run(const GpuMesh& gpu, const FixedMeshes::Batch& batch, const FixedMeshes::Run& run) {
+  std::vector<float> packed;
+  packed.reserve(std::size_t(run.end - run.first) * vertex_floats);
+  for (std::uint32_t v = run.first; v < run.end; ++v) pack_vertex(packed, batch.vertices[v], Vec4(run.color));
+  glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices);
+  glBufferSubData(GL_ARRAY_BUFFER, GLintptr(std::size_t(run.first) * vertex_floats * sizeof(float)),
+                  GLsizeiptr(packed.size() * sizeof(float)), packed.data());
+}
+
+// Gives the merged items the colours of their slots now, uploading again the vertices of the slots whose colours
+// changed; false, having done so only in part, when slots merged into one item no longer have one kind of material.
 bool recoloured(FixedMeshes& fixed, const std::vector<const Material*>& materials) {
   for (std::size_t item = 0; item < fixed.items.size(); ++item) {
     DrawItem& merged = fixed.items[item];
     FixedMeshes::Batch& batch = fixed.batches[item];
-    bool changed = false;
     for (FixedMeshes::Run& run : batch.runs) {
       if (run.slot >= materials.size()) return false;
       const Material& material = *materials[run.slot];
       if (key_of(material, merged.layer) != key_of(merged.material, merged.layer)) return false;
-      changed |= material.color != run.color;
+      if (material.color == run.color) continue;
       run.color = material.color;
+      recolour_run(*fixed.meshes[item], batch, run);
     }
-    if (changed) reupload(*fixed.meshes[item], baked(batch), {batch.indices});
   }
   return true;
 }
@@ -151,10 +169,7 @@ std::vector<float> packed_vertices(const std::vector<Vertex>& vertices,
     for (const std::uint32_t index : slot) {
       if (renumbered[index] == ~0u) {
         renumbered[index] = next++;
-        const Vertex& v = vertices[index];
-        packed.insert(packed.end(),
-                      {v.position.x, v.position.y, v.position.z, v.normal.x, v.normal.y, v.normal.z, v.uv.x, v.uv.y,
-                       v.color.r, v.color.g, v.color.b, v.color.a, float(v.bones[0]), float(v.bones[1]), v.weight});
+        pack_vertex(packed, vertices[index]);
       }
       indices.push_back(renumbered[index]);
     }
@@ -184,14 +199,6 @@ void upload(GpuMesh& gpu, const std::vector<Vertex>& vertices, const std::vector
                           reinterpret_cast<void*>(std::size_t(attributes[i].second) * sizeof(float)));
   }
   glBindVertexArray(0);
-}
-
-void reupload(GpuMesh& gpu, const std::vector<Vertex>& vertices, const std::vector<std::vector<std::uint32_t>>& slots) {
-  std::vector<std::uint32_t> indices;
-  std::vector<std::pair<GLsizei, GLsizei>> runs;
-  const std::vector<float> packed = packed_vertices(vertices, slots, indices, runs);
-  glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices);
-  glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(packed.size() * sizeof(float)), packed.data());
 }
 
 float pixels_across(const View& view, Vec3 point, float extent) {

@@ -29,8 +29,6 @@ struct GpuMesh {
 };
 
 void upload(GpuMesh& gpu, const std::vector<Vertex>& vertices, const std::vector<std::vector<std::uint32_t>>& slots);
-// Replaces the vertices of a mesh uploaded with the same slots and as many vertices, as for a change of their colours.
-void reupload(GpuMesh& gpu, const std::vector<Vertex>& vertices, const std::vector<std::vector<std::uint32_t>>& slots);
 
 // A light as the mesh shader takes it.
 struct LightData {
